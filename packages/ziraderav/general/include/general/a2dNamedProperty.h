@@ -1,0 +1,78 @@
+// a2dNamedProperty: one value attached to an a2dObject under a property id.
+#pragma once
+
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include <cstdint>
+
+#include "general/a2dObject.h"
+
+class a2dPropertyId;
+class a2dRefMap;
+
+class a2dNamedProperty : public wxObject
+{
+    wxDECLARE_ABSTRACT_CLASS(a2dNamedProperty);
+
+public:
+    a2dNamedProperty();
+    explicit a2dNamedProperty(const a2dPropertyId* id);
+    a2dNamedProperty(const a2dNamedProperty& other);
+    ~a2dNamedProperty() override;
+
+    a2dNamedProperty& operator=(const a2dNamedProperty&) = delete;
+
+    a2dNamedProperty* Own()
+    {
+        ++m_refcount;
+        return this;
+    }
+    bool Release();
+    int GetRefCount() const { return m_refcount; }
+
+    // Replaces the value with the other's; the other must be of the same class.
+    virtual void Assign(const a2dNamedProperty& other) = 0;
+    virtual bool NeedsSave() const { return true; }
+
+    // Typed getters: each value class answers its own; the others complain.
+    virtual wxString GetString() const;
+    virtual double GetDouble() const;
+    virtual float GetFloat() const;
+    virtual bool GetBool() const;
+    virtual int16_t GetInt16() const;
+    virtual uint16_t GetUint16() const;
+    virtual int32_t GetInt32() const;
+    virtual uint32_t GetUint32() const;
+    virtual void* GetVoidPtr() const;
+    virtual a2dObject* GetRefObject() const;
+    virtual a2dObject* GetRefObjectOrNull() const { return nullptr; }
+
+    // Name and value as shown in dialogs and lists.
+    virtual wxString StringRepresentation() const;
+    // The value alone; what CheckPropertyValue compares.
+    virtual wxString StringValueRepresentation() const;
+
+    virtual bool IsVisible() const { return true; }
+    virtual bool IsRenderable() const { return false; }
+
+    a2dNamedProperty* Clone(a2dObject::CloneOptions options, a2dRefMap* refs = nullptr) const
+    {
+        return DoClone(options, refs);
+    }
+
+    const a2dPropertyId* GetId() const;
+    void SetId(const a2dPropertyId* id) { m_id = id; }
+    wxString GetName() const;
+
+    // Advance position past separators in the value text: white space only, or
+    // white space and commas. Each stops at the first other character.
+    void SkipSpaces(size_t& position) const;
+    void SkipCommaSpaces(size_t& position) const;
+
+protected:
+    virtual a2dNamedProperty* DoClone(a2dObject::CloneOptions options, a2dRefMap* refs) const = 0;
+
+    const a2dPropertyId* m_id = nullptr;
+    int32_t m_refcount = 0;
+};

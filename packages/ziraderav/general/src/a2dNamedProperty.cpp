@@ -1,0 +1,132 @@
+#include "general/a2dNamedProperty.h"
+#include "general/a2dPropertyId.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(a2dNamedProperty, wxObject);
+
+a2dNamedProperty::a2dNamedProperty() = default;
+
+a2dNamedProperty::a2dNamedProperty(const a2dPropertyId* id)
+    : m_id(id)
+{
+}
+
+a2dNamedProperty::a2dNamedProperty(const a2dNamedProperty& other)
+    : wxObject(other), m_id(other.m_id), m_refcount(0)
+{
+}
+
+a2dNamedProperty::~a2dNamedProperty() = default;
+
+bool a2dNamedProperty::Release()
+{
+    --m_refcount;
+    wxASSERT_MSG(m_refcount >= 0, "a2dNamedProperty Own/Release not matched (extra Release calls)");
+    if (m_refcount > 0)
+        return false;
+    delete this;
+    return true;
+}
+
+const a2dPropertyId* a2dNamedProperty::GetId() const
+{
+    wxASSERT_MSG(m_id, "id not set in property");
+    return m_id;
+}
+
+wxString a2dNamedProperty::GetName() const
+{
+    return m_id ? m_id->GetName() : wxString();
+}
+
+wxString a2dNamedProperty::GetString() const
+{
+    wxFAIL_MSG("Not derived from a2dStringProperty");
+    return wxString();
+}
+
+double a2dNamedProperty::GetDouble() const
+{
+    wxFAIL_MSG("Not derived from a2dDoubleProperty");
+    return 0;
+}
+
+float a2dNamedProperty::GetFloat() const
+{
+    wxFAIL_MSG("Not derived from a2dFloatProperty");
+    return 0;
+}
+
+bool a2dNamedProperty::GetBool() const
+{
+    wxFAIL_MSG("Not derived from a2dBoolProperty");
+    return false;
+}
+
+int16_t a2dNamedProperty::GetInt16() const
+{
+    wxFAIL_MSG("Not derived from a2dInt16Property");
+    return 0;
+}
+
+uint16_t a2dNamedProperty::GetUint16() const
+{
+    wxFAIL_MSG("Not derived from a2dUint16Property");
+    return 0;
+}
+
+int32_t a2dNamedProperty::GetInt32() const
+{
+    wxFAIL_MSG("Not derived from a2dInt32Property");
+    return 0;
+}
+
+uint32_t a2dNamedProperty::GetUint32() const
+{
+    wxFAIL_MSG("Not derived from a2dUint32Property");
+    return 0;
+}
+
+void* a2dNamedProperty::GetVoidPtr() const
+{
+    wxFAIL_MSG("Not derived from a2dVoidPtrProperty");
+    return nullptr;
+}
+
+a2dObject* a2dNamedProperty::GetRefObject() const
+{
+    wxFAIL_MSG("Not derived from a2dProperty");
+    return nullptr;
+}
+
+wxString a2dNamedProperty::StringRepresentation() const
+{
+    return GetName();
+}
+
+wxString a2dNamedProperty::StringValueRepresentation() const
+{
+    wxFAIL_MSG(wxEmptyString);
+    return wxString();
+}
+
+namespace
+{
+bool IsSpace(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+} // namespace
+
+void a2dNamedProperty::SkipSpaces(size_t& position) const
+{
+    const wxString text = StringValueRepresentation();
+    while (position < text.length() && IsSpace(text[position]))
+        ++position;
+}
+
+void a2dNamedProperty::SkipCommaSpaces(size_t& position) const
+{
+    const wxString text = StringValueRepresentation();
+    while (position < text.length() && (IsSpace(text[position]) || text[position] == ','))
+        ++position;
+}

@@ -1,0 +1,19 @@
+// Toolkit headers that nearly every source of the project includes.
+#pragma once
+#include <wx/wxprec.h>
+#include <wx/wx.h>
+#include <wx/string.h>
+#include <wx/event.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+#include <wx/filename.h>
+#include <wx/datetime.h>
+#include <wx/colour.h>
+#include <wx/uri.h>
+#include <wx/hashmap.h>
+#include <wx/weakref.h>
+#include <map>
+#include <vector>
+#include <memory>
+#include <string>
+#include <functional>

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the application and starts it.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh"
+
+build="$top/build/app"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+
+if [ -x "$build/pelvo2" ]; then
+  exec "$build/pelvo2" "$@"
+fi
+echo "Pelvo2 is built up to its foundation libraries; the application window does not exist yet."
