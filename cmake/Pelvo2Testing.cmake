@@ -14,6 +14,8 @@ function(pelvo2_add_test target)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest)
   pelvo2_use_pch(${target})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8")
+  # One process per test program: starting the toolkit (and the sanitizers) per
+  # single test would cost more than the tests themselves.
+  add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 900)
 endfunction()

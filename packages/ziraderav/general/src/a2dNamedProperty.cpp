@@ -1,5 +1,10 @@
 #include "general/a2dNamedProperty.h"
 #include "general/a2dPropertyId.h"
+#include "general/a2dWalkerIOHandler.h"
+#include "general/a2dGeneralGlobal.h"
+#include "general/a2dNumberText.h"
+
+#include <wx/intl.h>
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dNamedProperty, wxObject);
 
@@ -36,6 +41,19 @@ const a2dPropertyId* a2dNamedProperty::GetId() const
 wxString a2dNamedProperty::GetName() const
 {
     return m_id ? m_id->GetName() : wxString();
+}
+
+void a2dNamedProperty::Walker(wxObject* parent, a2dWalkerIOHandler& handler)
+{
+    handler.WalkTask(parent, this, a2dWalker_PropertyStart);
+    ++handler.m_depth;
+    DoWalker(parent, handler);
+    handler.WalkTask(parent, this, a2dWalker_PropertyEnd);
+    --handler.m_depth;
+}
+
+void a2dNamedProperty::DoWalker(wxObject*, a2dWalkerIOHandler&)
+{
 }
 
 wxString a2dNamedProperty::GetString() const
@@ -129,4 +147,35 @@ void a2dNamedProperty::SkipCommaSpaces(size_t& position) const
     const wxString text = StringValueRepresentation();
     while (position < text.length() && (IsSpace(text[position]) || text[position] == ','))
         ++position;
+}
+
+double a2dNamedProperty::ParseDouble(size_t& position) const
+{
+    // The value texts of the kit are written in the C locale, so they are read in it.
+    const wxString text = StringValueRepresentation();
+    const wxString rest = position < text.length() ? text.Mid(position) : wxString();
+    size_t consumed = 0;
+    const double value = a2dTextToDouble(rest, &consumed);
+    if (consumed == 0)
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_NotSpecified,
+                                                      _("Not a number while parsing string %s"), rest);
+        return 0.0;
+    }
+    position += consumed;
+    return value;
+}
+
+a2dPropertyId* a2dNamedProperty::FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const
+{
+    wxCHECK_MSG(parent, nullptr, "wxStaticCast() used incorrectly");
+    if (a2dPropertyId* id = parent->GetPropertyId(name))
+        return id;
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportErrorFormatted(
+            a2dError_XMLparse,
+            _("Property with name: %s has no internal a2dPropertyId, binding this name to an internal property"),
+            name);
+    return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "general/a2dPropertyEditEvent.h"
 #include "general/a2dRefMap.h"
 #include "general/a2dGeneralGlobal.h"
+#include "general/a2dWalkerIOHandler.h"
 
 #include <wx/app.h>
 #include <wx/intl.h>
@@ -102,9 +103,11 @@ bool a2dObject::RegisterPropertyId(a2dPropertyIdRegistry& registry, a2dPropertyI
     if (registry.find(name) != registry.end())
     {
         wxFAIL_MSG(wxString(_("The property id name '")) + name + _("' already exists in #classname"));
-        // The first id stays; the second is not taken.
-        if (id->GetRefCount() == 0)
-            delete id;
+        // The first id stays and the registry takes no reference to the second. The
+        // declaring class still holds a pointer to it, so it is kept alive until
+        // program end instead of being deleted here.
+        static std::vector<a2dSmrtPtr<a2dPropertyId>> rejected;
+        rejected.push_back(id);
         return true;
     }
     registry[name] = id;
@@ -253,6 +256,39 @@ bool a2dObject::LinkReference(a2dObject*)
 void a2dObject::ResolveInform()
 {
     wxFAIL_MSG("0");
+}
+
+// ----------------------------------------------------------------------------
+// walking
+// ----------------------------------------------------------------------------
+
+bool a2dObject::Walker(wxObject* parent, a2dWalkerIOHandler& handler)
+{
+    if (handler.m_useCheck && m_check)
+        return false;
+    ++handler.m_depth;
+    handler.WalkTask(parent, this, a2dWalker_ObjectStart);
+    DoWalker(parent, handler);
+    const bool answer = handler.WalkTask(parent, this, a2dWalker_ObjectEnd);
+    --handler.m_depth;
+    return answer;
+}
+
+void a2dObject::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
+{
+    handler.WalkTask(parent, this, a2dWalker_ObjectContentStart);
+    if (!handler.m_stopWalking)
+    {
+        handler.WalkTask(this, this, a2dWalker_PropertyListStart);
+        // A task may add or remove properties: walk the list as it was, keeping
+        // each property alive while it is walked.
+        const std::vector<a2dSmrtPtr<a2dNamedProperty>> properties(m_propertylist.begin(),
+                                                                   m_propertylist.end());
+        for (const auto& property : properties)
+            property->Walker(this, handler);
+        handler.WalkTask(this, this, a2dWalker_PropertyListEnd);
+    }
+    handler.WalkTask(parent, this, a2dWalker_ObjectContentEnd);
 }
 
 // ----------------------------------------------------------------------------

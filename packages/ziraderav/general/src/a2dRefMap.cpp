@@ -1,17 +1,191 @@
 #include "general/a2dRefMap.h"
 
+#include <wx/intl.h>
+#include <wx/log.h>
+
 wxIMPLEMENT_DYNAMIC_CLASS(a2dRefMap, a2dObject);
 
-a2dRefMap::a2dRefMap() = default;
+// ----------------------------------------------------------------------------
+// a2dResolveIdInfo
+// ----------------------------------------------------------------------------
 
-a2dRefMap::a2dRefMap(const a2dRefMap& other, CloneOptions options, a2dRefMap* refs)
-    : a2dObject(other, options, refs)
+a2dResolveIdInfo::a2dResolveIdInfo(const wxString& id, a2dSmrtPtr<a2dObject>* storedHere)
+    : m_mode(mode_smrtPtr), m_id(id), m_storedHere(storedHere)
 {
 }
 
-a2dRefMap::~a2dRefMap() = default;
-
-a2dObject* a2dRefMap::DoClone(CloneOptions options, a2dRefMap* refs) const
+a2dResolveIdInfo::a2dResolveIdInfo(const wxString& id, a2dAutoZeroPtr<a2dObject>* storedHere)
+    : m_mode(mode_autoZeroPtr), m_id(id), m_autoZeroStoredHere(storedHere)
 {
-    return new a2dRefMap(*this, options, refs);
+}
+
+a2dResolveIdInfo::a2dResolveIdInfo(const wxString& id, a2dObject* linkObject)
+    : m_mode(mode_link), m_id(id), m_linkObject(linkObject)
+{
+}
+
+bool a2dResolveIdInfo::Assign(a2dObject* found)
+{
+    switch (m_mode)
+    {
+    case mode_smrtPtr:
+        if (!found || !m_storedHere)
+            return false;
+        *m_storedHere = found;
+        return true;
+    case mode_autoZeroPtr:
+        if (m_autoZeroStoredHere)
+            *m_autoZeroStoredHere = found;
+        return true;
+    case mode_link:
+        // The linking object may have died since it registered.
+        return m_linkObject ? m_linkObject->LinkReference(found) : false;
+    default:
+        wxFAIL_COND_MSG("0", "");
+        return false;
+    }
+}
+
+// ----------------------------------------------------------------------------
+// a2dRefMap
+// ----------------------------------------------------------------------------
+
+a2dRefMap::a2dRefMap() = default;
+
+a2dRefMap::~a2dRefMap()
+{
+    CheckUnownedOnDestroy();
+    m_objecthashmap.clear();
+    m_classRenames.clear();
+    m_toResolve.clear();
+}
+
+void a2dRefMap::CheckUnownedOnDestroy() const
+{
+    // A map set non-dynamic (kept on the stack) carries the non-dynamic amount.
+    if (m_refcount != 0 && m_refcount != refcount_nondynamic)
+        wxFAIL_COND_MSG("m_refcount == 0", "");
+}
+
+a2dObject* a2dRefMap::DoClone(CloneOptions, a2dRefMap*) const
+{
+    wxFAIL_MSG("cannot clone a2dRefMap");
+    return nullptr;
+}
+
+void a2dRefMap::Initialize()
+{
+    m_objecthashmap.clear();
+    m_toResolve.clear();
+    m_lastObjectId.clear();
+}
+
+wxString a2dRefMap::TakeKey(const wxString& id)
+{
+    if (!id.empty())
+        return id;
+    wxString key;
+    key.swap(m_lastObjectId);
+    return key;
+}
+
+a2dObject* a2dRefMap::FindRegistered(const wxString& key) const
+{
+    auto found = m_objecthashmap.find(key);
+    return found == m_objecthashmap.end() ? nullptr : found->second;
+}
+
+bool a2dRefMap::ResolveOrAdd(a2dSmrtPtr<a2dObject>* storedHere, const wxString& id)
+{
+    if (!storedHere)
+        return false;
+    const wxString key = TakeKey(id);
+    if (key.empty())
+        return false;
+    if (a2dObject* found = FindRegistered(key))
+    {
+        // Releases the placeholder that was read in its place.
+        *storedHere = found;
+        return true;
+    }
+    m_toResolve.push_back(std::make_unique<a2dResolveIdInfo>(key, storedHere));
+    return false;
+}
+
+bool a2dRefMap::ResolveOrAdd(a2dAutoZeroPtr<a2dObject>* storedHere, const wxString& id)
+{
+    if (!storedHere)
+        return false;
+    const wxString key = TakeKey(id);
+    if (key.empty())
+        return false;
+    if (a2dObject* found = FindRegistered(key))
+    {
+        *storedHere = found;
+        return true;
+    }
+    m_toResolve.push_back(std::make_unique<a2dResolveIdInfo>(key, storedHere));
+    return false;
+}
+
+bool a2dRefMap::ResolveOrAddLink(a2dObject* linkObject, const wxString& id)
+{
+    if (!linkObject)
+        return false;
+    const wxString key = TakeKey(id);
+    if (key.empty())
+        return false;
+    if (a2dObject* found = FindRegistered(key))
+    {
+        linkObject->LinkReference(found);
+        return true;
+    }
+    m_toResolve.push_back(std::make_unique<a2dResolveIdInfo>(key, linkObject));
+    return false;
+}
+
+void a2dRefMap::SetLastObjectLoadedId(const wxString& id)
+{
+    wxASSERT_MSG(m_lastObjectId.IsEmpty(), "last refid not resolved");
+    m_lastObjectId = id;
+}
+
+bool a2dRefMap::RemoveReference(const wxString& id)
+{
+    for (auto it = m_toResolve.begin(); it != m_toResolve.end(); ++it)
+        if ((*it)->m_id == id)
+        {
+            m_toResolve.erase(it);
+            return true;
+        }
+    return false;
+}
+
+bool a2dRefMap::LinkReferences(bool ignoreNonResolved)
+{
+    for (auto it = m_toResolve.begin(); it != m_toResolve.end();)
+    {
+        a2dResolveIdInfo& info = **it;
+        if (a2dObject* found = FindRegistered(info.m_id))
+        {
+            info.Assign(found);
+            it = m_toResolve.erase(it);
+            continue;
+        }
+        if (!ignoreNonResolved)
+        {
+            const wxObject* holder = nullptr;
+            if (info.m_mode == a2dResolveIdInfo::mode_smrtPtr && info.m_storedHere)
+                holder = info.m_storedHere->Get();
+            else if (info.m_mode == a2dResolveIdInfo::mode_link)
+                holder = info.m_linkObject.Get();
+            if (holder)
+                wxLogWarning("%s %s %s", _("Reference not resolved: "),
+                             holder->GetClassInfo()->GetClassName(), info.m_id);
+            else
+                wxLogWarning("%s%s", _("Reference not resolved: "), info.m_id);
+        }
+        ++it;
+    }
+    return true;
 }

@@ -1,11 +1,15 @@
 #include "general/a2dValueProperties.h"
 #include "general/a2dNumberText.h"
 
+#include <wx/gdicmn.h>
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 #include <wx/log.h>
 
+#include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cwchar>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dBoolProperty, a2dNamedProperty);
@@ -21,6 +25,49 @@ wxIMPLEMENT_DYNAMIC_CLASS(a2dFileNameProperty, a2dNamedProperty);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dDateTimeProperty, a2dNamedProperty);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dColourProperty, a2dNamedProperty);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dUriProperty, a2dNamedProperty);
+
+// ----------------------------------------------------------------------------
+// ids for names no class declares
+// ----------------------------------------------------------------------------
+
+namespace
+{
+
+// The parent's id of that name, else a new unbound id of type IdT with the runtime
+// flag, registered with a2dObject so that later loads find it again.
+template <class IdT>
+a2dPropertyId* FindOrCreateRuntimeId(a2dObject* parent, const wxString& name,
+                                     const typename IdT::ValueType& defaultValue)
+{
+    wxCHECK_MSG(parent, nullptr, "wxStaticCast() used incorrectly");
+    if (a2dPropertyId* id = parent->GetPropertyId(name))
+        return id;
+    a2dObject::AddPropertyId(new IdT(name, a2dPropertyId::runtime, defaultValue));
+    // The registered id, also should the registry have kept an earlier one.
+    return a2dObject::RegistryFind(a2dObject::PropertyIdRegistry(), name);
+}
+
+} // namespace
+
+a2dPropertyId* a2dBoolProperty::FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const
+{
+    return FindOrCreateRuntimeId<a2dPropertyIdBool>(parent, name, false);
+}
+
+a2dPropertyId* a2dStringProperty::FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const
+{
+    return FindOrCreateRuntimeId<a2dPropertyIdString>(parent, name, wxString());
+}
+
+a2dPropertyId* a2dInt32Property::FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const
+{
+    return FindOrCreateRuntimeId<a2dPropertyIdInt32>(parent, name, 0);
+}
+
+a2dPropertyId* a2dDoubleProperty::FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const
+{
+    return FindOrCreateRuntimeId<a2dPropertyIdDouble>(parent, name, 0.0);
+}
 
 namespace
 {
@@ -45,14 +92,22 @@ uint32_t LeadingUint32(const wxString& text)
     return static_cast<uint32_t>(value);
 }
 
-// The number at the start of the text in the current locale's number format.
+// The number at the start of the text in the current locale's number format; 0
+// when there is none or it is out of range, as for the integers.
 double LeadingDoubleLocale(const wxString& text)
 {
     const wxWCharBuffer wide = text.wc_str();
     const wchar_t* start = wide.data();
     wchar_t* end = nullptr;
+    errno = 0;
     double value = std::wcstod(start, &end);
-    return end == start ? 0.0 : value;
+    return end == start || errno == ERANGE ? 0.0 : value;
+}
+
+float LeadingFloatLocale(const wxString& text)
+{
+    const double value = LeadingDoubleLocale(text);
+    return std::fabs(value) > FLT_MAX ? 0.0f : static_cast<float>(value);
 }
 
 wxString NameEquals(const a2dNamedProperty& property, const wxString& value)
@@ -174,7 +229,7 @@ wxString a2dFloatProperty::StringValueRepresentation() const
 
 a2dFloatProperty* a2dFloatProperty::CreateFromText(const a2dPropertyId* id, const wxString& text)
 {
-    return new a2dFloatProperty(id, static_cast<float>(LeadingDoubleLocale(text)));
+    return new a2dFloatProperty(id, LeadingFloatLocale(text));
 }
 
 wxString a2dStringProperty::StringRepresentation() const
@@ -402,5 +457,11 @@ wxColour ParseSvgColour(const wxString& input)
     if (ThreeComponents(Split(text, " ", wxTOKEN_DEFAULT), colour))
         return colour;
 
-    return wxColour(text);
+    // Only a colour name is left. The toolkit's colour-text parser would also take
+    // forms such as "rgba(...)"; the database knows names only. Without a GUI
+    // application there is no global database, so a local one serves.
+    if (wxTheColourDatabase)
+        return wxTheColourDatabase->Find(text);
+    static wxColourDatabase database;
+    return database.Find(text);
 }

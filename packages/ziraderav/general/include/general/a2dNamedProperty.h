@@ -10,6 +10,7 @@
 
 class a2dPropertyId;
 class a2dRefMap;
+class a2dWalkerIOHandler;
 
 class a2dNamedProperty : public wxObject
 {
@@ -34,6 +35,9 @@ public:
     // Replaces the value with the other's; the other must be of the same class.
     virtual void Assign(const a2dNamedProperty& other) = 0;
     virtual bool NeedsSave() const { return true; }
+    // The parent's id of that name. Without one the base reports a2dError_XMLparse
+    // and answers null; bool, string, int32 and double properties create a runtime id.
+    virtual a2dPropertyId* FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const;
 
     // Typed getters: each value class answers its own; the others complain.
     virtual wxString GetString() const;
@@ -69,6 +73,14 @@ public:
     // white space and commas. Each stops at the first other character.
     void SkipSpaces(size_t& position) const;
     void SkipCommaSpaces(size_t& position) const;
+
+    // Property start and end signals around DoWalker, one level deeper.
+    void Walker(wxObject* parent, a2dWalkerIOHandler& handler);
+    // Nothing: a walk does not enter what a property holds.
+    virtual void DoWalker(wxObject* parent, a2dWalkerIOHandler& handler);
+    // The number at position in the value text (C locale, as the value texts are
+    // written); position moves past it. 0.0 and a report when there is none.
+    double ParseDouble(size_t& position) const;
 
 protected:
     virtual a2dNamedProperty* DoClone(a2dObject::CloneOptions options, a2dRefMap* refs) const = 0;

@@ -20,6 +20,7 @@ class a2dObject;
 class a2dNamedProperty;
 class a2dPropertyId;
 class a2dRefMap;
+class a2dWalkerIOHandler;
 template <class T, class P> class a2dPropertyIdTyped;
 class a2dBoolProperty;
 class a2dStringProperty;
@@ -142,6 +143,12 @@ public:
     // --- references (resolution by a reference map)
     virtual bool LinkReference(a2dObject* other);
     virtual void ResolveInform();
+
+    // --- walking: signals around DoWalker, unless the handler skips checked objects.
+    // Answers the object-end task's answer; false for a skipped object.
+    bool Walker(wxObject* parent, a2dWalkerIOHandler& handler);
+    // The object's own part of a walk; overrides add their sub-objects and call the base.
+    virtual void DoWalker(wxObject* parent, a2dWalkerIOHandler& handler);
 
     // --- properties
     virtual a2dNamedProperty* FindProperty(const a2dPropertyId* id, unsigned int flags = 0);

@@ -355,6 +355,8 @@ public:
     {
         if (!CheckSetTarget(object, property))
             return;
+        if (!a2dCheckedPropertyCast<P>(property))
+            return;
         if (CheckFlags(memberOnly))
             return;
         StoreInList(object, property);

@@ -1,32 +1,111 @@
 // a2dRefMap: map from object id to object, used to keep shared objects shared
-// while cloning and, for the IO handlers built on it, while reading.
+// while cloning and, for the IO handlers built on it, to resolve references while
+// reading.
 #pragma once
 
+#include <wx/object.h>
 #include <wx/string.h>
 
+#include <list>
+#include <memory>
 #include <unordered_map>
 
+#include "general/a2dError.h"
 #include "general/a2dObject.h"
 
 // Objects by the decimal text of their id.
 typedef std::unordered_map<wxString, a2dObject*> a2dHashMapIntToObject;
 
-// Reference resolution after reading (pending references, LinkReferences) is added
-// with the object-tree reader.
+// Class name -> name of the class to create instead (class names of older files).
+typedef std::unordered_map<wxString, wxString> a2dClassRenameMap;
+
+// One reference that could not be resolved yet: which pointer (or object) to bind to
+// the object that is registered under m_id.
+class a2dResolveIdInfo : public wxObject
+{
+public:
+    enum : int
+    {
+        mode_smrtPtr = 0,     // set an a2dSmrtPtr<a2dObject>
+        mode_autoZeroPtr = 1, // set an a2dAutoZeroPtr<a2dObject>
+        mode_link = 2,        // call LinkReference of an object
+    };
+
+    a2dResolveIdInfo(const wxString& id, a2dSmrtPtr<a2dObject>* storedHere);
+    a2dResolveIdInfo(const wxString& id, a2dAutoZeroPtr<a2dObject>* storedHere);
+    a2dResolveIdInfo(const wxString& id, a2dObject* linkObject);
+
+    // Binds the target to found; see the modes above. A link record answers the
+    // linking object's LinkReference.
+    bool Assign(a2dObject* found);
+
+    int m_mode;
+    wxString m_id;
+    a2dSmrtPtr<a2dObject>* m_storedHere = nullptr;
+    a2dAutoZeroPtr<a2dObject>* m_autoZeroStoredHere = nullptr;
+    // Not owned: the linking object is usually still being read and nobody owns it
+    // yet; the pointer reads null should it die before the link is made.
+    a2dAutoZeroPtr<a2dObject> m_linkObject;
+};
+
+// The unresolved references, in the order they were registered.
+typedef std::list<std::unique_ptr<a2dResolveIdInfo>> a2dResolveIdList;
+
 class a2dRefMap : public a2dObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dRefMap);
 
 public:
     a2dRefMap();
-    a2dRefMap(const a2dRefMap& other, CloneOptions options = clone_flat, a2dRefMap* refs = nullptr);
+    a2dRefMap(const a2dRefMap&) = delete;
     ~a2dRefMap() override;
+
+    // Empties the id map and the pending list and forgets the last read "refid".
+    virtual void Initialize();
+
+    // Binds *storedHere to the object registered under id (or, for an empty id, under
+    // the "refid" just read). True when bound now; false when queued for
+    // LinkReferences, or when there was nothing to resolve.
+    bool ResolveOrAdd(a2dSmrtPtr<a2dObject>* storedHere, const wxString& id = wxEmptyString);
+    bool ResolveOrAdd(a2dAutoZeroPtr<a2dObject>* storedHere, const wxString& id = wxEmptyString);
+    // As ResolveOrAdd, but calls linkObject->LinkReference(found).
+    bool ResolveOrAddLink(a2dObject* linkObject, const wxString& id = wxEmptyString);
+
+    // Records the "refid" of the element just read, for the caller's ResolveOrAdd.
+    void SetLastObjectLoadedId(const wxString& id);
+    const wxString& GetLastObjectLoadedId() const { return m_lastObjectId; }
+
+    // Deletes the first pending record for id; false when there is none.
+    bool RemoveReference(const wxString& id);
+
+    // Binds every pending record whose id is now registered; the others stay pending
+    // and are logged as warnings unless ignoreNonResolved. Always true.
+    virtual bool LinkReferences(bool ignoreNonResolved = false);
 
     a2dHashMapIntToObject& GetObjectHashMap() { return m_objecthashmap; }
     const a2dHashMapIntToObject& GetObjectHashMap() const { return m_objecthashmap; }
+    a2dClassRenameMap& GetClassRenames() { return m_classRenames; }
+    const a2dClassRenameMap& GetClassRenames() const { return m_classRenames; }
+    const a2dResolveIdList& GetResolveIdList() const { return m_toResolve; }
+
+    const a2dError& GetLastError() const { return m_lastError; }
+    void SetLastError(const a2dError& error) { m_lastError = error; }
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
+    // Asserts (condition "m_refcount == 0") when the map is destroyed while owned.
+    void CheckUnownedOnDestroy() const;
+
     a2dHashMapIntToObject m_objecthashmap;
+    a2dClassRenameMap m_classRenames;
+    a2dResolveIdList m_toResolve;
+    wxString m_lastObjectId;
+    a2dError m_lastError;
+
+private:
+    // The key to resolve: id, else the "refid" just read (which is then consumed);
+    // empty when there is neither.
+    wxString TakeKey(const wxString& id);
+    a2dObject* FindRegistered(const wxString& key) const;
 };

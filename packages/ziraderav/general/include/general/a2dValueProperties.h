@@ -72,6 +72,7 @@ class a2dBoolProperty : public a2dValuePropertyT<a2dBoolProperty, bool>
 {
     A2D_VALUE_PROPERTY_COMMON(a2dBoolProperty, bool)
     a2dBoolProperty() : a2dValuePropertyT(true) {}
+    a2dPropertyId* FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const override;
     bool GetBool() const override { return m_value; }
 };
 
@@ -93,6 +94,7 @@ class a2dInt32Property : public a2dValuePropertyT<a2dInt32Property, int32_t>
 {
     A2D_VALUE_PROPERTY_COMMON(a2dInt32Property, int32_t)
     a2dInt32Property() : a2dValuePropertyT(0) {}
+    a2dPropertyId* FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const override;
     int32_t GetInt32() const override { return m_value; }
 };
 
@@ -107,6 +109,7 @@ class a2dDoubleProperty : public a2dValuePropertyT<a2dDoubleProperty, double>
 {
     A2D_VALUE_PROPERTY_COMMON(a2dDoubleProperty, double)
     a2dDoubleProperty() : a2dValuePropertyT(0.0) {}
+    a2dPropertyId* FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const override;
     double GetDouble() const override { return m_value; }
 };
 
@@ -122,6 +125,7 @@ class a2dStringProperty : public a2dValuePropertyT<a2dStringProperty, wxString>
 {
     A2D_VALUE_PROPERTY_COMMON(a2dStringProperty, wxString)
     a2dStringProperty() : a2dValuePropertyT(wxString()) {}
+    a2dPropertyId* FindOrCreatePropertyId(a2dObject* parent, const wxString& name) const override;
     wxString GetString() const override { return m_value; }
 };
 

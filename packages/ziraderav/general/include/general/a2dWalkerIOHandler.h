@@ -1,0 +1,88 @@
+// a2dWalkerIOHandler: visits a tree of objects and calls WalkTask for every stage
+// of every object and property; a2dWalker_Renumber gives every visited object a
+// new id.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "general/a2dIOHandler.h"
+
+// Walk signals (the event argument of WalkTask), taken from the toolkit's id
+// generator at program start, in this order.
+extern const int a2dWalker_ObjectStart;              // before anything else of an object
+extern const int a2dWalker_ObjectEnd;                // after everything else of an object
+extern const int a2dWalker_ObjectContentStart;       // before the property list
+extern const int a2dWalker_ObjectContentEnd;         // after the property list
+extern const int a2dWalker_PropertyListStart;        // parent and object: the owner
+extern const int a2dWalker_PropertyListEnd;          // parent and object: the owner
+extern const int a2dWalker_PropertyStart;            // parent: the owner; object: the property
+extern const int a2dWalker_PropertyEnd;              // after one property
+// Used by the walks of canvas objects, of objects with attached sub-objects and of
+// drawings.
+extern const int a2dWalker_CanvasObjectStart;
+extern const int a2dWalker_CanvasObjectBeforeChildren;
+extern const int a2dWalker_CanvasObjectAfterChildren;
+extern const int a2dWalker_CanvasObjectEnd;
+extern const int a2dWalker_AttachedStart;
+extern const int a2dWalker_AttachedObject;
+extern const int a2dWalker_AttachedEnd;
+extern const int a2dWalker_DrawingStart;
+extern const int a2dWalker_DrawingEnd;
+
+// A task for the objects of one class: (parent, object, signal).
+typedef std::function<void(wxObject*, wxObject*, int)> a2dWalkerClassHandler;
+
+class a2dWalkerIOHandler : public a2dIOHandler
+{
+    wxDECLARE_ABSTRACT_CLASS(a2dWalkerIOHandler);
+
+public:
+    a2dWalkerIOHandler();
+    ~a2dWalkerIOHandler() override;
+
+    // Makes the walker ready for another walk: result and stop false, depth 0, no
+    // parent. The id map and the pending references stay as they are.
+    void Initialize() override;
+
+    // Called for every signal. The base calls the task registered for the class of
+    // object and answers true; false when none is registered.
+    virtual bool WalkTask(wxObject* parent, wxObject* object, int event);
+
+    // Walks the tree under object (no parent). True; false for a null object.
+    bool Start(a2dObject* object);
+
+    // An empty task counts as none.
+    void RegisterClassHandler(const wxString& className, const a2dWalkerClassHandler& handler);
+    void UnregisterClassHandler(const wxString& className);
+
+    // Set by walkers when they achieved what they were built for.
+    bool m_result = false;
+    // Recorded by walkers that need it; not owned.
+    a2dObject* m_currentParent = nullptr;
+    // Once set, the walk does not descend further (properties, children).
+    bool m_stopWalking = false;
+    // +1 on entering an object or a property, -1 on leaving.
+    int32_t m_depth = 0;
+    // Object kinds with children leave out children that are references to other
+    // objects.
+    bool m_skipRecursive = false;
+    // Objects whose check flag is set are not visited at all.
+    bool m_useCheck = false;
+
+protected:
+    std::map<wxString, a2dWalkerClassHandler> m_classHandlers;
+};
+
+// Gives every visited object a new id, so that pasted or dropped copies never
+// share ids with their sources.
+class a2dWalker_Renumber : public a2dWalkerIOHandler
+{
+public:
+    a2dWalker_Renumber();
+
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override;
+};
