@@ -494,11 +494,7 @@ bool a2dObject::DisconnectEvent(wxEventType eventType, wxEvtHandler* sink)
         flagged = true;
     }
     if (flagged)
-    {
-        m_pendingDisconnects = true;
-        if (m_dispatchDepth == 0)
-            RemoveDisconnected();
-    }
+        ScheduleRemoval();
     return flagged;
 }
 
@@ -514,11 +510,7 @@ bool a2dObject::DisconnectEventAll(wxEvtHandler* sink)
         flagged = true;
     }
     if (flagged)
-    {
-        m_pendingDisconnects = true;
-        if (m_dispatchDepth == 0)
-            RemoveDisconnected();
-    }
+        ScheduleRemoval();
     return flagged;
 }
 
@@ -540,9 +532,7 @@ bool a2dObject::RemoveDynamicEntry(wxEventType type, int winid, int lastId,
         if (userData && entry->userData.get() != userData)
             continue;
         entry->disconnected = true;
-        m_pendingDisconnects = true;
-        if (m_dispatchDepth == 0)
-            RemoveDisconnected();
+        ScheduleRemoval();
         return true;
     }
     return false;
@@ -556,6 +546,13 @@ size_t a2dObject::GetConnectedCount(wxEventType eventType) const
             (eventType == wxEVT_NULL || entry->type == eventType))
             ++count;
     return count;
+}
+
+void a2dObject::ScheduleRemoval()
+{
+    m_pendingDisconnects = true;
+    if (m_dispatchDepth == 0)
+        RemoveDisconnected();
 }
 
 void a2dObject::RemoveDisconnected()

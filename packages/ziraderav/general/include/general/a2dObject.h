@@ -269,6 +269,8 @@ private:
     bool RemoveDynamicEntry(wxEventType type, int winid, int lastId, const wxEventFunctor& functor,
                             wxObject* userData);
     bool RunEntry(DynamicEntry& entry, wxEvent& event);
+    // Flagged entries go at once, or at the end of the outermost dispatch.
+    void ScheduleRemoval();
     void RemoveDisconnected();
     static bool ProcessConnectedEvent(wxEvtHandler* sink, wxEvent& event);
 

@@ -105,6 +105,23 @@ inline const P* a2dCheckedPropertyCast(const a2dNamedProperty* property)
     return typed;
 }
 
+// A copy (clone options 7) of the first property with id that object stores, when it
+// is of class P; none otherwise.
+template <class P>
+inline a2dNamedProperty* a2dCloneStoredProperty(const a2dObject* object, const a2dPropertyId* id)
+{
+    const a2dNamedProperty* found = object->FindProperty(id, 0);
+    if (!found)
+        return nullptr;
+    a2dNamedProperty* copy = found->Clone(a2dObject::clone_deep);
+    if (!a2dCheckedPropertyCast<P>(copy))
+    {
+        delete copy;
+        return nullptr;
+    }
+    return copy;
+}
+
 // A property id for values of type T held by the property class P. Bound to a data
 // member, to an accessor pair, or to nothing (the value lives in the property list).
 template <class T, class P>
@@ -262,16 +279,7 @@ public:
                 return nullptr;
             return new P(this, value);
         }
-        const a2dNamedProperty* found = object->FindProperty(this, 0);
-        if (!found)
-            return nullptr;
-        a2dNamedProperty* copy = found->Clone(a2dObject::clone_deep);
-        if (!a2dCheckedPropertyCast<P>(copy))
-        {
-            delete copy;
-            return nullptr;
-        }
-        return copy;
+        return a2dCloneStoredProperty<P>(object, this);
     }
 
     void SetNamedPropertyToObject(a2dObject* object, const a2dNamedProperty* property) const override
@@ -339,16 +347,7 @@ public:
 
     a2dNamedProperty* CreatePropertyFromObject(const a2dObject* object) const override
     {
-        const a2dNamedProperty* found = object->FindProperty(this, 0);
-        if (!found)
-            return nullptr;
-        a2dNamedProperty* copy = found->Clone(a2dObject::clone_deep);
-        if (!a2dCheckedPropertyCast<P>(copy))
-        {
-            delete copy;
-            return nullptr;
-        }
-        return copy;
+        return a2dCloneStoredProperty<P>(object, this);
     }
 
     void SetNamedPropertyToObject(a2dObject* object, const a2dNamedProperty* property) const override

@@ -70,6 +70,8 @@ public:
     // Object kinds with children leave out children that are references to other
     // objects.
     bool m_skipRecursive = false;
+    // Object kinds with children walk their recursive children before the others.
+    bool m_recursiveChildrenFirst = false;
     // Objects whose check flag is set are not visited at all.
     bool m_useCheck = false;
 
