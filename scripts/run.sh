@@ -4,6 +4,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 
+# Compiler cache hits across checkouts in other folders.
+export CCACHE_BASEDIR="$top"
+export CCACHE_NOHASHDIR=true
+
 build="$top/build/app"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"

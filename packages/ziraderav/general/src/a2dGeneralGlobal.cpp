@@ -113,6 +113,16 @@ a2dObject* a2dGeneralGlobal::DoClone(CloneOptions, a2dRefMap*) const
     return nullptr;
 }
 
+void a2dGeneralGlobal::DoSave(wxObject*, a2dIOHandlerXmlSerOut&, a2dXmlSer_flag, a2dObjectList*)
+{
+    wxLogMessage(_("Not implemented"));
+}
+
+void a2dGeneralGlobal::DoLoad(wxObject*, a2dIOHandlerXmlSerIn&, a2dXmlSer_flag)
+{
+    wxLogMessage(_("Not implemented"));
+}
+
 // ----------------------------------------------------------------------------
 // errors and warnings
 // ----------------------------------------------------------------------------

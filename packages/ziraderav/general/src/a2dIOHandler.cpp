@@ -1,7 +1,9 @@
 #include "general/a2dIOHandler.h"
 #include "general/a2dNumberText.h"
 
+#include <charconv>
 #include <cstring>
+#include <cwchar>
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dIOHandler, a2dRefMap);
 wxIMPLEMENT_ABSTRACT_CLASS(a2dIOHandlerStrIn, a2dIOHandler);
@@ -28,6 +30,16 @@ a2dObject* a2dIOHandler::DoClone(CloneOptions, a2dRefMap*) const
     return nullptr;
 }
 
+void a2dIOHandler::DoSave(wxObject*, a2dIOHandlerXmlSerOut&, a2dXmlSer_flag, a2dObjectList*)
+{
+    wxFAIL_MSG("cannot Save a2dIOHandler");
+}
+
+void a2dIOHandler::DoLoad(wxObject*, a2dIOHandlerXmlSerIn&, a2dXmlSer_flag)
+{
+    wxFAIL_MSG("cannot Load a2dIOHandler");
+}
+
 wxObject* a2dIOHandler::CreateObject(const wxString& classname)
 {
     auto renamed = m_classRenames.find(classname);
@@ -52,12 +64,14 @@ a2dIOHandlerStrIn::~a2dIOHandlerStrIn()
 void a2dIOHandlerStrIn::InitializeLoad()
 {
     m_objecthashmap.clear();
+    ClearRegistered();
     m_toResolve.clear();
 }
 
 void a2dIOHandlerStrIn::ResetLoad()
 {
     m_objecthashmap.clear();
+    ClearRegistered();
     m_toResolve.clear();
 }
 
@@ -104,8 +118,26 @@ bool a2dIOHandlerStrIn::Eof() const
 // a2dIOHandlerStrOut
 // ----------------------------------------------------------------------------
 
+namespace
+{
+// Whether conv turns each ASCII character into that one byte.
+bool WritesAsciiAsBytes(const wxMBConv& conv)
+{
+    wchar_t wide[128];
+    char expected[128];
+    for (int c = 1; c < 128; ++c)
+    {
+        wide[c - 1] = static_cast<wchar_t>(c);
+        expected[c - 1] = static_cast<char>(c);
+    }
+    char bytes[256];
+    const size_t n = conv.FromWChar(bytes, sizeof(bytes), wide, 127);
+    return n == 127 && std::memcmp(bytes, expected, 127) == 0;
+}
+} // namespace
+
 a2dIOHandlerStrOut::a2dIOHandlerStrOut(const wxMBConv& conv)
-    : m_conv(conv.Clone())
+    : m_conv(conv.Clone()), m_asciiBytes(WritesAsciiAsBytes(conv))
 {
 }
 
@@ -114,12 +146,14 @@ a2dIOHandlerStrOut::~a2dIOHandlerStrOut() = default;
 void a2dIOHandlerStrOut::InitializeSave()
 {
     m_objecthashmap.clear();
+    ClearRegistered();
     m_toResolve.clear();
 }
 
 void a2dIOHandlerStrOut::ResetSave()
 {
     m_objecthashmap.clear();
+    ClearRegistered();
     m_toResolve.clear();
 }
 
@@ -145,37 +179,80 @@ void a2dIOHandlerStrOut::WriteString(const wxString& text)
 {
     wxCHECK_RET(m_streamo, "no output stream");
 
-    wxString converted;
-    const wxString* out = &text;
-    if (m_mode != wxEOL_UNIX)
+    const wchar_t* lineEnd = L"\n";
+    size_t lineEndLength = 1;
+    switch (m_mode)
     {
-        const wchar_t* lineEnd = L"\n";
-        switch (m_mode)
-        {
-        case wxEOL_MAC:
-            lineEnd = L"\r";
-            break;
-        case wxEOL_DOS:
-            lineEnd = L"\r\n";
-            break;
-        default:
-            wxFAIL_MSG("unknown EOL mode in a2dIOHandlerStrOut");
-            break;
-        }
-        converted.reserve(text.length());
-        for (wxUniChar c : text)
-        {
-            if (c == '\n')
-                converted += lineEnd;
-            else
-                converted += c;
-        }
-        out = &converted;
+    case wxEOL_UNIX:
+        break;
+    case wxEOL_MAC:
+        lineEnd = L"\r";
+        break;
+    case wxEOL_DOS:
+        lineEnd = L"\r\n";
+        lineEndLength = 2;
+        break;
+    default:
+        wxFAIL_MSG("unknown EOL mode in a2dIOHandlerStrOut");
+        break;
     }
 
-    const wxCharBuffer bytes = m_conv->cWC2MB(out->wc_str());
-    if (bytes.data())
-        m_streamo->Write(bytes.data(), std::strlen(bytes.data()));
+    // The text ends at its first null character, as a converted C string would.
+    const wchar_t* p = text.wc_str();
+    const size_t length = std::wcslen(p);
+
+    // Plain ASCII, nearly all of what the kit writes, goes over byte for byte.
+    if (m_asciiBytes)
+    {
+        m_bytes.clear();
+        size_t i = 0;
+        for (; i < length; ++i)
+        {
+            const wchar_t c = p[i];
+            if (static_cast<wxUint32>(c) >= 0x80)
+                break;
+            if (c == L'\n')
+                m_bytes.append(lineEnd, lineEnd + lineEndLength);
+            else
+                m_bytes.push_back(static_cast<char>(c));
+        }
+        if (i == length)
+        {
+            if (!m_bytes.empty())
+                m_streamo->Write(m_bytes.data(), m_bytes.size());
+            return;
+        }
+    }
+
+    const wchar_t* source = p;
+    size_t sourceLength = length;
+    if (m_mode != wxEOL_UNIX)
+    {
+        m_wide.clear();
+        for (size_t i = 0; i < length; ++i)
+        {
+            if (p[i] == L'\n')
+                m_wide.append(lineEnd, lineEndLength);
+            else
+                m_wide.push_back(p[i]);
+        }
+        source = m_wide.data();
+        sourceLength = m_wide.size();
+    }
+    if (sourceLength == 0)
+        return;
+    // A text the conversion cannot represent is not written at all.
+    const size_t needed = m_conv->FromWChar(nullptr, 0, source, sourceLength);
+    if (needed == wxCONV_FAILED)
+        return;
+    m_bytes.resize(needed);
+    if (m_conv->FromWChar(&m_bytes[0], needed, source, sourceLength) == wxCONV_FAILED)
+        return;
+    // As for a C string: the bytes up to the first null byte.
+    const void* nul = std::memchr(m_bytes.data(), 0, needed);
+    const size_t n = nul ? static_cast<size_t>(static_cast<const char*>(nul) - m_bytes.data()) : needed;
+    if (n > 0)
+        m_streamo->Write(m_bytes.data(), n);
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(const wxString& text)
@@ -204,51 +281,63 @@ a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(wchar_t c)
     return *this;
 }
 
+namespace
+{
+// Decimal digits of an integer without printf (and its locale).
+template <class T>
+wxString DecimalText(T value)
+{
+    char text[24];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof(text), value);
+    return wxString::FromAscii(text, static_cast<size_t>(result.ptr - text));
+}
+} // namespace
+
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned char value)
 {
-    WriteString(wxString::Format("%u", static_cast<unsigned int>(value)));
+    WriteString(DecimalText(static_cast<unsigned int>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(short value)
 {
-    WriteString(wxString::Format("%d", static_cast<int>(value)));
+    WriteString(DecimalText(static_cast<int>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned short value)
 {
-    WriteString(wxString::Format("%u", static_cast<unsigned int>(value)));
+    WriteString(DecimalText(static_cast<unsigned int>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned int value)
 {
-    WriteString(wxString::Format("%u", value));
+    WriteString(DecimalText(value));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(long value)
 {
-    WriteString(wxString::Format("%ld", value));
+    WriteString(DecimalText(value));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned long value)
 {
-    WriteString(wxString::Format("%lu", value));
+    WriteString(DecimalText(value));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(long long value)
 {
-    WriteString(wxString::Format("%lld", value));
+    WriteString(DecimalText(value));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned long long value)
 {
-    WriteString(wxString::Format("%llu", value));
+    WriteString(DecimalText(value));
     return *this;
 }
 

@@ -42,6 +42,9 @@ void a2dPropertyId::RemovePropertyFromObject(a2dObject* object) const
 bool a2dPropertyId::CheckSetTarget(a2dObject* object, const a2dNamedProperty* property) const
 {
     wxCHECK_MSG(object && property, false, "null object or property");
+    // A property without id: GetId reports it; nothing is set and nothing announced.
+    if (!property->HasId())
+        return property->GetId() != nullptr;
     if (property->GetId() != this)
     {
         const a2dPropertyId* other = property->GetId();

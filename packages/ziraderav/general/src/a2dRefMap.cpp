@@ -26,6 +26,8 @@ a2dResolveIdInfo::a2dResolveIdInfo(const wxString& id, a2dObject* linkObject)
 
 bool a2dResolveIdInfo::Assign(a2dObject* found)
 {
+    if (AnchorDied())
+        return false;
     switch (m_mode)
     {
     case mode_smrtPtr:
@@ -58,6 +60,7 @@ a2dRefMap::~a2dRefMap()
     m_objecthashmap.clear();
     m_classRenames.clear();
     m_toResolve.clear();
+    m_registered.clear();
 }
 
 void a2dRefMap::CheckUnownedOnDestroy() const
@@ -73,11 +76,75 @@ a2dObject* a2dRefMap::DoClone(CloneOptions, a2dRefMap*) const
     return nullptr;
 }
 
+void a2dRefMap::DoSave(wxObject*, a2dIOHandlerXmlSerOut&, a2dXmlSer_flag, a2dObjectList*)
+{
+    wxFAIL_MSG("cannot Save a2dRefMap");
+}
+
+void a2dRefMap::DoLoad(wxObject*, a2dIOHandlerXmlSerIn&, a2dXmlSer_flag)
+{
+    wxFAIL_MSG("cannot Load a2dRefMap");
+}
+
 void a2dRefMap::Initialize()
 {
     m_objecthashmap.clear();
     m_toResolve.clear();
     m_lastObjectId.clear();
+    m_registered.clear();
+}
+
+void a2dRefMap::RegisterObject(const wxString& id, a2dObject* object)
+{
+    m_objecthashmap[id] = object;
+    RegisteredGuard& guard = m_registered[id];
+    guard.registered = object;
+    guard.alive = object;
+}
+
+void a2dRefMap::MovePending(a2dSmrtPtr<a2dObject>* from, a2dSmrtPtr<a2dObject>* to, a2dObject* anchor)
+{
+    for (auto it = m_toResolve.begin(); it != m_toResolve.end();)
+    {
+        a2dResolveIdInfo& info = **it;
+        if (info.m_mode != a2dResolveIdInfo::mode_smrtPtr || info.m_storedHere != from || !from)
+        {
+            ++it;
+            continue;
+        }
+        if (!to)
+        {
+            it = m_toResolve.erase(it);
+            continue;
+        }
+        info.m_storedHere = to;
+        info.m_anchor = anchor;
+        info.m_anchored = anchor != nullptr;
+        ++it;
+    }
+}
+
+void a2dRefMap::MovePending(a2dAutoZeroPtr<a2dObject>* from, a2dAutoZeroPtr<a2dObject>* to,
+                            a2dObject* anchor)
+{
+    for (auto it = m_toResolve.begin(); it != m_toResolve.end();)
+    {
+        a2dResolveIdInfo& info = **it;
+        if (info.m_mode != a2dResolveIdInfo::mode_autoZeroPtr || info.m_autoZeroStoredHere != from || !from)
+        {
+            ++it;
+            continue;
+        }
+        if (!to)
+        {
+            it = m_toResolve.erase(it);
+            continue;
+        }
+        info.m_autoZeroStoredHere = to;
+        info.m_anchor = anchor;
+        info.m_anchored = anchor != nullptr;
+        ++it;
+    }
 }
 
 wxString a2dRefMap::TakeKey(const wxString& id)
@@ -92,7 +159,13 @@ wxString a2dRefMap::TakeKey(const wxString& id)
 a2dObject* a2dRefMap::FindRegistered(const wxString& key) const
 {
     auto found = m_objecthashmap.find(key);
-    return found == m_objecthashmap.end() ? nullptr : found->second;
+    if (found == m_objecthashmap.end())
+        return nullptr;
+    // An entry made by RegisterObject whose object has died since.
+    auto guard = m_registered.find(key);
+    if (guard != m_registered.end() && guard->second.registered == found->second && !guard->second.alive.Get())
+        return nullptr;
+    return found->second;
 }
 
 bool a2dRefMap::ResolveOrAdd(a2dSmrtPtr<a2dObject>* storedHere, const wxString& id)
@@ -166,6 +239,12 @@ bool a2dRefMap::LinkReferences(bool ignoreNonResolved)
     for (auto it = m_toResolve.begin(); it != m_toResolve.end();)
     {
         a2dResolveIdInfo& info = **it;
+        if (info.AnchorDied())
+        {
+            // The pointer to bind died with its owner.
+            it = m_toResolve.erase(it);
+            continue;
+        }
         if (a2dObject* found = FindRegistered(info.m_id))
         {
             info.Assign(found);

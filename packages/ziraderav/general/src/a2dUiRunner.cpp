@@ -3,8 +3,11 @@
 #include "general/a2dGeneralGlobal.h"
 
 #include <wx/choicdlg.h>
+#include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
 #include <wx/utils.h>
 
 a2dUiRunner::~a2dUiRunner() = default;
@@ -23,12 +26,69 @@ wxString a2dUiRunner::FileSelector(const wxString& message, const wxString& defa
                           parent);
 }
 
+int a2dUiRunner::FileDialog(const wxString& message, const wxString& defaultDir,
+                            const wxString& defaultFile, const wxString& wildcard, int flags,
+                            wxWindow* parent, const wxPoint& position, int& filterIndex,
+                            wxArrayString& paths)
+{
+    wxFileDialog dialog(parent, message, defaultDir, defaultFile, wildcard, flags, position,
+                        wxDefaultSize, "filedlg");
+    if (filterIndex > 0)
+        dialog.SetFilterIndex(filterIndex);
+    const int answer = dialog.ShowModal();
+    if (answer != wxID_OK)
+        return answer;
+    filterIndex = dialog.GetFilterIndex();
+    if (flags & wxFD_MULTIPLE)
+        dialog.GetPaths(paths);
+    else
+        paths.Add(dialog.GetPath());
+    return answer;
+}
+
 int a2dUiRunner::SingleChoiceIndex(const wxString& message, const wxString& caption,
                                    const wxArrayString& choices, wxWindow* parent, int width,
                                    int height, int initialSelection)
 {
     return wxGetSingleChoiceIndex(message, caption, choices, parent, wxDefaultCoord,
                                   wxDefaultCoord, true, width, height, initialSelection);
+}
+
+bool a2dUiRunner::Print(wxPrintout& printout, wxPrintDialogData& data, wxWindow* parent,
+                        bool prompt)
+{
+    wxPrinter printer(&data);
+    if (!printer.Print(parent, &printout, prompt))
+        return false;
+    data = printer.GetPrintDialogData();
+    return true;
+}
+
+bool a2dUiRunner::PrintPreview(wxPrintout* preview, wxPrintout* printing, wxPrintDialogData& data,
+                               const wxString& title, wxWindow* parent)
+{
+    // The preview owns both printouts from here on.
+    wxPrintPreview* printPreview = new wxPrintPreview(preview, printing, &data);
+    if (!printPreview->IsOk())
+    {
+        delete printPreview;
+        return false;
+    }
+    wxPreviewFrame* frame =
+        new wxPreviewFrame(printPreview, parent, title, wxDefaultPosition, wxDefaultSize,
+                           wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
+    frame->Initialize();
+    frame->Centre(wxBOTH);
+    frame->Show();
+    return true;
+}
+
+int a2dUiRunner::PageSetup(wxPageSetupDialogData& data, wxWindow* parent)
+{
+    wxPageSetupDialog dialog(parent, &data);
+    const int answer = dialog.ShowModal();
+    data = dialog.GetPageSetupDialogData();
+    return answer;
 }
 
 void a2dUiRunner::BeginBusyCursor()

@@ -1,10 +1,16 @@
 // Speed of saving and opening a drawing's XML: writes a synthetic document with
 // a2dIOHandlerXMLWrite into memory, reads it back with a2dIOHandlerXMLPullExpat
 // (every tag, every attribute), and compares both with raw expat parsing of the
-// same bytes with empty handlers, measured in the same run.
+// same bytes with empty handlers, measured in the same run. Then the same for a
+// tree of objects with properties, saved with a2dIOHandlerXmlSerOut and loaded
+// with a2dIOHandlerXmlSerIn.
 //
-// Usage: ziraderav_xmlparse_bench [elements] [runs]
+// Usage: ziraderav_xmlparse_bench [elements] [runs] [objects]
+#include "general/a2dPropertyId.h"
+#include "general/a2dValueProperties.h"
 #include "xmlparse/a2dIOHandlerXMLPullExpat.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
 #include "xmlparse/a2dXmlString.h"
 
 #include <wx/init.h>
@@ -17,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -117,6 +124,128 @@ long ParseRaw(const std::string& bytes)
     return starts - 1; // without the root
 }
 
+// A node of the object tree: children after its properties.
+class BenchNode : public a2dObject
+{
+    wxDECLARE_DYNAMIC_CLASS(BenchNode);
+    A2D_DECLARE_PROPERTY_IDS()
+
+public:
+    BenchNode() = default;
+
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override
+    {
+        a2dObject::DoSave(parent, out, xmlparts, towrite);
+        if (xmlparts == a2dXmlSer_Content)
+            for (const auto& child : m_children)
+                child->Save(this, out, towrite);
+    }
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override
+    {
+        a2dObject::DoLoad(parent, parser, xmlparts);
+        if (xmlparts != a2dXmlSer_Content)
+            return;
+        while (parser.GetEventType() == START_TAG && parser.GetTagName() == "o")
+            if (a2dObject* child = parser.LoadOneObject(this))
+                m_children.emplace_back(child);
+    }
+
+    static a2dPropertyIdInt32* Layer()
+    {
+        static a2dPropertyIdInt32* id = Register(new a2dPropertyIdInt32("Layer", 0, 0));
+        return id;
+    }
+    static a2dPropertyIdDouble* Width()
+    {
+        static a2dPropertyIdDouble* id = Register(new a2dPropertyIdDouble("Width", 0, 0.0));
+        return id;
+    }
+
+    std::vector<a2dSmrtPtr<a2dObject>> m_children;
+
+protected:
+    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return new BenchNode(); }
+
+private:
+    template <class Id>
+    static Id* Register(Id* id)
+    {
+        AddPropertyId(id);
+        return id;
+    }
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(BenchNode, a2dObject);
+A2D_IMPLEMENT_PROPERTY_IDS(BenchNode, a2dObject)
+
+// Hands the document's root element to the tree's root.
+class BenchRootReader : public a2dObject
+{
+public:
+    explicit BenchRootReader(a2dObject& root)
+        : m_root(root)
+    {
+    }
+    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
+    {
+        parser.Next();
+        m_root.Load(nullptr, parser);
+    }
+
+protected:
+    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
+
+private:
+    a2dObject& m_root;
+};
+
+a2dSmrtPtr<BenchNode> BuildTree(long objects)
+{
+    a2dSmrtPtr<BenchNode> root(new BenchNode());
+    root->m_children.reserve(static_cast<size_t>(objects));
+    for (long i = 0; i < objects; ++i)
+    {
+        BenchNode* node = new BenchNode();
+        node->SetName(wxString::Format("part %ld", i));
+        BenchNode::Layer()->SetPropertyValue(node, static_cast<int32_t>(i % 64));
+        BenchNode::Width()->SetPropertyValue(node, i * 0.125);
+        root->m_children.emplace_back(node);
+    }
+    return root;
+}
+
+// The bytes of the saved tree; seconds receives the time of the saving alone.
+std::string SaveTree(BenchNode& root, double& seconds)
+{
+    // A save marks what it wrote; every run starts from unmarked objects.
+    root.SetCheck(false);
+    for (const auto& child : root.m_children)
+        child->SetCheck(false);
+    a2dStringOutputStream stream;
+    const Clock::time_point start = Clock::now();
+    a2dIOHandlerXmlSerOut out;
+    out.Save(stream, &root);
+    seconds = Seconds(start);
+    return stream.GetBytes();
+}
+
+// The number of objects read back.
+long LoadTree(const std::string& bytes)
+{
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    a2dSmrtPtr<BenchNode> root(new BenchNode());
+    BenchRootReader reader(*root);
+    a2dIOHandlerXmlSerIn in;
+    if (!in.Load(stream, &reader))
+        return -1;
+    double sum = 0;
+    for (const auto& child : root->m_children)
+        sum += BenchNode::Width()->GetPropertyValue(child.Get());
+    g_sink = sum;
+    return static_cast<long>(root->m_children.size());
+}
+
 void Print(const char* what, long elements, double seconds, double baseline)
 {
     const double rate = elements / seconds;
@@ -168,5 +297,36 @@ int main(int argc, char** argv)
     Print("raw expat, empty handlers", elements, raw, 0);
     Print("a2dIOHandlerXMLWrite", elements, write, raw);
     Print("a2dIOHandlerXMLPullExpat", elements, read, raw);
+
+    // An object tree through the object-tree writer and reader.
+    const long objects = argc > 3 ? std::max(1L, std::atol(argv[3])) : 50000L;
+    a2dSmrtPtr<BenchNode> tree = BuildTree(objects);
+    double save = 1e300, load = 1e300, treeRaw = 1e300;
+    long loaded = 0, treeElements = 0;
+    std::string treeBytes;
+    for (int run = 0; run < runs; ++run)
+    {
+        double seconds = 0;
+        treeBytes = SaveTree(*tree, seconds);
+        save = std::min(save, seconds);
+
+        Clock::time_point start = Clock::now();
+        treeElements = ParseRaw(treeBytes) + 1;
+        treeRaw = std::min(treeRaw, Seconds(start));
+
+        start = Clock::now();
+        loaded = LoadTree(treeBytes);
+        load = std::min(load, Seconds(start));
+    }
+    if (loaded != objects)
+    {
+        std::fprintf(stderr, "object counts differ: saved %ld, loaded %ld\n", objects, loaded);
+        return 1;
+    }
+    std::printf("\n%ld objects with 3 properties each (%ld elements), %.1f MB of XML, best of %d runs\n", objects,
+                treeElements, treeBytes.size() / 1e6, runs);
+    Print("raw expat, empty handlers", treeElements, treeRaw, 0);
+    Print("a2dIOHandlerXmlSerOut", treeElements, save, treeRaw);
+    Print("a2dIOHandlerXmlSerIn", treeElements, load, treeRaw);
     return 0;
 }

@@ -57,3 +57,13 @@ a2dObject* a2dXMLTag::DoClone(CloneOptions, a2dRefMap*) const
 {
     return nullptr;
 }
+
+void a2dXMLTag::DoSave(wxObject*, a2dIOHandlerXmlSerOut&, a2dXmlSer_flag, a2dObjectList*)
+{
+    wxFAIL_MSG("cannot Save a2dXMLTag");
+}
+
+void a2dXMLTag::DoLoad(wxObject*, a2dIOHandlerXmlSerIn&, a2dXmlSer_flag)
+{
+    wxFAIL_MSG("cannot Load a2dXMLTag");
+}

@@ -1,5 +1,7 @@
 #include "artbase/a2dFill.h"
 
+#include "artbase/a2dPatternFile.h"
+
 #include <wx/debug.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dFill, wxObject);
@@ -156,9 +158,31 @@ a2dPatternFillData::a2dPatternFillData(const wxBitmap& stipple, a2dFillStyle sty
     SetStyle(style);
 }
 
+a2dPatternFillData::a2dPatternFillData(const wxFileName& filename, a2dFillStyle style)
+    : a2dTwoColourFillData(StockBlack(), StockBlack(), a2dFILL_STIPPLE), m_filename(filename.GetFullPath())
+{
+    wxString found;
+    m_stipple = a2dLoadPatternImage(m_filename, "a2dPatternFill", found, m_fileMissing);
+    if (IsMaskedStyle(style))
+        m_stipple.SetMask(new wxMask(m_stipple, StockBlack()));
+    SetStyle(style);
+}
+
 a2dPatternFillData::a2dPatternFillData(const a2dPatternFillData& other)
     : a2dTwoColourFillData(other), m_stipple(other.m_stipple)
 {
+}
+
+void a2dPatternFillData::LoadStippleFile(const wxString& filename)
+{
+    wxString found;
+    m_stipple = a2dLoadPatternImage(filename, "a2dPatternFillData", found, m_fileMissing);
+    m_filename = found.empty() ? filename : found;
+}
+
+wxString a2dPatternFillData::SaveStippleFile()
+{
+    return a2dSavePatternImage(m_filename, m_stipple, m_fileMissing, "a2dPatternFillData");
 }
 
 void a2dPatternFillData::SetStyle(a2dFillStyle style)
@@ -239,6 +263,18 @@ a2dFill::a2dFill(const wxBitmap& stipple, const wxColour& colour, const wxColour
                  a2dFillStyle style)
 {
     m_refData = new a2dPatternFillData(stipple, style);
+    SetColour(colour);
+    SetColour2(colour2);
+}
+
+a2dFill::a2dFill(const wxFileName& filename, a2dFillStyle style)
+{
+    m_refData = new a2dPatternFillData(filename, style);
+}
+
+a2dFill::a2dFill(const wxFileName& filename, const wxColour& colour, const wxColour& colour2, a2dFillStyle style)
+{
+    m_refData = new a2dPatternFillData(filename, style);
     SetColour(colour);
     SetColour2(colour2);
 }

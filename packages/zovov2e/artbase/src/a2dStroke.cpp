@@ -1,5 +1,7 @@
 #include "artbase/a2dStroke.h"
 
+#include "artbase/a2dPatternFile.h"
+
 #include <wx/debug.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dStroke, wxObject);
@@ -122,9 +124,32 @@ a2dPatternStrokeData::a2dPatternStrokeData(const wxBitmap& stipple, a2dStrokeSty
     SetStyle(style);
 }
 
+a2dPatternStrokeData::a2dPatternStrokeData(const wxFileName& filename, a2dStrokeStyle style)
+    : m_filename(filename.GetFullPath())
+{
+    m_style = a2dSTROKE_STIPPLE;
+    wxString found;
+    m_stipple = a2dLoadPatternImage(m_filename, "a2dPatternStroke", found, m_fileMissing);
+    if (IsMaskedStyle(style))
+        m_stipple.SetMask(new wxMask(m_stipple, StockBlack()));
+    SetStyle(style);
+}
+
 a2dPatternStrokeData::a2dPatternStrokeData(const a2dPatternStrokeData& other)
     : a2dOneColourStrokeData(other), m_stipple(other.m_stipple)
 {
+}
+
+void a2dPatternStrokeData::LoadStippleFile(const wxString& filename)
+{
+    wxString found;
+    m_stipple = a2dLoadPatternImage(filename, "a2dPatternStrokeData", found, m_fileMissing);
+    m_filename = found.empty() ? filename : found;
+}
+
+wxString a2dPatternStrokeData::SaveStippleFile()
+{
+    return a2dSavePatternImage(m_filename, m_stipple, m_fileMissing, "a2dPatternStrokeData");
 }
 
 void a2dPatternStrokeData::SetStyle(a2dStrokeStyle style)
@@ -183,6 +208,17 @@ a2dStroke::a2dStroke(const wxBitmap& stipple, a2dStrokeStyle style)
 a2dStroke::a2dStroke(const wxBitmap& stipple, const wxColour& colour, a2dStrokeStyle style)
 {
     m_refData = new a2dPatternStrokeData(stipple, style);
+    SetColour(colour);
+}
+
+a2dStroke::a2dStroke(const wxFileName& filename, a2dStrokeStyle style)
+{
+    m_refData = new a2dPatternStrokeData(filename, style);
+}
+
+a2dStroke::a2dStroke(const wxFileName& filename, const wxColour& colour, a2dStrokeStyle style)
+{
+    m_refData = new a2dPatternStrokeData(filename, style);
     SetColour(colour);
 }
 

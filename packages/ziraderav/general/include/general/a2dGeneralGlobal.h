@@ -141,6 +141,11 @@ public:
     static a2dUiRunner* SetUiRunner(a2dUiRunner* runner);
     static a2dUiRunner* GetUiRunner();
 
+    // The globals are neither saved nor loaded: both only log "Not implemented".
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
 protected:
     // Sends an a2dEVT_RECORD_TEXT event from sender through this object. The base
     // event has no field for the text; richer globals override this to carry it.

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "general/a2dRefMap.h"
 
@@ -27,6 +28,11 @@ public:
     // A new object of the class registered under classname, or under the name the
     // rename table maps it to; null when no such class is registered.
     virtual wxObject* CreateObject(const wxString& classname);
+
+    // A handler is neither saved nor loaded: both report and do nothing.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
@@ -140,4 +146,12 @@ protected:
     // A wxEOL value; kept as an int so that a value outside the enumeration can be
     // held and refused by WriteString.
     int m_mode = wxEOL_UNIX;
+
+private:
+    // The conversion writes every ASCII character as that one byte, so ASCII text
+    // needs no conversion call.
+    bool m_asciiBytes = false;
+    // Reused by WriteString, so that writing does not allocate per call.
+    std::string m_bytes;
+    std::wstring m_wide;
 };

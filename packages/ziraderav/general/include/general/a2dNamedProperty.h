@@ -11,6 +11,9 @@
 class a2dPropertyId;
 class a2dRefMap;
 class a2dWalkerIOHandler;
+class a2dIOHandlerXmlSerIn;
+class a2dIOHandlerXmlSerOut;
+class a2dObjectList;
 
 class a2dNamedProperty : public wxObject
 {
@@ -78,6 +81,25 @@ public:
     void Walker(wxObject* parent, a2dWalkerIOHandler& handler);
     // Nothing: a walk does not enter what a property holds.
     virtual void DoWalker(wxObject* parent, a2dWalkerIOHandler& handler);
+
+    // --- XML (a2dNamedPropertyXml.cpp): an "o" element with "classname" and "name";
+    // nothing for a transient id.
+    virtual void Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite);
+    // Reads such an element; parent (an a2dObject) names the id. Without an id the
+    // caller drops the property.
+    virtual void Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser);
+    // The base writes nothing, and reads "name" to bind the id in the attribute pass.
+    virtual void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                        a2dObjectList* towrite);
+    virtual void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts);
+    // A property that was read is dropped or copied after loading. A reference it
+    // still waits for (a forward "refid") must then bind the copy kept in place of
+    // it, keeper, while anchor (keeper's owner) lives, or nothing when keeper is
+    // null. Properties that hold objects override this.
+    virtual void HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper, a2dObject* anchor);
+
+    // Whether an id is set (GetId asserts when not).
+    bool HasId() const { return m_id != nullptr; }
     // The number at position in the value text (C locale, as the value texts are
     // written); position moves past it. 0.0 and a report when there is none.
     double ParseDouble(size_t& position) const;

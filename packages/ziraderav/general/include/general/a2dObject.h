@@ -21,6 +21,9 @@ class a2dNamedProperty;
 class a2dPropertyId;
 class a2dRefMap;
 class a2dWalkerIOHandler;
+class a2dIOHandlerXmlSerIn;
+class a2dIOHandlerXmlSerOut;
+class a2dObjectList;
 template <class T, class P> class a2dPropertyIdTyped;
 class a2dBoolProperty;
 class a2dStringProperty;
@@ -42,6 +45,14 @@ int64_t a2dNextObjectId();
 // Next signal number (1, 2, ...) for the kit's static signal constants and
 // generated names.
 long a2dNewUniqueId();
+
+// The two passes of DoSave and DoLoad: attributes while the start tag is open,
+// then the element's content.
+enum a2dXmlSer_flag : int
+{
+    a2dXmlSer_attrib = 0,
+    a2dXmlSer_Content = 1,
+};
 
 // A per-class registry of property ids: name -> id, ordered by name.
 typedef std::map<wxString, a2dSmrtPtr<a2dPropertyId>> a2dPropertyIdRegistry;
@@ -139,6 +150,26 @@ public:
 
     // --- cloning
     a2dObject* Clone(CloneOptions options, a2dRefMap* refs = nullptr) const;
+
+    // --- XML serialisation: one "o" element per object (a2dObjectXml.cpp)
+    // True: Save writes nothing for this object.
+    virtual bool IsTemporary() const { return false; }
+    // True: Save writes "id" even when the object has a single owner.
+    virtual bool AlwaysWriteId() const { return false; }
+    // Writes the object, or a "refid" element when it was written before in this
+    // save (m_check set). towrite: objects still to write, passed on to DoSave.
+    virtual void Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite);
+    // Reads one "o" element; the reader stands on its start tag and ends after it.
+    virtual void Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser);
+    // The two passes; overrides write and read their attributes in the first, their
+    // children in the second, and call the base in both.
+    virtual void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                        a2dObjectList* towrite);
+    virtual void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts);
+    // The object and everything it queues as a stand-alone "cvg" document.
+    void WriteCvgDocument(a2dIOHandlerXmlSerOut& out);
+    // Reads such a document into this object, from a reader prepared for a load.
+    void ReadCvgDocument(a2dIOHandlerXmlSerIn& parser);
 
     // --- references (resolution by a reference map)
     virtual bool LinkReference(a2dObject* other);

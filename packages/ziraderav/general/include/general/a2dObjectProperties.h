@@ -32,6 +32,12 @@ public:
     a2dObject* GetRefObjectOrNull() const override { return m_object.Get(); }
     wxString StringRepresentation() const override;
     wxString StringValueRepresentation() const override;
+    // The held object as a child "o" element; reading binds a "refid" to the object
+    // referred to (a2dObjectPropertiesXml.cpp).
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+    void HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper, a2dObject* anchor) override;
 
     static a2dProperty* CreateFromText(const a2dPropertyId*, const wxString&) { return nullptr; }
 
@@ -63,6 +69,11 @@ public:
     a2dObject* GetRefObjectOrNull() const override { return m_object.Get(); }
     wxString StringRepresentation() const override;
     wxString StringValueRepresentation() const override;
+    // As a2dProperty, without owning what was read.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+    void HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper, a2dObject* anchor) override;
 
     static a2dAutoZeroProperty* CreateFromText(const a2dPropertyId*, const wxString&) { return nullptr; }
 
@@ -114,6 +125,10 @@ public:
     void* GetVoidPtr() const override { return m_value; }
     wxString StringRepresentation() const override;
     wxString StringValueRepresentation() const override;
+    // Saved as "VOID"; a pointer never travels, so it loads as null.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
     static a2dVoidPtrProperty* CreateFromText(const a2dPropertyId*, const wxString&) { return nullptr; }
 

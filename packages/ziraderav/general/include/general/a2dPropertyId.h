@@ -62,6 +62,17 @@ public:
     virtual a2dNamedProperty* MakePropertyFromString(const wxString& text) const;
     virtual a2dNamedProperty* CreatePropertyFromObject(const a2dObject* object) const;
     virtual void SetNamedPropertyToObject(a2dObject* object, const a2dNamedProperty* property) const;
+    // The names the canvas code uses for the same operations.
+    inline bool IsEqual(const a2dPropertyId* other) const { return IsSameId(other); }
+    inline a2dNamedProperty* CreatePropertyFromString(const wxString& text) const
+    {
+        return MakePropertyFromString(text);
+    }
+    // Never turns the default value into a property: null when there is no value.
+    inline a2dNamedProperty* GetPropertyAsNamedProperty(const a2dObject* object) const
+    {
+        return CreatePropertyFromObject(object);
+    }
 
     // Counted like the other shared objects; the registry holds one reference.
     const a2dPropertyId* Own() const
@@ -192,6 +203,19 @@ public:
         SetSetByRef<C>(setter);
     }
 
+    // Binds an unbound id to accessor functions after construction (values that are
+    // not reached through one plain member function, e.g. bit-field flags).
+    void SetAccessors(std::function<T(const a2dObject*)> getter,
+                      std::function<void(a2dObject*, const T&)> setter)
+    {
+        if (getter)
+            m_getByValue = [getter](const a2dObject* object, T& out) {
+                out = getter(object);
+                return true;
+            };
+        m_setByValue = std::move(setter);
+    }
+
     const T& GetDefaultValue() const { return m_defaultvalue; }
     bool HasMember() const { return bool(m_member); }
     bool HasSetter() const { return m_setByValue || m_setByRef; }
@@ -226,6 +250,11 @@ public:
     {
         P property(this, value);
         SetPropertyToObject(object, &property, setflags);
+    }
+
+    inline void SetPropertyToObject(a2dObject* object, const T& value, unsigned int setflags = 0) const
+    {
+        SetPropertyValue(object, value, setflags);
     }
 
     void SetPropertyToObject(a2dObject* object, const a2dNamedProperty* property,
@@ -348,6 +377,11 @@ public:
     a2dNamedProperty* CreatePropertyFromObject(const a2dObject* object) const override
     {
         return a2dCloneStoredProperty<P>(object, this);
+    }
+
+    inline void SetPropertyToObject(a2dObject* object, const a2dNamedProperty* property) const
+    {
+        SetNamedPropertyToObject(object, property);
     }
 
     void SetNamedPropertyToObject(a2dObject* object, const a2dNamedProperty* property) const override

@@ -36,8 +36,11 @@ public:
     a2dResolveIdInfo(const wxString& id, a2dObject* linkObject);
 
     // Binds the target to found; see the modes above. A link record answers the
-    // linking object's LinkReference.
+    // linking object's LinkReference. A record whose anchor died binds nothing.
     bool Assign(a2dObject* found);
+
+    // Whether the record was tied to an anchor object that has died since.
+    bool AnchorDied() const { return m_anchored && !m_anchor.Get(); }
 
     int m_mode;
     wxString m_id;
@@ -46,6 +49,10 @@ public:
     // Not owned: the linking object is usually still being read and nobody owns it
     // yet; the pointer reads null should it die before the link is made.
     a2dAutoZeroPtr<a2dObject> m_linkObject;
+    // Set by MovePending: the object that owns the pointer to bind. Once it died
+    // the pointer is gone with it and the record is void.
+    a2dAutoZeroPtr<a2dObject> m_anchor;
+    bool m_anchored = false;
 };
 
 // The unresolved references, in the order they were registered.
@@ -71,6 +78,16 @@ public:
     // As ResolveOrAdd, but calls linkObject->LinkReference(found).
     bool ResolveOrAddLink(a2dObject* linkObject, const wxString& id = wxEmptyString);
 
+    // Registers object under the decimal text id of its "id" attribute, replacing
+    // an earlier entry. An object that dies during the load is no longer found.
+    void RegisterObject(const wxString& id, a2dObject* object);
+
+    // The pending records that bind *from bind *to instead, for as long as anchor
+    // (the owner of *to; none: no limit) lives; with to null they are dropped. For
+    // pointers that wait for a forward reference and are copied or dropped.
+    void MovePending(a2dSmrtPtr<a2dObject>* from, a2dSmrtPtr<a2dObject>* to, a2dObject* anchor);
+    void MovePending(a2dAutoZeroPtr<a2dObject>* from, a2dAutoZeroPtr<a2dObject>* to, a2dObject* anchor);
+
     // Records the "refid" of the element just read, for the caller's ResolveOrAdd.
     void SetLastObjectLoadedId(const wxString& id);
     const wxString& GetLastObjectLoadedId() const { return m_lastObjectId; }
@@ -91,11 +108,18 @@ public:
     const a2dError& GetLastError() const { return m_lastError; }
     void SetLastError(const a2dError& error) { m_lastError = error; }
 
+    // A map is neither saved nor loaded: both report and do nothing.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
     // Asserts (condition "m_refcount == 0") when the map is destroyed while owned.
     void CheckUnownedOnDestroy() const;
+    // Forgets what RegisterObject watched; with every clearing of the id map.
+    void ClearRegistered() { m_registered.clear(); }
 
     a2dHashMapIntToObject m_objecthashmap;
     a2dClassRenameMap m_classRenames;
@@ -108,4 +132,13 @@ private:
     // empty when there is neither.
     wxString TakeKey(const wxString& id);
     a2dObject* FindRegistered(const wxString& key) const;
+
+    // Objects registered by RegisterObject, watched so that one deleted during the
+    // load is never handed out: the object registered and whether it still lives.
+    struct RegisteredGuard
+    {
+        a2dObject* registered = nullptr;
+        a2dAutoZeroPtr<a2dObject> alive;
+    };
+    std::unordered_map<wxString, RegisteredGuard> m_registered;
 };

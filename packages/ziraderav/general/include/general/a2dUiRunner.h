@@ -3,8 +3,12 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxPageSetupDialogData;
+class wxPrintDialogData;
+class wxPrintout;
 class wxWindow;
 
 class a2dUiRunner
@@ -26,11 +30,34 @@ public:
                                   const wxString& defaultFile, const wxString& defaultExtension,
                                   const wxString& wildcard, int flags, wxWindow* parent);
 
+    // A file dialog (flags as those of wxFileDialog, wxFD_MULTIPLE included) at position.
+    // A positive filterIndex preselects that filter; on wxID_OK it holds the filter
+    // the user chose and paths the chosen files. Answers the dialog's return code.
+    virtual int FileDialog(const wxString& message, const wxString& defaultDir,
+                           const wxString& defaultFile, const wxString& wildcard, int flags,
+                           wxWindow* parent, const wxPoint& position, int& filterIndex,
+                           wxArrayString& paths);
+
     // A choice of one of choices, initialSelection preselected; answers its index,
     // or -1 when cancelled.
     virtual int SingleChoiceIndex(const wxString& message, const wxString& caption,
                                   const wxArrayString& choices, wxWindow* parent, int width,
                                   int height, int initialSelection);
+
+    // Prints printout (owned by the caller) on a printer made from data, asking the
+    // user first when prompt is set. On success data holds the printer's settings.
+    virtual bool Print(wxPrintout& printout, wxPrintDialogData& data, wxWindow* parent,
+                       bool prompt);
+
+    // Shows a print preview of preview, with printing for printing from it, in a
+    // non-modal frame titled title. Takes both printouts (printing may be null).
+    // False when no preview could be made (no printer).
+    virtual bool PrintPreview(wxPrintout* preview, wxPrintout* printing, wxPrintDialogData& data,
+                              const wxString& title, wxWindow* parent);
+
+    // The page setup dialog on data; data takes the dialog's settings whatever the
+    // user answered. Answers the dialog's return code.
+    virtual int PageSetup(wxPageSetupDialogData& data, wxWindow* parent);
 
     // The busy cursor; the calls nest.
     virtual void BeginBusyCursor();

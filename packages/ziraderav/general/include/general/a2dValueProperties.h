@@ -14,6 +14,7 @@
 #include "general/a2dPropertyId.h"
 
 // The value member, accessors, Assign and DoClone that every value class shares.
+// Each class writes its value as one attribute (a2dValuePropertiesXml.cpp).
 template <class Derived, class T>
 class a2dValuePropertyT : public a2dNamedProperty
 {
@@ -66,6 +67,9 @@ public:                                                                         
     }                                                                                   \
     wxString StringRepresentation() const override;                                     \
     wxString StringValueRepresentation() const override;                                \
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,  \
+                a2dObjectList* towrite) override;                                       \
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override; \
     static cls* CreateFromText(const a2dPropertyId* id, const wxString& text);
 
 class a2dBoolProperty : public a2dValuePropertyT<a2dBoolProperty, bool>
@@ -168,6 +172,9 @@ public:
     a2dUriProperty() : a2dValuePropertyT(wxURI()) {}
     a2dUriProperty(const a2dPropertyId* id, const wxURI& value) : a2dValuePropertyT(id, value) {}
     a2dUriProperty(const a2dUriProperty& other) : a2dValuePropertyT(other) {}
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
     static a2dUriProperty* CreateFromText(const a2dPropertyId* id, const wxString& text);
 };
 

@@ -64,6 +64,11 @@ public:
     bool m_hasattributes = false;
     a2dXMLAttributeHash m_attributes;
 
+    // A tag is not itself serialised: both only assert.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
 protected:
     // A tag is never cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;

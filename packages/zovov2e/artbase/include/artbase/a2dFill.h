@@ -1,13 +1,13 @@
 // Fill styles: a small handle (a2dFill) over shared, reference-counted fill data of
 // one of six kinds, changed copy-on-write, and the extended fill (a2dExtFill) that
 // carries what the fills of several objects have in common.
-// The XML form (Save/Load, DoSave/DoLoad), pattern images read from files and the
-// standard fill objects come with later work on the styles.
+// The XML form (Save/Load, DoSave/DoLoad) comes with later work on the styles.
 #pragma once
 
 #include <wx/bitmap.h>
 #include <wx/brush.h>
 #include <wx/colour.h>
+#include <wx/filename.h>
 #include <wx/geometry.h>
 #include <wx/object.h>
 #include <wx/string.h>
@@ -206,7 +206,7 @@ protected:
     int m_stamp;
 };
 
-// Pattern data; its image files (load and save) come with the pattern work.
+// Pattern data: a bitmap repeated over the area, usually read from an image file.
 class a2dPatternFillData : public a2dTwoColourFillData
 {
     friend class a2dFill;
@@ -216,6 +216,9 @@ public:
     a2dPatternFillData();
     // The masked styles want a bitmap with a mask; one keyed on black is made when missing.
     a2dPatternFillData(const wxBitmap& stipple, a2dFillStyle style);
+    // The image read from the file, found on the image search path (a 32 by 32 black
+    // image when it cannot be read); masked styles get a mask keyed on black.
+    a2dPatternFillData(const wxFileName& filename, a2dFillStyle style);
     // Shares the bitmap; the file name stays empty.
     a2dPatternFillData(const a2dPatternFillData& other);
 
@@ -224,11 +227,23 @@ public:
     // Accepts a2dFILL_TRANSPARENT and the stipple styles; else the style stays.
     void SetStyle(a2dFillStyle style);
 
+    // Loads the image named by a document. The path found is kept; a file that is not
+    // found keeps the name as read, so that saving writes it back unchanged.
+    void LoadStippleFile(const wxString& filename);
+    // The "filename" value of a save: writes the image first when it is on no search
+    // path (see a2dSavePatternImage).
+    wxString SaveStippleFile();
+
+    const wxString& GetFilename() const { return m_filename; }
+    // The image file could not be read: the bitmap is the black stand-in.
+    bool GetFileMissing() const { return m_fileMissing; }
+
 protected:
     ~a2dPatternFillData() override = default;
 
     wxBitmap m_stipple;
     wxString m_filename;
+    bool m_fileMissing = false;
 };
 
 class a2dFill : public wxObject
@@ -251,6 +266,10 @@ public:
     a2dFill(const wxColour& colour, const wxColour& colour2, double fx, double fy, double cx, double cy,
             double radius);
     explicit a2dFill(const wxBitmap& stipple, a2dFillStyle style = a2dFILL_STIPPLE);
+    // A pattern read from the image file (found on the image search path).
+    explicit a2dFill(const wxFileName& filename, a2dFillStyle style = a2dFILL_STIPPLE);
+    a2dFill(const wxFileName& filename, const wxColour& colour, const wxColour& colour2,
+            a2dFillStyle style = a2dFILL_STIPPLE);
     a2dFill(const wxBitmap& stipple, const wxColour& colour, const wxColour& colour2,
             a2dFillStyle style = a2dFILL_STIPPLE);
     explicit a2dFill(const wxBrush& brush);

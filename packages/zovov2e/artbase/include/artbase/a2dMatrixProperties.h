@@ -1,6 +1,5 @@
 // Properties holding an affine matrix (saved as a "transform" attribute) and a point
 // with an index and a flag (saved as a "point2d" attribute).
-// Their XML save and load follow with the kit's XML writer and reader.
 #pragma once
 
 #include <wx/geometry.h>
@@ -39,6 +38,11 @@ public:
     void Assign(const a2dNamedProperty& other) override;
     wxString StringRepresentation() const override;
     wxString StringValueRepresentation() const override;
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+    // Reads the value text back; false (nothing changed) when text is no such text.
+    bool ParseValueText(const wxString& text);
     // A point is never made from text: always none.
     static a2dPoint2DProperty* CreateFromText(const a2dPropertyId* id, const wxString& text);
 

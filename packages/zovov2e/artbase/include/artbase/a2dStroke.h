@@ -1,12 +1,12 @@
 // Stroke styles: a small handle (a2dStroke) over shared, reference-counted stroke data
 // (one colour, or a bitmap pattern), changed copy-on-write, and the extended stroke
 // (a2dExtStroke) that records which stroke fields several objects have in common.
-// The XML form (Save/Load, DoSave/DoLoad), pattern images read from files and the
-// standard stroke objects come with later work on the styles.
+// The XML form (Save/Load, DoSave/DoLoad) comes with later work on the styles.
 #pragma once
 
 #include <wx/bitmap.h>
 #include <wx/colour.h>
+#include <wx/filename.h>
 #include <wx/object.h>
 #include <wx/pen.h>
 #include <wx/string.h>
@@ -96,7 +96,7 @@ protected:
     a2dStrokeStyle m_style;
 };
 
-// Pattern data; its image files (load and save) come with the pattern work.
+// Pattern data: a bitmap repeated along the line, usually read from an image file.
 class a2dPatternStrokeData : public a2dOneColourStrokeData
 {
     friend class a2dStroke;
@@ -106,6 +106,9 @@ public:
     a2dPatternStrokeData();
     // The masked styles want a bitmap with a mask; one keyed on black is made when missing.
     a2dPatternStrokeData(const wxBitmap& stipple, a2dStrokeStyle style);
+    // The image read from the file, found on the image search path (a 32 by 32 black
+    // image when it cannot be read); masked styles get a mask keyed on black.
+    a2dPatternStrokeData(const wxFileName& filename, a2dStrokeStyle style);
     // Shares the bitmap; the file name stays empty.
     a2dPatternStrokeData(const a2dPatternStrokeData& other);
 
@@ -114,11 +117,23 @@ public:
     // Accepts a2dSTROKE_TRANSPARENT and the stipple styles; else the style stays.
     void SetStyle(a2dStrokeStyle style);
 
+    // Loads the image named by a document. The path found is kept; a file that is not
+    // found keeps the name as read, so that saving writes it back unchanged.
+    void LoadStippleFile(const wxString& filename);
+    // The "filename" value of a save: writes the image first when it is on no search
+    // path (see a2dSavePatternImage).
+    wxString SaveStippleFile();
+
+    const wxString& GetFilename() const { return m_filename; }
+    // The image file could not be read: the bitmap is the black stand-in.
+    bool GetFileMissing() const { return m_fileMissing; }
+
 protected:
     ~a2dPatternStrokeData() override = default;
 
     wxBitmap m_stipple;
     wxString m_filename;
+    bool m_fileMissing = false;
 };
 
 class a2dStroke : public wxObject
@@ -142,6 +157,9 @@ public:
     explicit a2dStroke(const wxPen& pen);
     explicit a2dStroke(const wxBitmap& stipple, a2dStrokeStyle style = a2dSTROKE_STIPPLE);
     a2dStroke(const wxBitmap& stipple, const wxColour& colour, a2dStrokeStyle style = a2dSTROKE_STIPPLE);
+    // A pattern read from the image file (found on the image search path).
+    explicit a2dStroke(const wxFileName& filename, a2dStrokeStyle style = a2dSTROKE_STIPPLE);
+    a2dStroke(const wxFileName& filename, const wxColour& colour, a2dStrokeStyle style = a2dSTROKE_STIPPLE);
 
     a2dStrokeType GetType() const { return m_refData ? Data()->GetType() : a2dSTROKE_NULL; }
     a2dStrokeStyle GetStyle() const;

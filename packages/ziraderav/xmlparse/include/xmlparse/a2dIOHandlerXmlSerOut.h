@@ -1,0 +1,26 @@
+// a2dIOHandlerXmlSerOut: writes a tree of a2dObjects as XML. It prepares the XML
+// writer, hands it to the object's Save and cleans up; the objects write their
+// own elements.
+#pragma once
+
+#include "xmlparse/a2dIOHandlerXMLWrite.h"
+
+class a2dIOHandlerXmlSerOut : public a2dIOHandlerXMLWrite
+{
+    wxDECLARE_DYNAMIC_CLASS(a2dIOHandlerXmlSerOut);
+
+public:
+    a2dIOHandlerXmlSerOut();
+    ~a2dIOHandlerXmlSerOut() override;
+
+    bool CanSave(const a2dObject* object) override;
+    // Writes object's tree (no declaration, no root element of its own); false,
+    // with a report, when the stream is not usable.
+    bool Save(wxOutputStream& stream, a2dObject* object) override;
+
+    a2dObject* GetSavedObject() const { return m_doc; }
+
+protected:
+    // The object being saved; set by Save.
+    a2dObject* m_doc = nullptr;
+};

@@ -1,0 +1,320 @@
+// The "o" element of objects: its full and reference forms, the "properties"
+// element, ids and shared objects, reading back, and the errors of a load.
+#include "a2dSerTestObjects.h"
+#include "a2dSerTestSupport.h"
+
+#include "xmlparse/a2dXMLTag.h"
+
+#include <string>
+
+using namespace a2dSerTest;
+
+namespace
+{
+typedef SerTestObject S;
+
+// An "o" element of class holding properties, as written at the outermost level.
+std::string WithProperties(const std::string& classname, const std::string& properties)
+{
+    return "\n<o classname=\"" + classname + "\">\n    \n    <properties>" + properties +
+           "\n    </properties>\n    \n</o>";
+}
+
+std::string Property(const std::string& classname, const std::string& name, const std::string& attributes)
+{
+    return "\n        <o classname=\"" + classname + "\" name=\"" + name + "\"" + attributes + ">\n        </o>";
+}
+
+a2dObject* Held(const a2dObject& object, const a2dPropertyId* id)
+{
+    const a2dNamedProperty* property = object.FindProperty(id, 0);
+    return property ? property->GetRefObjectOrNull() : nullptr;
+}
+
+} // namespace
+
+// ----------------------------------------------------------------------------
+// writing
+// ----------------------------------------------------------------------------
+
+TEST(a2dObjectXmlTest, WritesAnObjectWithItsPropertiesByteForByte)
+{
+    S object;
+    S::PROPID_Count->SetPropertyValue(&object, 5);
+    S::PROPID_Scratch->SetPropertyValue(&object, 3); // transient: not written
+    S::PROPID_Label->SetPropertyValue(&object, "R&D <x>");
+    EXPECT_EQ(SaveXml(object), "\n"
+                               "<o classname=\"SerTestObject\">\n"
+                               "    \n"
+                               "    <properties>\n"
+                               "        <o classname=\"a2dInt32Property\" name=\"Count\" value=\"5\">\n"
+                               "        </o>\n"
+                               "        <o classname=\"a2dStringProperty\" name=\"Label\" value=\"R&amp;D &lt;x&gt;\">\n"
+                               "        </o>\n"
+                               "    </properties>\n"
+                               "    \n"
+                               "</o>");
+    EXPECT_TRUE(object.GetCheck());
+}
+
+TEST(a2dObjectXmlTest, NoPropertiesElementWhenEveryPropertyIsTransientOrThereIsNone)
+{
+    S none;
+    EXPECT_EQ(SaveXml(none), "\n<o classname=\"SerTestObject\">\n</o>");
+
+    S transientOnly;
+    S::PROPID_Scratch->SetPropertyValue(&transientOnly, 3);
+    ASSERT_TRUE(transientOnly.HasProperties());
+    EXPECT_EQ(SaveXml(transientOnly), "\n<o classname=\"SerTestObject\">\n</o>");
+
+    // A transient property saved on its own writes nothing either.
+    BoundWriter out;
+    a2dInt32Property scratch(S::PROPID_Scratch, 3);
+    scratch.Save(&transientOnly, out, nullptr);
+    EXPECT_EQ(out.Written(), "");
+}
+
+TEST(a2dObjectXmlTest, IdOnlyForSharedObjectsAndAReferenceForEveryLaterOccurrence)
+{
+    SerParentObject parent;
+    parent.m_width = 1.5;
+    a2dSmrtPtr<S> child(new S());
+    child->SetId(42);
+    a2dSmrtPtr<S> single(new S());
+    single->SetId(43);
+    parent.m_children.push_back(child.Get());
+    parent.m_children.push_back(single.Get());
+    parent.m_children.push_back(child.Get());
+    single = nullptr;
+    // child has three owners, single one.
+    EXPECT_EQ(SaveXml(parent), "\n"
+                               "<o classname=\"SerParentObject\" width=\"1.5\">\n"
+                               "    <o classname=\"SerTestObject\" id=\"42\">\n"
+                               "    </o>\n"
+                               "    <o classname=\"SerTestObject\">\n"
+                               "    </o>\n"
+                               "    <o classname=\"SerTestObject\" refid=\"42\">\n"
+                               "    </o>\n"
+                               "</o>");
+
+    // Written again without clearing the marks: only a reference to the root.
+    EXPECT_EQ(SaveXml(parent), "\n<o classname=\"SerParentObject\" refid=\"" + std::to_string(parent.GetId()) +
+                                   "\">\n</o>");
+}
+
+TEST(a2dObjectXmlTest, AlwaysWriteIdOwnNameAndTemporaryObjects)
+{
+    SerNamedObject named;
+    named.SetId(7);
+    named.m_alwaysWriteId = true;
+    named.SetName("R&D \"one\"");
+    const std::string xml = SaveXml(named);
+    EXPECT_EQ(xml, "\n<o classname=\"SerNamedObject\" id=\"7\" name=\"R&amp;D &quot;one&quot;\">\n</o>");
+
+    SerNamedObject loaded;
+    ASSERT_TRUE(LoadXml(xml, loaded));
+    EXPECT_EQ(loaded.GetId(), 7);
+    EXPECT_EQ(loaded.GetName(), "R&D \"one\"");
+
+    // Without a name of its own the name is the id: no "name" attribute.
+    SerNamedObject unnamed;
+    unnamed.SetId(8);
+    EXPECT_EQ(SaveXml(unnamed), "\n<o classname=\"SerNamedObject\">\n</o>");
+
+    SerNamedObject temporary;
+    temporary.m_temporary = true;
+    EXPECT_EQ(SaveXml(temporary), "");
+    EXPECT_FALSE(temporary.GetCheck());
+}
+
+TEST(a2dObjectXmlTest, ANameFromTheNamePropertyTravelsInTheProperties)
+{
+    S object;
+    object.SetName("pump");
+    const std::string xml = SaveXml(object);
+    EXPECT_EQ(xml, WithProperties("SerTestObject", Property("a2dStringProperty", "Name", " value=\"pump\"")));
+
+    S loaded;
+    ASSERT_TRUE(LoadXml(xml, loaded));
+    EXPECT_EQ(loaded.GetName(), "pump");
+    ASSERT_EQ(loaded.GetPropertyList().size(), 1u);
+    EXPECT_EQ(loaded.GetPropertyList().front()->GetId(), a2dObject::PROPID_Name);
+}
+
+TEST(a2dObjectXmlTest, AnObjectThatHoldsItselfIsWrittenOnceAndThenAsAReference)
+{
+    a2dSmrtPtr<S> object(new S());
+    object->SetId(11);
+    S::PROPID_Ref->SetPropertyValue(object.Get(), a2dSmrtPtr<a2dObject>(object.Get()));
+    const std::string xml = SaveXml(*object);
+    EXPECT_EQ(xml, "\n<o classname=\"SerTestObject\" id=\"11\">\n    \n    <properties>"
+                   "\n        <o classname=\"a2dProperty\" name=\"Ref\">"
+                   "\n            <o classname=\"SerTestObject\" refid=\"11\">"
+                   "\n            </o>"
+                   "\n        </o>"
+                   "\n    </properties>\n    \n</o>");
+
+    a2dSmrtPtr<S> loaded(new S());
+    ASSERT_TRUE(LoadXml(xml, *loaded));
+    EXPECT_EQ(loaded->GetId(), 11);
+    EXPECT_EQ(Held(*loaded, S::PROPID_Ref), loaded.Get());
+
+    // Break the cycles, or neither would ever be deleted.
+    object->RemoveProperty(S::PROPID_Ref);
+    loaded->RemoveProperty(S::PROPID_Ref);
+}
+
+// ----------------------------------------------------------------------------
+// reading
+// ----------------------------------------------------------------------------
+
+TEST(a2dObjectXmlTest, ASharedObjectReadsBackAsOneObject)
+{
+    SerParentObject parent;
+    a2dSmrtPtr<S> child(new S());
+    child->SetId(42);
+    S::PROPID_Count->SetPropertyValue(child.Get(), 9);
+    parent.m_children.push_back(child.Get());
+    parent.m_children.push_back(child.Get());
+    const std::string xml = SaveXml(parent);
+
+    SerParentObject loaded;
+    ASSERT_TRUE(LoadXml(xml, loaded));
+    ASSERT_EQ(loaded.m_children.size(), 2u);
+    a2dObject* first = loaded.m_children.front().Get();
+    EXPECT_EQ(first, loaded.m_children.back().Get());
+    EXPECT_EQ(first->GetId(), 42);
+    EXPECT_FALSE(first->GetCheck());
+    EXPECT_EQ(S::PROPID_Count->GetPropertyValue(first), 9);
+    // Only the list holds it: the placeholder read for the reference is gone.
+    EXPECT_EQ(first->GetRefCount(), 2);
+}
+
+TEST(a2dObjectXmlTest, ObjectsSharedThroughPropertiesReadBackAsOneObject)
+{
+    S root;
+    a2dSmrtPtr<S> shared(new S());
+    shared->SetId(5);
+    S::PROPID_Ref->SetPropertyValue(&root, a2dSmrtPtr<a2dObject>(shared.Get()));
+    S::PROPID_Ref2->SetPropertyValue(&root, a2dSmrtPtr<a2dObject>(shared.Get()));
+    S::PROPID_Weak->SetPropertyValue(&root, a2dAutoZeroPtr<a2dObject>(shared.Get()));
+    const std::string xml = SaveXml(root);
+    EXPECT_NE(xml.find("<o classname=\"SerTestObject\" id=\"5\">"), std::string::npos);
+    EXPECT_NE(xml.find("<o classname=\"SerTestObject\" refid=\"5\">"), std::string::npos);
+
+    S loaded;
+    ASSERT_TRUE(LoadXml(xml, loaded));
+    a2dObject* object = Held(loaded, S::PROPID_Ref);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetId(), 5);
+    EXPECT_EQ(Held(loaded, S::PROPID_Ref2), object);
+    EXPECT_EQ(Held(loaded, S::PROPID_Weak), object);
+    EXPECT_EQ(object->GetRefCount(), 2); // the two owning properties
+}
+
+TEST(a2dObjectXmlTest, AForwardReferenceIsBoundWhenTheWholeFileIsRead)
+{
+    // Ref and Weak refer to the object that Ref2 holds, which comes later.
+    const std::string xml = "<o classname=\"SerTestObject\"><properties>"
+                            "<o classname=\"a2dProperty\" name=\"Ref\"><o classname=\"SerTestObject\" refid=\"77\"/></o>"
+                            "<o classname=\"a2dAutoZeroProperty\" name=\"Weak\"><o classname=\"SerTestObject\" refid=\"77\"/></o>"
+                            "<o classname=\"a2dProperty\" name=\"Many\"><o classname=\"SerTestObject\" refid=\"77\"/></o>"
+                            "<o classname=\"a2dProperty\" name=\"Many\"><o classname=\"SerTestObject\" refid=\"77\"/></o>"
+                            "<o classname=\"a2dProperty\" name=\"Ref2\"><o classname=\"SerTestObject\" id=\"77\"/></o>"
+                            "</properties></o>";
+    S loaded;
+    ASSERT_TRUE(LoadXml(xml, loaded));
+    a2dObject* object = Held(loaded, S::PROPID_Ref2);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetId(), 77);
+    EXPECT_EQ(Held(loaded, S::PROPID_Ref), object);
+    EXPECT_EQ(Held(loaded, S::PROPID_Weak), object);
+    int many = 0;
+    for (const auto& property : loaded.GetPropertyList())
+        if (property->GetId() == S::PROPID_Many)
+        {
+            EXPECT_EQ(property->GetRefObjectOrNull(), object);
+            ++many;
+        }
+    EXPECT_EQ(many, 2);
+    EXPECT_FALSE(a2dTest::LogContains("Reference not resolved"));
+}
+
+TEST(a2dObjectXmlTest, ReferencesIntoDroppedPropertiesAndDeadObjectsAreNeverFollowed)
+{
+    a2dTest::ClearLogs();
+    // "Nope" names no id of the class: the property is dropped, with the forward
+    // reference it waits for, and with the object it held, which registered id 88.
+    const std::string xml = "<o classname=\"SerTestObject\"><properties>"
+                            "<o classname=\"a2dProperty\" name=\"Nope\"><o classname=\"SerTestObject\" refid=\"77\"/></o>"
+                            "<o classname=\"a2dProperty\" name=\"Nope\"><o classname=\"SerTestObject\" id=\"88\"/></o>"
+                            "<o classname=\"a2dProperty\" name=\"Ref\"><o classname=\"SerTestObject\" refid=\"88\"/></o>"
+                            "<o classname=\"a2dProperty\" name=\"Ref2\"><o classname=\"SerTestObject\" id=\"77\"/></o>"
+                            "</properties></o>";
+    S loaded;
+    a2dIOHandlerXmlSerIn reader;
+    ASSERT_TRUE(LoadXml(xml, loaded, reader));
+    EXPECT_TRUE(Reported("Property with name: Nope has no internal a2dPropertyId"));
+    EXPECT_EQ(reader.GetLastError().GetErrorCode(), a2dError_XMLparse.GetErrorCode());
+    EXPECT_EQ(loaded.FindPropertyByName("Nope"), nullptr);
+    // The object with id 88 died with the dropped property: Ref keeps what it read.
+    a2dObject* ref = Held(loaded, S::PROPID_Ref);
+    ASSERT_NE(ref, nullptr);
+    EXPECT_TRUE(ref->GetCheck());
+    EXPECT_TRUE(a2dTest::LogContains("Reference not resolved"));
+    ASSERT_NE(Held(loaded, S::PROPID_Ref2), nullptr);
+    EXPECT_EQ(Held(loaded, S::PROPID_Ref2)->GetId(), 77);
+}
+
+TEST(a2dObjectXmlTest, ARefidOfZeroLeavesThePlaceholder)
+{
+    const std::string xml = "<o classname=\"SerParentObject\"><o classname=\"SerTestObject\" refid=\"0\"/></o>";
+    SerParentObject loaded;
+    a2dIOHandlerXmlSerIn reader;
+    ASSERT_TRUE(LoadXml(xml, loaded, reader));
+    ASSERT_EQ(loaded.m_children.size(), 1u);
+    EXPECT_TRUE(loaded.m_children.front()->GetCheck());
+    EXPECT_TRUE(reader.GetResolveIdList().empty());
+    EXPECT_EQ(reader.GetLastObjectLoadedId(), "");
+}
+
+TEST(a2dObjectXmlTest, AnIdOfZeroAssertsAndIsKept)
+{
+    S loaded;
+    A2D_EXPECT_ASSERT(EXPECT_TRUE(LoadXml("<o classname=\"SerTestObject\" id=\"0\"/>", loaded)), "id != 0");
+    EXPECT_EQ(loaded.GetId(), 0);
+}
+
+TEST(a2dObjectXmlTest, AnUnknownPropertyClassIsReportedWithItsLineAndSkipped)
+{
+    const std::string xml = "<o classname=\"SerTestObject\">\n"
+                            "<properties>\n"
+                            "<o classname=\"a2dInt32Property\" name=\"Count\" value=\"3\"/>\n"
+                            "<o classname=\"NoSuchProperty\" name=\"x\"><o classname=\"SerTestObject\"/></o>\n"
+                            "<o classname=\"SerNotAnObject\" name=\"y\"/>\n"
+                            "<o classname=\"SerTestObject\" name=\"z\"/>\n"
+                            "<o classname=\"a2dStringProperty\" name=\"Label\" value=\"after\"/>\n"
+                            "</properties>\n"
+                            "</o>";
+    S loaded;
+    ASSERT_TRUE(LoadXml(xml, loaded));
+    EXPECT_TRUE(Reported("could not create a2dNamedProperty NoSuchProperty, will be skipped line 4\n"));
+    EXPECT_TRUE(Reported("could not create a2dNamedProperty SerNotAnObject, will be skipped line 5\n"));
+    EXPECT_TRUE(Reported("could not create a2dNamedProperty SerTestObject, will be skipped line 6\n"));
+    EXPECT_EQ(S::PROPID_Count->GetPropertyValue(&loaded), 3);
+    EXPECT_EQ(S::PROPID_Label->GetPropertyValue(&loaded), "after");
+    EXPECT_EQ(loaded.GetPropertyList().size(), 2u);
+}
+
+TEST(a2dObjectXmlTest, AttributesPropertiesAndChildrenOfADerivedClassReadBack)
+{
+    SerParentObject loaded;
+    ASSERT_TRUE(LoadXml("<o classname=\"SerParentObject\" width=\"2.5\"><properties>"
+                        "<o classname=\"a2dStringProperty\" name=\"Name\" value=\"p\"/>"
+                        "</properties><o classname=\"SerTestObject\" id=\"3\"/></o>",
+                        loaded));
+    EXPECT_EQ(loaded.m_width, 2.5);
+    EXPECT_EQ(loaded.GetName(), "p");
+    ASSERT_EQ(loaded.m_children.size(), 1u);
+    EXPECT_EQ(loaded.m_children.front()->GetId(), 3);
+}

@@ -1,0 +1,20 @@
+// The image files of pattern fills and strokes: loading from the image search path
+// (with a 32 by 32 black image in place of a missing one) and writing an image that is
+// not on that path when a document is saved.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/string.h>
+
+// Loads the BMP image name from the image search path. owner names the pattern in the
+// logged errors ("a2dPatternFill", "a2dPatternFillData", ...). A missing, unreadable or
+// unnamed image gives the 32 by 32 black image and sets missing. foundPath receives the
+// path found (empty when none).
+wxBitmap a2dLoadPatternImage(const wxString& name, const wxString& owner, wxString& foundPath, bool& missing);
+
+// The value of the "filename" attribute of a pattern being saved. An image found on the
+// search path is not written; an image that was missing when it was read keeps its name
+// unchanged and is not written either (its file is not replaced by the black stand-in);
+// any other image is written as BMP, into "layerFileSavePath" while "zovov2elayers" is
+// set, under its own name or a new "canpat_<n>.bmp" stored into filename.
+wxString a2dSavePatternImage(wxString& filename, const wxBitmap& stipple, bool missing, const wxString& owner);

@@ -1,0 +1,241 @@
+// Pattern fills and strokes with image files: loading from the image search path, the
+// black stand-in of a missing image, and what a save writes.
+#include "testsupport/a2dTestSupport.h"
+
+#include "../a2dStyleTestSupport.h"
+#include "artbase/a2dFill.h"
+#include "artbase/a2dGlobal.h"
+#include "artbase/a2dStroke.h"
+#include "general/a2dGeneralGlobal.h"
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/image.h>
+
+using namespace a2dStyleTest;
+
+namespace
+{
+
+// 4 by 4 pixels: the left half red, the right half blue.
+wxImage RedBlueImage()
+{
+    wxImage image(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.SetRGB(x, y, x < 2 ? 255 : 0, 0, x < 2 ? 0 : 255);
+    return image;
+}
+
+bool IsBlackStandIn(const wxBitmap& bitmap)
+{
+    if (!bitmap.IsOk() || bitmap.GetWidth() != 32 || bitmap.GetHeight() != 32)
+        return false;
+    const wxImage image = bitmap.ConvertToImage();
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (image.GetRed(x, y) || image.GetGreen(x, y) || image.GetBlue(x, y))
+                return false;
+    return true;
+}
+
+bool IsRedBlue(const wxBitmap& bitmap)
+{
+    if (!bitmap.IsOk() || bitmap.GetWidth() != 4)
+        return false;
+    const wxImage image = bitmap.ConvertToImage();
+    return image.GetRed(0, 0) == 255 && image.GetBlue(0, 0) == 0 && image.GetRed(3, 3) == 0 &&
+           image.GetBlue(3, 3) == 255;
+}
+
+size_t FileCount(const wxString& dir)
+{
+    wxArrayString files;
+    return wxDir::Exists(dir) ? wxDir::GetAllFiles(dir, &files) : 0;
+}
+
+class PatternFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxInitAllImageHandlers();
+        m_savedPath = a2dGlobal::GetImagePathList();
+        a2dGlobal::GetImagePathList().Clear();
+        a2dGlobal::GetImagePathList().Add(m_images.Path());
+        ASSERT_TRUE(RedBlueImage().SaveFile(m_images.File("pat.bmp"), wxBITMAP_TYPE_BMP));
+        m_layers = m_save.Path() + "/layers";
+        a2dVariablesMap& vars = a2dGeneralGlobal::GetVariablesHash();
+        vars.SetVariableString("zovov2elayers", "test.cvg");
+        vars.SetVariableString("layerFileSavePath", m_layers);
+        a2dTest::ClearLogs();
+    }
+    void TearDown() override
+    {
+        a2dGlobal::GetImagePathList() = m_savedPath;
+        a2dVariablesMap& vars = a2dGeneralGlobal::GetVariablesHash();
+        vars.SetVariableString("zovov2elayers", wxEmptyString);
+        vars.SetVariableString("layerFileSavePath", wxEmptyString);
+        a2dTest::ClearLogs();
+    }
+
+    static a2dPatternFillData* FillData(const a2dFill& fill)
+    {
+        return static_cast<a2dPatternFillData*>(fill.GetRefData());
+    }
+    static a2dPatternStrokeData* StrokeData(const a2dStroke& stroke)
+    {
+        return static_cast<a2dPatternStrokeData*>(stroke.GetRefData());
+    }
+
+    a2dTest::TempDir m_images;
+    a2dTest::TempDir m_save;
+    wxString m_layers;
+    a2dPathList m_savedPath;
+};
+
+} // namespace
+
+TEST_F(PatternFileTest, LoadsFromTheSearchPathAndSavesTheNameOnly)
+{
+    const a2dFill fill(wxFileName("pat.bmp"), a2dFILL_STIPPLE);
+    ASSERT_EQ(fill.GetType(), a2dFILL_BITMAP);
+    EXPECT_EQ(fill.GetStyle(), a2dFILL_STIPPLE);
+    EXPECT_TRUE(IsRedBlue(fill.GetStipple()));
+    a2dPatternFillData* data = FillData(fill);
+    EXPECT_EQ(data->GetFilename(), "pat.bmp");
+    EXPECT_FALSE(data->GetFileMissing());
+    EXPECT_TRUE(a2dTest::Logs().empty());
+
+    EXPECT_EQ(data->SaveStippleFile(), "pat.bmp");
+    EXPECT_EQ(FileCount(m_layers), 0u);
+
+    // As a document names it: the path found is kept, the name alone is written.
+    data->LoadStippleFile("pat.bmp");
+    EXPECT_EQ(data->GetFilename(), m_images.File("pat.bmp"));
+    EXPECT_EQ(data->SaveStippleFile(), "pat.bmp");
+    EXPECT_EQ(FileCount(m_layers), 0u);
+
+    const a2dStroke stroke(wxFileName("pat.bmp"), Red());
+    EXPECT_EQ(stroke.GetType(), a2dSTROKE_BITMAP);
+    EXPECT_TRUE(IsRedBlue(stroke.GetStipple()));
+    EXPECT_EQ(stroke.GetColour(), Red());
+    EXPECT_EQ(StrokeData(stroke)->SaveStippleFile(), "pat.bmp");
+}
+
+TEST_F(PatternFileTest, MaskedStylesFromAFileAreKeyedOnBlack)
+{
+    const a2dFill fill(wxFileName("pat.bmp"), Red(), Blue(), a2dFILL_STIPPLE_MASK_OPAQUE);
+    EXPECT_EQ(fill.GetStyle(), a2dFILL_STIPPLE_MASK_OPAQUE);
+    EXPECT_EQ(fill.GetColour(), Red());
+    ASSERT_NE(fill.GetStipple().GetMask(), nullptr);
+    const wxImage image = fill.GetStipple().ConvertToImage();
+    // Neither red nor blue is masked out.
+    EXPECT_FALSE(image.IsTransparent(0, 0));
+    EXPECT_FALSE(image.IsTransparent(3, 3));
+
+    const a2dStroke stroke(wxFileName("pat.bmp"), a2dSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT);
+    EXPECT_EQ(stroke.GetStyle(), a2dSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT);
+    EXPECT_NE(stroke.GetStipple().GetMask(), nullptr);
+}
+
+TEST_F(PatternFileTest, MissingImageKeepsItsNameThroughARoundTrip)
+{
+    const a2dFill fill(wxFileName("art/gone.bmp"));
+    a2dPatternFillData* data = FillData(fill);
+    EXPECT_TRUE(IsBlackStandIn(fill.GetStipple()));
+    EXPECT_TRUE(data->GetFileMissing());
+    EXPECT_TRUE(a2dTest::LogContains("CVG : Could not load bitmap \"art/gone.bmp\" for a2dPatternFill from path \":" +
+                                     m_images.Path() + "\" ",
+                                     wxLOG_Error));
+
+    // Read from a document and written back: the same name, and no image written in
+    // place of the one that was not found.
+    a2dTest::ClearLogs();
+    data->LoadStippleFile("art/gone.bmp");
+    EXPECT_TRUE(a2dTest::LogContains("for a2dPatternFillData from path", wxLOG_Error));
+    EXPECT_EQ(data->GetFilename(), "art/gone.bmp");
+    EXPECT_EQ(data->SaveStippleFile(), "art/gone.bmp");
+    EXPECT_EQ(data->GetFilename(), "art/gone.bmp");
+    EXPECT_EQ(FileCount(m_layers), 0u);
+    EXPECT_FALSE(wxFileExists("gone.bmp"));
+
+    // Once the image turns up on the path it is written by name as usual.
+    ASSERT_TRUE(wxFileName::Mkdir(m_images.Path() + "/art"));
+    ASSERT_TRUE(RedBlueImage().SaveFile(m_images.File("art/gone.bmp"), wxBITMAP_TYPE_BMP));
+    EXPECT_EQ(data->SaveStippleFile(), "gone.bmp");
+
+    const a2dStroke stroke(wxFileName("other.bmp"));
+    EXPECT_TRUE(a2dTest::LogContains("for a2dPatternStroke from path", wxLOG_Error));
+    EXPECT_EQ(StrokeData(stroke)->SaveStippleFile(), "other.bmp");
+    EXPECT_EQ(FileCount(m_layers), 0u);
+}
+
+TEST_F(PatternFileTest, EmptyAndUnreadableFilesGiveTheStandIn)
+{
+    {
+        wxFFile junk(m_images.File("junk.bmp"), "w");
+        junk.Write(wxString("not an image"));
+    }
+    a2dFill fill(wxFileName("junk.bmp"));
+    EXPECT_TRUE(IsBlackStandIn(fill.GetStipple()));
+    EXPECT_TRUE(a2dTest::LogContains("CVG : Could not load bitmap " + m_images.File("junk.bmp") + " for a2dPatternFill",
+                                     wxLOG_Error));
+
+    a2dTest::ClearLogs();
+    FillData(fill)->LoadStippleFile(wxString());
+    EXPECT_TRUE(a2dTest::LogContains("CVG : bitmap file for a2dPatternFillData not specified or empty", wxLOG_Error));
+    EXPECT_TRUE(IsBlackStandIn(fill.GetStipple()));
+
+    a2dTest::ClearLogs();
+    const a2dStroke stroke{ wxFileName(wxString()) };
+    EXPECT_TRUE(a2dTest::LogContains("CVG : bitmap file for a2dPatternStroke not specified or empty", wxLOG_Error));
+    EXPECT_TRUE(IsBlackStandIn(stroke.GetStipple()));
+}
+
+TEST_F(PatternFileTest, BitmapInMemoryIsWrittenIntoTheLayerDirectory)
+{
+    wxBitmap bitmap(RedBlueImage());
+    const a2dFill fill(bitmap);
+    a2dPatternFillData* data = FillData(fill);
+    ASSERT_FALSE(wxDirExists(m_layers));
+
+    const wxString name = data->SaveStippleFile();
+    EXPECT_TRUE(name.StartsWith("canpat_"));
+    EXPECT_TRUE(name.EndsWith(".bmp"));
+    EXPECT_EQ(data->GetFilename(), name);
+    const wxString written = m_layers + "/" + name;
+    ASSERT_TRUE(wxFileExists(written));
+    {
+        wxFFile file(written, "rb");
+        char magic[2] = { 0, 0 };
+        ASSERT_EQ(file.Read(magic, 2), 2u);
+        EXPECT_EQ(magic[0], 'B');
+        EXPECT_EQ(magic[1], 'M');
+    }
+    wxImage back;
+    ASSERT_TRUE(back.LoadFile(written, wxBITMAP_TYPE_BMP));
+    EXPECT_TRUE(IsRedBlue(wxBitmap(back)));
+
+    // The second save keeps the name and writes again while the directory is not searched.
+    ASSERT_TRUE(wxRemoveFile(written));
+    EXPECT_EQ(data->SaveStippleFile(), name);
+    EXPECT_TRUE(wxFileExists(written));
+    // Found on the path: the file there is left as it is.
+    a2dGlobal::GetImagePathList().Add(m_layers);
+    ASSERT_TRUE(wxImage(2, 2, true).SaveFile(written, wxBITMAP_TYPE_BMP));
+    EXPECT_EQ(data->SaveStippleFile(), name);
+    ASSERT_TRUE(back.LoadFile(written, wxBITMAP_TYPE_BMP));
+    EXPECT_EQ(back.GetWidth(), 2);
+
+    // Each new image gets the next number.
+    const a2dFill other(bitmap);
+    const wxString second = FillData(other)->SaveStippleFile();
+    EXPECT_NE(second, name);
+    EXPECT_TRUE(wxFileExists(m_layers + "/" + second));
+
+    const a2dStroke stroke(bitmap);
+    const wxString strokeName = StrokeData(stroke)->SaveStippleFile();
+    EXPECT_TRUE(strokeName.StartsWith("canpat_"));
+    EXPECT_TRUE(wxFileExists(m_layers + "/" + strokeName));
+}
