@@ -3,8 +3,6 @@
 #include "a2dSerTestObjects.h"
 #include "a2dSerTestSupport.h"
 
-#include "xmlparse/a2dXMLTag.h"
-
 #include <string>
 
 using namespace a2dSerTest;

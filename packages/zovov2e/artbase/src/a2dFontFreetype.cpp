@@ -33,8 +33,9 @@ FT_Library& Library()
 // before it closes the library.
 std::set<a2dFontFreetypeData*>& LiveData()
 {
-    static std::set<a2dFontFreetypeData*> live;
-    return live;
+    // Never destroyed: data held by other statics may die after it.
+    static std::set<a2dFontFreetypeData*>* live = new std::set<a2dFontFreetypeData*>;
+    return *live;
 }
 
 wxString FaceText(const char* text)

@@ -1,0 +1,39 @@
+// a2dCanvasGlobal: the canvas kit's globals, created by a2dCanvasModule. Frame and
+// window settings, the art provider and its events come later.
+#pragma once
+
+#include <wx/module.h>
+
+#include "general/a2dGeneralGlobal.h"
+
+class a2dHabitat;
+
+class a2dCanvasGlobal : public a2dGeneralGlobal
+{
+    wxDECLARE_DYNAMIC_CLASS(a2dCanvasGlobal);
+
+public:
+    a2dCanvasGlobal();
+    ~a2dCanvasGlobal() override;
+
+    // The global habitat, used by objects that belong to no drawing; may be none.
+    a2dHabitat* GetHabitat() const { return m_habitat.Get(); }
+    void SetHabitat(a2dHabitat* habitat);
+
+protected:
+    a2dSmrtPtr<a2dHabitat> m_habitat;
+};
+
+// Set by a2dCanvasModule for the life of the program.
+extern a2dSmrtPtr<a2dCanvasGlobal> a2dCanvasGlobals;
+
+class a2dCanvasModule : public wxModule
+{
+    wxDECLARE_DYNAMIC_CLASS(a2dCanvasModule);
+
+public:
+    a2dCanvasModule();
+
+    bool OnInit() override;
+    void OnExit() override;
+};

@@ -1,0 +1,81 @@
+// Events about canvas objects: the plain object event, the mouse event on an object
+// and the mouse event on an edit handle, with their event types.
+#pragma once
+
+#include <wx/event.h>
+
+#include "artbase/a2dBoundingBox.h"
+#include "canvas/a2dHitEvent.h"
+
+class a2dCanvasObject;
+class a2dIterC;
+class a2dCanvasObjectMouseEvent;
+class a2dHandleMouseEvent;
+
+wxDECLARE_EVENT(a2dEVT_OBJECT_MOUSE, a2dCanvasObjectMouseEvent);
+wxDECLARE_EVENT(a2dEVT_OBJECT_ENTER, a2dCanvasObjectMouseEvent);
+wxDECLARE_EVENT(a2dEVT_OBJECT_LEAVE, a2dCanvasObjectMouseEvent);
+wxDECLARE_EVENT(a2dEVT_OBJECT_POPUP, a2dCanvasObjectMouseEvent);
+wxDECLARE_EVENT(a2dEVT_HANDLE_MOUSE, a2dHandleMouseEvent);
+wxDECLARE_EVENT(a2dEVT_HANDLE_ENTER, a2dHandleMouseEvent);
+wxDECLARE_EVENT(a2dEVT_HANDLE_LEAVE, a2dHandleMouseEvent);
+
+class a2dCanvasObjectEvent : public wxEvent
+{
+public:
+    // About object (the event object) at the world point (x, y).
+    a2dCanvasObjectEvent(a2dIterC* ic, wxEventType type, a2dCanvasObject* object, double x,
+                         double y, int id = 0);
+    // The box-carrying form: the event object is a window; no context.
+    a2dCanvasObjectEvent(wxWindow* window, const a2dBoundingBox& box, wxEventType type, int id = 0);
+    a2dCanvasObjectEvent(const a2dCanvasObjectEvent& other) = default;
+
+    wxEvent* Clone() const override { return new a2dCanvasObjectEvent(*this); }
+
+    a2dCanvasObject* GetCanvasObject() const;
+    a2dIterC* GetIterC() const { return m_ic; }
+    double GetX() const { return m_x; }
+    double GetY() const { return m_y; }
+    const a2dBoundingBox& GetBbox() const { return m_box; }
+
+protected:
+    // Not owned; lives as long as the pass that sent the event.
+    a2dIterC* m_ic;
+    double m_x;
+    double m_y;
+    a2dBoundingBox m_box;
+};
+
+class a2dCanvasObjectMouseEvent : public a2dCanvasObjectEvent
+{
+public:
+    a2dCanvasObjectMouseEvent(a2dIterC* ic, a2dCanvasObject* object, const a2dHit& how, double x,
+                              double y, const wxMouseEvent& event);
+    a2dCanvasObjectMouseEvent(a2dIterC* ic, a2dCanvasObject* object, wxEventType type, double x,
+                              double y, const wxMouseEvent& event);
+    a2dCanvasObjectMouseEvent(const a2dCanvasObjectMouseEvent& other) = default;
+
+    wxEvent* Clone() const override { return new a2dCanvasObjectMouseEvent(*this); }
+
+    const wxMouseEvent& GetMouseEvent() const { return m_mouseevent; }
+    const a2dHit& GetHow() const { return m_how; }
+
+protected:
+    wxMouseEvent m_mouseevent;
+    a2dHit m_how;
+};
+
+class a2dHandleMouseEvent : public a2dCanvasObjectEvent
+{
+public:
+    a2dHandleMouseEvent(a2dIterC* ic, a2dCanvasObject* handle, double x, double y,
+                        const wxMouseEvent& event, wxEventType type = a2dEVT_HANDLE_MOUSE);
+    a2dHandleMouseEvent(const a2dHandleMouseEvent& other) = default;
+
+    wxEvent* Clone() const override { return new a2dHandleMouseEvent(*this); }
+
+    const wxMouseEvent& GetMouseEvent() const { return m_mouseevent; }
+
+protected:
+    wxMouseEvent m_mouseevent;
+};

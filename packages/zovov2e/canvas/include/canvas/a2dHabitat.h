@@ -1,0 +1,48 @@
+// a2dHabitat: the settings of a drawing. Its styles, templates, sizes and the rest
+// of its settings come later.
+#pragma once
+
+#include "artbase/a2dFill.h"
+#include "artbase/a2dStroke.h"
+#include "general/a2dObject.h"
+#include "general/a2dSmrtPtr.h"
+
+class a2dRestrictionEngine;
+
+class a2dHabitat : public a2dObject
+{
+    wxDECLARE_DYNAMIC_CLASS(a2dHabitat);
+
+public:
+    a2dHabitat();
+    ~a2dHabitat() override;
+
+    // May be none.
+    a2dRestrictionEngine* GetRestrictionEngine() const { return m_restrictionEngine.Get(); }
+    void SetRestrictionEngine(a2dRestrictionEngine* engine);
+
+    // Styles of objects in a drawing without a layer setup.
+    const a2dFill& GetFill() const { return m_fill; }
+    void SetFill(const a2dFill& fill) { m_fill = fill; }
+    const a2dStroke& GetStroke() const { return m_stroke; }
+    void SetStroke(const a2dStroke& stroke) { m_stroke = stroke; }
+    // Styles of the highlight frame.
+    const a2dFill& GetHighLightFill() const { return m_highLightFill; }
+    void SetHighLightFill(const a2dFill& fill) { m_highLightFill = fill; }
+    const a2dStroke& GetHighLightStroke() const { return m_highLightStroke; }
+    void SetHighLightStroke(const a2dStroke& stroke) { m_highLightStroke = stroke; }
+    // Hit margin of iteration contexts made without a view, in world units.
+    double GetHitMarginWorld() const { return m_hitMarginWorld; }
+    void SetHitMarginWorld(double margin) { m_hitMarginWorld = margin; }
+
+protected:
+    // A habitat is not cloned.
+    a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+
+    a2dSmrtPtr<a2dRestrictionEngine> m_restrictionEngine;
+    a2dFill m_fill;
+    a2dStroke m_stroke;
+    a2dFill m_highLightFill;
+    a2dStroke m_highLightStroke;
+    double m_hitMarginWorld = 1.0;
+};

@@ -1,0 +1,35 @@
+// a2dHandle: an editing handle, a child of an edit copy, named after its role.
+// Drawing, hit test, mouse processing and render states come later.
+#pragma once
+
+#include "canvas/a2dCanvasObject.h"
+
+class a2dHandle : public a2dCanvasObject
+{
+    wxDECLARE_DYNAMIC_CLASS(a2dHandle);
+
+public:
+    a2dHandle();
+    a2dHandle(a2dCanvasObject* parent, double x, double y, const wxString& name,
+              double width = 0.0, double height = 0.0, double angle = 0.0, double radius = 0.0);
+    a2dHandle(const a2dHandle& other, CloneOptions options = clone_flat, a2dRefMap* refs = nullptr);
+
+    wxString GetName() const override { return m_name; }
+    void SetName(const wxString& name) override { m_name = name; }
+
+    void SetParent(a2dCanvasObject* parent) override { m_parent = parent; }
+    a2dCanvasObject* GetParent() const override { return m_parent; }
+
+    // Handles are never saved.
+    bool IsTemporary() const override { return true; }
+
+protected:
+    a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+
+    wxString m_name;
+    double m_width;
+    double m_height;
+    double m_radius;
+    // Not owned: the object being edited.
+    a2dCanvasObject* m_parent;
+};

@@ -1,0 +1,3 @@
+#include "canvas/a2dBoudingBoxProperty.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(a2dBoudingBoxProperty, a2dNamedProperty);

@@ -1,0 +1,33 @@
+#include "canvas/a2dCanvasGlobal.h"
+
+#include "canvas/a2dHabitat.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasGlobal, a2dGeneralGlobal);
+wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasModule, wxModule);
+
+a2dSmrtPtr<a2dCanvasGlobal> a2dCanvasGlobals;
+
+a2dCanvasGlobal::a2dCanvasGlobal() = default;
+
+a2dCanvasGlobal::~a2dCanvasGlobal() = default;
+
+void a2dCanvasGlobal::SetHabitat(a2dHabitat* habitat)
+{
+    m_habitat = habitat;
+}
+
+a2dCanvasModule::a2dCanvasModule()
+{
+    AddDependency(wxCLASSINFO(a2dGeneralModule));
+}
+
+bool a2dCanvasModule::OnInit()
+{
+    a2dCanvasGlobals = new a2dCanvasGlobal;
+    return true;
+}
+
+void a2dCanvasModule::OnExit()
+{
+    a2dCanvasGlobals = nullptr;
+}

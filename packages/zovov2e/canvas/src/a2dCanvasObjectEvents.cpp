@@ -1,0 +1,554 @@
+// Event dispatch down the tree of canvas objects, hit testing and the handlers of
+// the event table of a2dCanvasObject.
+#include "canvas/a2dCanvasObject.h"
+
+#include "artbase/a2dStockStyles.h"
+#include "canvas/a2dCanvasObjectEvent.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHitEvent.h"
+#include "canvas/a2dIterC.h"
+#include "canvas/a2dLayers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+wxBEGIN_EVENT_TABLE(a2dCanvasObject, a2dObject)
+    EVT_CUSTOM(a2dEVT_OBJECT_ENTER, wxID_ANY, a2dCanvasObject::OnEnterObjectEvent)
+    EVT_CUSTOM(a2dEVT_OBJECT_LEAVE, wxID_ANY, a2dCanvasObject::OnLeaveObjectEvent)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+a2dLayers* LayerSetupOf(const a2dCanvasObject* object)
+{
+    return object->GetRoot() ? object->GetRoot()->GetLayerSetup() : nullptr;
+}
+
+bool SharesData(const wxObject& style, const wxObject* stock)
+{
+    return stock && style.GetRefData() && style.GetRefData() == stock->GetRefData();
+}
+
+std::vector<wxUint16> LayerOrder(const a2dLayers* layers, bool descending)
+{
+    std::vector<wxUint16> order;
+    for (const auto& entry : layers->GetLayerIndex())
+        order.push_back(entry.first);
+    if (descending)
+        std::reverse(order.begin(), order.end());
+    return order;
+}
+
+// The layer test shared by event processing and hit searching.
+bool PassesLayerTest(a2dIterC& ic, a2dCanvasObject* object)
+{
+    if (!object->GetIgnoreLayer())
+    {
+        if (a2dDrawingPart* part = ic.GetDrawingPart())
+            if (!part->GetLayerView(object->GetLayer()).DoRenderLayer())
+                return false;
+        if (a2dLayers* layers = LayerSetupOf(object))
+            if (!layers->GetVisible(object->GetLayer()))
+                return false;
+    }
+    if (ic.GetLayer() != wxLAYER_ALL && ic.GetLayer() != object->GetLayer())
+        return object->HasChildren() && object->GetVisiblechilds() && !object->GetChildrenOnSameLayer();
+    return true;
+}
+
+wxMouseEvent* MouseOf(const a2dHitEvent& hitEvent)
+{
+    return dynamic_cast<wxMouseEvent*>(hitEvent.m_event);
+}
+
+void AddExtended(a2dIterC& ic, a2dHitEvent& hitEvent, a2dCanvasObject* object)
+{
+    if (!hitEvent.m_extendedWanted)
+        return;
+    a2dExtendedResultItem item;
+    item.m_object = object;
+    item.m_parent = ic.GetParent();
+    item.m_hit = hitEvent.m_how;
+    item.m_level = ic.GetDepth();
+    hitEvent.m_extended.push_back(item);
+}
+
+// Half the width of stroke in world units.
+double HalfWidth(a2dIterC& ic, const a2dStroke& stroke)
+{
+    double half = stroke.GetWidth() / 2.0;
+    if (stroke.GetPixelStroke())
+        half = ic.ConvertPixelsToWorld(half);
+    return half;
+}
+} // namespace
+
+// ----------------------------------------------------------------------------
+// event dispatch
+// ----------------------------------------------------------------------------
+
+bool a2dCanvasObject::ProcessCanvasObjectEvent(a2dIterC& ic, a2dHitEvent& hitEvent)
+{
+    a2dDrawingPart* part = ic.GetDrawingPart();
+    a2dCanvasObject* end = part ? part->GetEndCorridorObject() : nullptr;
+    if (end == this)
+        ic.SetFoundCorridorEnd(true);
+
+    if (end && !ic.GetFoundCorridorEnd())
+    {
+        if (!m_flags.m_isOnCorridorPath)
+            return false;
+        a2dIterCUScope level(ic, this);
+        wxUint8 kinds = 0x7;
+        ProcessCanvasEventChild(ic, kinds, hitEvent);
+        return hitEvent.m_processed;
+    }
+
+    if ((m_hitflags & hit_non) || GetRelease() || !m_flags.m_visible)
+        return false;
+    if (!PassesLayerTest(ic, this))
+        return false;
+
+    const bool remembered = hitEvent.m_isHit;
+    hitEvent.m_isHit = false;
+    const double keepX = hitEvent.m_x;
+    const double keepY = hitEvent.m_y;
+    double x, y;
+    ic.GetInverseTransform().TransformPoint(hitEvent.m_xabs, hitEvent.m_yabs, x, y);
+    hitEvent.m_x = x;
+    hitEvent.m_y = y;
+
+    bool hit = false;
+    bool sendObjectEvent = false;
+    if (end == this || GetBbox().PointInBox(x, y, GetExtendWorld(ic) + ic.GetHitMarginWorld()))
+    {
+        a2dIterCUScope level(ic, this);
+        ic.GetInverseTransform().TransformPoint(hitEvent.m_xabs, hitEvent.m_yabs, hitEvent.m_x, hitEvent.m_y);
+
+        for (const auto& property : std::vector<a2dSmrtPtr<a2dNamedProperty>>(GetPropertyList().begin(),
+                                                                               GetPropertyList().end()))
+        {
+            const a2dCanvasObjectPtrProperty* objectProperty =
+                dynamic_cast<const a2dCanvasObjectPtrProperty*>(property.Get());
+            if (objectProperty && objectProperty->GetVisible() && objectProperty->GetCanvasObject())
+                objectProperty->GetCanvasObject()->ProcessCanvasObjectEvent(ic, hitEvent);
+        }
+
+        wxUint8 kinds = 0x7;
+        hitEvent.m_isHit = false;
+        if (m_flags.m_visiblechilds && HasChildren())
+            ProcessCanvasEventChild(ic, kinds, hitEvent);
+        if (hitEvent.m_processed)
+            hit = hitEvent.m_isHit;
+        else if (hitEvent.m_isHit)
+        {
+            // A hit on a child counts as a hit on its parent.
+            hit = true;
+            sendObjectEvent = true;
+        }
+        else if (ic.GetLayer() == m_layer || ic.GetLayer() == wxLAYER_ALL)
+        {
+            hit = end == this ? true : IsHitSelf(ic, hitEvent);
+            sendObjectEvent = hit;
+        }
+    }
+    hitEvent.m_x = keepX;
+    hitEvent.m_y = keepY;
+
+    wxMouseEvent* mouse = MouseOf(hitEvent);
+    const bool motion = mouse && mouse->GetEventType() == wxEVT_MOTION;
+    if (motion)
+    {
+        mouse->Skip();
+        if (hit && !m_flags.m_mouseInObject)
+        {
+            m_flags.m_mouseInObject = true;
+            a2dCanvasObjectMouseEvent enter(&ic, this, a2dEVT_OBJECT_ENTER, hitEvent.m_xabs, hitEvent.m_yabs, *mouse);
+            ProcessEvent(enter);
+            mouse->Skip();
+            hitEvent.m_processed = false;
+        }
+        else if (!hit && m_flags.m_mouseInObject)
+        {
+            LeaveInObjects(ic, hitEvent);
+            m_flags.m_mouseInObject = false;
+            a2dCanvasObjectMouseEvent leave(&ic, this, a2dEVT_OBJECT_LEAVE, hitEvent.m_xabs, hitEvent.m_yabs, *mouse);
+            ProcessEvent(leave);
+            mouse->Skip();
+            hitEvent.m_processed = false;
+        }
+    }
+
+    if (sendObjectEvent)
+    {
+        if (!ic.GetFirstObjectHit())
+            ic.SetFirstObjectHit(this);
+        if (mouse)
+        {
+            a2dCanvasObjectMouseEvent event(&ic, this, hitEvent.m_how, hitEvent.m_xabs, hitEvent.m_yabs, *mouse);
+            hitEvent.m_processed = ProcessEvent(event);
+        }
+        else if (hitEvent.m_event)
+            hitEvent.m_processed = ProcessEvent(*hitEvent.m_event);
+        if (m_flags.m_editingCopy && PROPID_FirstEventInObject)
+            PROPID_FirstEventInObject->SetPropertyToObject(this, false);
+        if (motion)
+            mouse->Skip();
+    }
+
+    hitEvent.m_isHit = hit || remembered;
+    ic.SetTransformStrokeWidth(0.0);
+    return hitEvent.m_processed;
+}
+
+bool a2dCanvasObject::ProcessCanvasEventChild(a2dIterC& ic, wxUint8& childKinds, a2dHitEvent& hitEvent)
+{
+    if (!HasChildren())
+        return false;
+    a2dDrawingPart* part = ic.GetDrawingPart();
+    a2dCanvasObject* end = part ? part->GetEndCorridorObject() : nullptr;
+    if (end && !ic.GetFoundCorridorEnd())
+    {
+        wxASSERT_MSG(GetIsOnCorridorPath(), "corridor set, but object is not on corridor");
+        const std::vector<a2dCanvasObjectPtr> children(m_childobjects->begin(), m_childobjects->end());
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+        {
+            a2dCanvasObject* child = it->Get();
+            if (!child)
+                continue;
+            if (child == end)
+            {
+                child->ProcessCanvasObjectEvent(ic, hitEvent);
+                return hitEvent.m_processed;
+            }
+            if (child->GetIsOnCorridorPath())
+                child->ProcessCanvasObjectEvent(ic, hitEvent);
+        }
+        return hitEvent.m_processed;
+    }
+
+    a2dLayers* layers = LayerSetupOf(this);
+    if (ic.GetPerLayerMode() && m_flags.m_childrenOnSameLayer && layers)
+    {
+        wxASSERT_MSG(ic.GetLayer() != wxLAYER_ALL,
+                     " a2dIterC::GetPerLayerMode() can only hit one layer at the time");
+        const wxUint16 keepLayer = ic.GetLayer();
+        const wxUint8 wanted = childKinds;
+        const bool ascending = part && part->GetReverseOrder();
+        wxUint8 met = 0;
+        for (wxUint16 layer : LayerOrder(layers, !ascending))
+        {
+            if (part && !part->GetLayerView(layer).DoRenderLayer())
+                continue;
+            if (!layers->GetVisible(layer))
+                continue;
+            ic.SetLayer(layer);
+            wxUint8 kinds = wanted;
+            ProcessChildEvents(ic, kinds, hitEvent);
+            met |= kinds;
+        }
+        ic.SetLayer(keepLayer);
+        childKinds = met;
+        return hitEvent.m_processed;
+    }
+    ProcessChildEvents(ic, childKinds, hitEvent);
+    return hitEvent.m_processed;
+}
+
+// ----------------------------------------------------------------------------
+// hit searching
+// ----------------------------------------------------------------------------
+
+a2dCanvasObject* a2dCanvasObject::IsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
+{
+    std::unique_ptr<a2dIterCUScope> relative;
+    if (hitEvent.m_relativetochilds)
+    {
+        hitEvent.m_relativetochilds = false;
+        a2dAffineMatrix inverse = m_lworld;
+        inverse.Invert();
+        relative = std::make_unique<a2dIterCUScope>(ic, inverse, ic.GetClipStatus());
+    }
+
+    if ((m_hitflags & hit_non) || GetRelease() || !m_flags.m_visible ||
+        ((hitEvent.m_option & a2dHitEvent::option_skipselected) && m_flags.m_selected))
+        return nullptr;
+
+    if (!ic.FilterObject(this))
+    {
+        ic.EndFilterObject(this);
+        return nullptr;
+    }
+
+    const bool collectAll = (hitEvent.m_option & a2dHitEvent::option_collectall) != 0;
+    const bool childrenOnly = (hitEvent.m_option & a2dHitEvent::option_childrenonly) != 0;
+    a2dCanvasObject* found = nullptr;
+    auto finish = [&](a2dCanvasObject* result) {
+        ic.EndFilterObject(this);
+        return result;
+    };
+
+    if (!PassesLayerTest(ic, this))
+        return finish(nullptr);
+    if (childrenOnly && (!HasChildren() || !m_flags.m_visiblechilds))
+        return finish(nullptr);
+
+    double x, y;
+    ic.GetInverseTransform().TransformPoint(hitEvent.m_xabs, hitEvent.m_yabs, x, y);
+    hitEvent.m_x = x;
+    hitEvent.m_y = y;
+    if (!GetBbox().PointInBox(x, y, GetExtendWorld(ic) + ic.GetHitMarginWorld()))
+        return finish(nullptr);
+
+    a2dIterCUScope level(ic, this);
+    ic.GetInverseTransform().TransformPoint(hitEvent.m_xabs, hitEvent.m_yabs, x, y);
+    hitEvent.m_x = x;
+    hitEvent.m_y = y;
+
+    if (!childrenOnly)
+        for (const auto& property : std::vector<a2dSmrtPtr<a2dNamedProperty>>(GetPropertyList().begin(),
+                                                                               GetPropertyList().end()))
+        {
+            const a2dCanvasObjectPtrProperty* objectProperty =
+                dynamic_cast<const a2dCanvasObjectPtrProperty*>(property.Get());
+            if (!objectProperty || !objectProperty->GetCanRender() || !objectProperty->GetVisible())
+                continue;
+            a2dCanvasObject* object = objectProperty->GetCanvasObject();
+            if (!object || !object->GetVisible())
+                continue;
+            if (object->IsHitWorld(ic, hitEvent))
+            {
+                AddExtended(ic, hitEvent, object);
+                found = this;
+                if (!collectAll)
+                    return finish(this);
+            }
+        }
+
+    const bool withChildren = HasChildren() && m_flags.m_visiblechilds;
+    wxUint8 kinds = 0x2;
+    if (withChildren)
+        if (a2dCanvasObject* child = IsHitWorldChildren(ic, kinds, hitEvent))
+        {
+            found = child;
+            if (!collectAll)
+                return finish(child);
+        }
+    if (!withChildren)
+        kinds = 0;
+
+    if (!childrenOnly && (ic.GetLayer() == m_layer || ic.GetLayer() == wxLAYER_ALL || m_flags.m_ignoreLayer))
+    {
+        hitEvent.m_x = x;
+        hitEvent.m_y = y;
+        if (IsHitSelf(ic, hitEvent))
+        {
+            AddExtended(ic, hitEvent, this);
+            found = this;
+            if (!collectAll)
+            {
+                ic.SetFirstObjectHit(this);
+                return finish(this);
+            }
+        }
+    }
+
+    if (withChildren && (kinds & 0x7))
+    {
+        wxUint8 prerender = 0x1;
+        if (a2dCanvasObject* child = IsHitWorldChildren(ic, prerender, hitEvent))
+        {
+            found = child;
+            if (!collectAll)
+                return finish(child);
+        }
+    }
+    return finish(collectAll ? found : nullptr);
+}
+
+a2dCanvasObject* a2dCanvasObject::IsHitWorldChildren(a2dIterC& ic, wxUint8& childKinds, a2dHitEvent& hitEvent)
+{
+    if (!HasChildren())
+        return nullptr;
+    const wxUint32 savedOptions = hitEvent.m_option;
+    hitEvent.m_option &= ~(a2dHitEvent::option_layerbylayer | a2dHitEvent::option_childrenonly);
+    const bool collectAll = (savedOptions & a2dHitEvent::option_collectall) != 0;
+    const wxUint8 wanted = childKinds;
+
+    // One pass over the children, last to first.
+    auto pass = [&](wxUint8& kinds) -> a2dCanvasObject* {
+        a2dCanvasObject* result = nullptr;
+        wxUint8 met = 0;
+        const std::vector<a2dCanvasObjectPtr> children(m_childobjects->begin(), m_childobjects->end());
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+        {
+            a2dCanvasObject* child = it->Get();
+            if (!child)
+                continue;
+            wxUint8 kind = child->GetIsProperty() ? 0x4 : child->GetPrerenderaschild() ? 0x1 : 0x2;
+            met |= kind;
+            if (!(kinds & kind))
+                continue;
+            if (ic.GetLayer() != wxLAYER_ALL && ic.GetLayer() != child->GetLayer() && !child->HasChildren() &&
+                !child->GetIgnoreLayer())
+                continue;
+            a2dCanvasObject* hit;
+            if (child->GetChildOnlyTranslate())
+            {
+                a2dAffineMatrix inverse = m_lworld;
+                inverse.Invert();
+                a2dAffineMatrix translation;
+                translation.Translate(GetPosX(), GetPosY());
+                a2dIterCUScope undo(ic, inverse, ic.GetClipStatus());
+                a2dIterCUScope translate(ic, translation, ic.GetClipStatus());
+                hit = child->IsHitWorld(ic, hitEvent);
+            }
+            else
+                hit = child->IsHitWorld(ic, hitEvent);
+            if (!hit)
+                continue;
+            if (hit != child)
+                hitEvent.m_how.m_how |= a2dHit::hit_child;
+            result = child;
+            if (!collectAll)
+                break;
+        }
+        kinds = static_cast<wxUint8>((kinds & ~0x7) | met);
+        return result;
+    };
+
+    a2dCanvasObject* result = nullptr;
+    a2dLayers* layers = LayerSetupOf(this);
+    if (ic.GetPerLayerMode() && ((savedOptions & a2dHitEvent::option_layerbylayer) || m_flags.m_childrenOnSameLayer) &&
+        layers)
+    {
+        a2dDrawingPart* part = ic.GetDrawingPart();
+        const bool ascending = part && part->GetReverseOrder();
+        wxUint8 met = 0;
+        for (wxUint16 layer : LayerOrder(layers, !ascending))
+        {
+            a2dLayerInfo* info = layers->GetLayerInfo(layer);
+            if ((part && !part->GetLayerView(layer).DoRenderLayer()) || !info || !info->GetVisible() ||
+                !info->GetSelectable())
+                continue;
+            const wxUint16 keepLayer = ic.GetLayer();
+            ic.SetLayer(layer);
+            wxUint8 kinds = wanted;
+            a2dCanvasObject* hit = pass(kinds);
+            met |= kinds;
+            ic.SetLayer(keepLayer);
+            if (hit)
+            {
+                result = hit;
+                if (!collectAll)
+                    break;
+            }
+        }
+        childKinds = static_cast<wxUint8>((childKinds & ~0x7) | (met & 0x7));
+    }
+    else
+        result = pass(childKinds);
+
+    hitEvent.m_option = savedOptions;
+    return result;
+}
+
+bool a2dCanvasObject::IsHitSelf(a2dIterC& ic, a2dHitEvent& hitEvent)
+{
+    hitEvent.m_how = a2dHit();
+    a2dLayers* layers = LayerSetupOf(this);
+    const a2dStroke& stroke = GetStroke();
+    double half = 0.0;
+    if (stroke.GetRefData())
+    {
+        if (!SharesData(stroke, a2dStockTransparentStroke))
+            half = HalfWidth(ic, stroke);
+    }
+    else if (layers)
+        half = HalfWidth(ic, layers->AddIfMissing(m_layer)->GetStroke());
+    ic.SetTransformStrokeWidth(half);
+
+    bool hit = false;
+    if (DoIsHitWorld(ic, hitEvent))
+    {
+        const bool strokeHit = (hitEvent.m_how.m_how & a2dHit::hit_stroke) != 0;
+        const bool fillHit = (hitEvent.m_how.m_how & a2dHit::hit_fill) != 0;
+        bool decided = false;
+        if ((m_hitflags & (hit_all | hit_visible)) || ((m_hitflags & hit_stroke) && strokeHit))
+        {
+            hit = true;
+            decided = true;
+        }
+        else if (m_hitflags & hit_fill)
+        {
+            if (fillHit)
+            {
+                hit = true;
+                decided = true;
+            }
+        }
+        else if ((m_hitflags & hit_fill_non_transparent) && fillHit)
+        {
+            hit = !SharesData(GetFill(), a2dStockTransparentFill) ||
+                  (layers && !SharesData(layers->AddIfMissing(m_layer)->GetFill(), a2dStockTransparentFill));
+            decided = true;
+        }
+        if (!decided && (m_hitflags & hit_stroke_non_transparent) && strokeHit)
+            hit = !SharesData(stroke, a2dStockTransparentStroke) ||
+                  (layers && !SharesData(layers->AddIfMissing(m_layer)->GetStroke(), a2dStockTransparentStroke));
+    }
+    ic.SetTransformStrokeWidth(0.0);
+    return hit;
+}
+
+bool a2dCanvasObject::DoIsHitWorld(a2dIterC&, a2dHitEvent&)
+{
+    return false;
+}
+
+// ----------------------------------------------------------------------------
+// handlers
+// ----------------------------------------------------------------------------
+
+void a2dCanvasObject::OnEnterObject(a2dCanvasObjectMouseEvent&)
+{
+    // Tip windows and the edit cursor come with the drawing part's window side.
+    if (!HasProperties())
+        return;
+    if (a2dCanvasObjectPtrProperty* tip =
+            dynamic_cast<a2dCanvasObjectPtrProperty*>(FindProperty(PROPID_Objecttip, 0)))
+    {
+        tip->SetVisible(true);
+        SetPending(true);
+    }
+}
+
+void a2dCanvasObject::OnLeaveObject(a2dCanvasObjectMouseEvent&)
+{
+    if (!HasProperties())
+        return;
+    if (a2dCanvasObjectPtrProperty* tip =
+            dynamic_cast<a2dCanvasObjectPtrProperty*>(FindProperty(PROPID_Objecttip, 0)))
+    {
+        tip->SetVisible(false);
+        SetPending(true);
+    }
+}
+
+void a2dCanvasObject::OnEnterObjectEvent(wxEvent& event)
+{
+    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
+        OnEnterObject(*mouse);
+}
+
+void a2dCanvasObject::OnLeaveObjectEvent(wxEvent& event)
+{
+    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
+        OnLeaveObject(*mouse);
+}

@@ -1,0 +1,679 @@
+// Boxes with their stroke extents, redraw areas, rendering through the drawer, box
+// access in view coordinates and snapping of a2dCanvasObject.
+#include "canvas/a2dCanvasObject.h"
+
+#include "artbase/a2dStockStyles.h"
+#include "artbase/a2dVertexList.h"
+#include "canvas/a2dBoudingBoxProperty.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
+#include "canvas/a2dIterC.h"
+#include "canvas/a2dLayers.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dStyleProperties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+bool SharesData(const wxObject& style, const wxObject* stock)
+{
+    return stock && style.GetRefData() && style.GetRefData() == stock->GetRefData();
+}
+
+a2dLayers* LayerSetupOf(const a2dCanvasObject* object)
+{
+    return object->GetRoot() ? object->GetRoot()->GetLayerSetup() : nullptr;
+}
+
+// Raises the extents by one stroke: half its width.
+void ExpandByStroke(const a2dStroke& stroke, float& world, wxUint16& pixel)
+{
+    if (stroke.GetPixelStroke())
+        pixel = std::max<wxUint16>(pixel, static_cast<wxUint16>(static_cast<int>(stroke.GetWidth()) >> 1));
+    else
+        world = std::max(world, stroke.GetWidth() / 2.0f);
+}
+
+// An object held by a property that is drawn and hit with its owner.
+a2dCanvasObject* RenderedPropertyObject(const a2dNamedProperty* property)
+{
+    if (!property->IsRenderable() || !property->IsVisible())
+        return nullptr;
+    return dynamic_cast<a2dCanvasObject*>(property->GetRefObjectOrNull());
+}
+
+// The layer numbers in drawing order (ascending), reversed on request.
+std::vector<wxUint16> LayerOrder(const a2dLayers* layers, bool descending)
+{
+    std::vector<wxUint16> order;
+    for (const auto& entry : layers->GetLayerIndex())
+        order.push_back(entry.first);
+    if (descending)
+        std::reverse(order.begin(), order.end());
+    return order;
+}
+
+a2dHabitat* HabitatOf(const a2dCanvasObject* object)
+{
+    return object->GetHabitat();
+}
+} // namespace
+
+// ----------------------------------------------------------------------------
+// Update steps
+// ----------------------------------------------------------------------------
+
+void a2dCanvasObject::UpdateOwnExtend()
+{
+    a2dLayers* layers = LayerSetupOf(this);
+    bool hasStroke = false;
+    for (const auto& property : GetPropertyList())
+    {
+        if (!property)
+            continue;
+        const a2dPropertyId* id = property->GetId();
+        if (id && id == PROPID_Stroke)
+        {
+            const a2dStrokeProperty* strokeProperty = dynamic_cast<const a2dStrokeProperty*>(property.Get());
+            if (!strokeProperty)
+                continue;
+            hasStroke = true;
+            const a2dStroke& stroke = strokeProperty->GetValue();
+            if (!stroke.GetRefData())
+            {
+                if (layers)
+                    ExpandByStroke(layers->AddIfMissing(m_layer)->GetStroke(), m_worldExtend, m_pixelExtend);
+            }
+            else if (!SharesData(stroke, a2dStockTransparentStroke))
+                ExpandByStroke(stroke, m_worldExtend, m_pixelExtend);
+        }
+        else if (m_flags.m_toolOwned && id && (id == PROPID_ToolObject || id == PROPID_ToolDecoration))
+            m_flags.m_hasToolObjects = true;
+    }
+    if (!hasStroke && layers)
+        ExpandByStroke(layers->AddIfMissing(m_layer)->GetStroke(), m_worldExtend, m_pixelExtend);
+}
+
+bool a2dCanvasObject::UpdatePropertyObjects(int mode)
+{
+    bool changed = false;
+    for (const auto& property : GetPropertyList())
+    {
+        if (!property)
+            continue;
+        if (a2dCanvasObject* object = RenderedPropertyObject(property.Get()))
+        {
+            if (object->GetVisible())
+                changed |= object->Update(mode);
+        }
+        else if ((mode & updatemask_include_boundingbox) && property->GetId() == PROPID_BoundingBox)
+            changed = true;
+    }
+    return changed;
+}
+
+void a2dCanvasObject::CollectPropertyBoxes(int mode, a2dBoundingBox& propbox, a2dBoundingBox&)
+{
+    // Clip-path properties add their box to the clip box once they exist.
+    for (const auto& property : GetPropertyList())
+    {
+        if (!property)
+            continue;
+        if (a2dCanvasObject* object = RenderedPropertyObject(property.Get()))
+        {
+            if (object->GetVisible())
+                propbox.Expand(object->GetMappedBbox(m_lworld));
+        }
+        else if ((mode & updatemask_include_boundingbox) && property->GetId() == PROPID_BoundingBox)
+        {
+            if (const a2dBoudingBoxProperty* boxProperty =
+                    dynamic_cast<const a2dBoudingBoxProperty*>(property.Get()))
+                propbox.Expand(boxProperty->GetValue());
+        }
+    }
+}
+
+void a2dCanvasObject::FinishUpdate(int mode, const a2dBoundingBox& oldbox, const a2dBoundingBox& propbox,
+                                   const a2dBoundingBox& clipbox)
+{
+    if (propbox.GetValid())
+        m_bbox.Expand(propbox);
+    if (clipbox.GetValid() && !m_flags.m_editingCopy)
+        m_bbox = a2dBoundingBox::Intersection(m_bbox, clipbox);
+
+    if ((mode & updatemask_save) && oldbox.GetValid() &&
+        oldbox.GetWidth() != 0.0 && oldbox.GetHeight() != 0.0 && m_bbox.GetValid() &&
+        m_bbox.Intersect(oldbox) != a2dBoundingBox::_IN)
+    {
+        // The old area must be redrawn too.
+        AddProperty(new a2dBoudingBoxProperty(PROPID_BoundingBox, oldbox));
+        SetPending(true);
+    }
+}
+
+// ----------------------------------------------------------------------------
+// box access
+// ----------------------------------------------------------------------------
+
+double a2dCanvasObject::GetExtendWorld(a2dIterC& ic) const
+{
+    double extend = m_worldExtend;
+    if (m_pixelExtend)
+        extend += ic.ConvertPixelsToWorld(m_pixelExtend);
+    return extend;
+}
+
+a2dBoundingBox a2dCanvasObject::GetMappedBbox(a2dIterC& ic, bool withExtend)
+{
+    a2dBoundingBox box = GetBbox();
+    if (!ic.GetTransform().IsIdentity())
+        box.MapBbox(ic.GetTransform());
+    if (withExtend && (m_worldExtend != 0.0f || m_pixelExtend != 0))
+        box.Enlarge(GetExtendWorld(ic));
+    return box;
+}
+
+wxRect a2dCanvasObject::GetAbsoluteArea(a2dIterC& ic, int inflate)
+{
+    a2dBoundingBox box = GetBbox();
+    if (!ic.GetTransform().IsIdentity())
+        box.MapBbox(ic.GetTransform());
+    if (m_worldExtend != 0.0f)
+        box.Enlarge(m_worldExtend);
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    wxCHECK_MSG(drawer, wxRect(), "no drawer");
+    const int x1 = drawer->WorldToDeviceX(box.GetMinX());
+    const int x2 = drawer->WorldToDeviceX(box.GetMaxX());
+    const int y1 = drawer->WorldToDeviceY(box.GetMinY());
+    const int y2 = drawer->WorldToDeviceY(box.GetMaxY());
+    wxRect area(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1);
+    area.Inflate(m_pixelExtend + inflate);
+    return area;
+}
+
+wxUint8 a2dCanvasObject::GetClipStatus(a2dIterC& ic, wxUint8 parentStatus)
+{
+    if (parentStatus != a2dBoundingBox::_HIT)
+        return parentStatus;
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    if (!drawer)
+        return parentStatus;
+    return static_cast<wxUint8>(drawer->GetVisibleBbox().Intersect(GetMappedBbox(ic, true)));
+}
+
+a2dBoundingBox a2dCanvasObject::GetAlignmentBbox()
+{
+    a2dBoundingBox box;
+    a2dVertexList* points = GetSnapVertexes();
+    wxCHECK_MSG(points && points->size() >= 4, box, "at least four snap vertexes needed");
+    for (size_t i = 0; i < 4; ++i)
+        box.Expand((*points)[i]->m_x, (*points)[i]->m_y);
+    delete points;
+    return box;
+}
+
+a2dVertexList* a2dCanvasObject::GetSnapVertexes()
+{
+    a2dBoundingBox box;
+    if (HasChildren() && m_flags.m_hasPins)
+    {
+        a2dBoundingBox children;
+        if (m_flags.m_visiblechilds)
+        {
+            a2dAffineMatrix translation;
+            translation.Translate(GetPosX(), GetPosY());
+            for (const a2dCanvasObjectPtr& child : *m_childobjects)
+            {
+                if (!child || !child->GetVisible() || dynamic_cast<a2dPin*>(child.Get()))
+                    continue;
+                a2dBoundingBox childbox = child->GetBbox();
+                if (child->GetChildOnlyTranslate())
+                    childbox.MapBbox(translation);
+                children.Expand(childbox);
+            }
+            if (children.GetValid())
+                children.MapBbox(m_lworld);
+        }
+        if (!m_bbox.GetValid())
+        {
+            a2dBoundingBox own = DoGetUnTransformedBbox(0);
+            if (own.GetValid())
+            {
+                own.MapBbox(m_lworld);
+                m_bbox = own;
+            }
+        }
+        box = children;
+        box.Expand(m_bbox);
+        if (!box.GetValid())
+            box = a2dBoundingBox(GetPosX(), GetPosY());
+    }
+    else
+        box = GetBbox();
+
+    const double cx = box.GetCentreX();
+    const double cy = box.GetCentreY();
+    a2dVertexList* points = new a2dVertexList();
+    for (const auto& p : { std::make_pair(box.GetMinX(), box.GetMinY()), std::make_pair(box.GetMinX(), box.GetMaxY()),
+                           std::make_pair(box.GetMaxX(), box.GetMaxY()), std::make_pair(box.GetMaxX(), box.GetMinY()),
+                           std::make_pair(box.GetMinX(), cy), std::make_pair(cx, box.GetMaxY()),
+                           std::make_pair(box.GetMaxX(), cy), std::make_pair(cx, box.GetMinY()),
+                           std::make_pair(box.GetMinX(), cy) })
+        points->push_back(new a2dLineSegment(p.first, p.second));
+    return points;
+}
+
+bool a2dCanvasObject::RestrictPointToPoint(const wxPoint2DDouble& pointToSnapTo,
+                                           const wxPoint2DDouble& candidate,
+                                           wxPoint2DDouble& bestPointSofar, double thresHoldWorld)
+{
+    const double dx = std::fabs(candidate.m_x - pointToSnapTo.m_x);
+    const double dy = std::fabs(candidate.m_y - pointToSnapTo.m_y);
+    if (dx < thresHoldWorld && dy < thresHoldWorld &&
+        dx < std::fabs(bestPointSofar.m_x - pointToSnapTo.m_x) &&
+        dy < std::fabs(bestPointSofar.m_y - pointToSnapTo.m_y))
+    {
+        bestPointSofar = candidate;
+        return true;
+    }
+    return false;
+}
+
+bool a2dCanvasObject::RestrictToObject(a2dIterC&, const wxPoint2DDouble& pointToSnapTo,
+                                       wxPoint2DDouble& bestPointSofar, wxUint32 snapToWhat,
+                                       double thresHoldWorld)
+{
+    if (!m_flags.m_snap_to)
+        return false;
+    bool snapped = false;
+    auto offer = [&](double x, double y) {
+        snapped |= RestrictPointToPoint(pointToSnapTo, wxPoint2DDouble(x, y), bestPointSofar, thresHoldWorld);
+    };
+
+    if ((snapToWhat & (0x400 | 0x800)) && m_flags.m_doConnect && HasChildren() && m_flags.m_hasPins)
+        for (const a2dCanvasObjectPtr& child : *m_childobjects)
+        {
+            a2dPin* pin = dynamic_cast<a2dPin*>(child.Get());
+            if (!pin || pin->GetRelease())
+                continue;
+            if (!(snapToWhat & 0x400) && pin->IsConnectedTo())
+                continue;
+            // The pin's position in this object's parent coordinates.
+            double x = pin->GetPosX(), y = pin->GetPosY();
+            m_lworld.TransformPoint(x, y);
+            offer(x, y);
+        }
+
+    if (snapToWhat & (0x1 | 0x2))
+        offer(GetPosX(), GetPosY());
+
+    // Snap vector paths (0x2000) come with the vector path objects.
+
+    if (snapToWhat & 0x2000000)
+    {
+        a2dBoundingBox box = GetUnTransformedBbox(1);
+        if (box.GetWidth() == 0.0 || box.GetHeight() == 0.0)
+            box = GetUnTransformedBbox(3);
+        const double mx = box.GetCentreX();
+        const double my = box.GetCentreY();
+        for (const auto& p : { std::make_pair(box.GetMinX(), box.GetMinY()), std::make_pair(box.GetMinX(), box.GetMaxY()),
+                               std::make_pair(box.GetMaxX(), box.GetMaxY()), std::make_pair(box.GetMaxX(), box.GetMinY()),
+                               std::make_pair(box.GetMinX(), my), std::make_pair(mx, box.GetMaxY()),
+                               std::make_pair(box.GetMaxX(), my), std::make_pair(mx, box.GetMinY()) })
+        {
+            double x = p.first, y = p.second;
+            m_lworld.TransformPoint(x, y);
+            offer(x, y);
+        }
+    }
+    return snapped;
+}
+
+// ----------------------------------------------------------------------------
+// redraw areas
+// ----------------------------------------------------------------------------
+
+void a2dCanvasObject::AddPending(a2dIterC& ic)
+{
+    bool childPending = false;
+    {
+        a2dIterCUScope level(ic, this);
+        if (HasChildren() && m_flags.m_visiblechilds)
+        {
+            const std::vector<a2dCanvasObjectPtr> children(m_childobjects->begin(), m_childobjects->end());
+            for (const a2dCanvasObjectPtr& child : children)
+            {
+                if (!child)
+                    continue;
+                childPending |= child->GetPending() || child->GetSelectPending() || child->GetRelease();
+                child->AddPending(ic);
+            }
+        }
+        DoAddPending(ic);
+    }
+
+    a2dDrawingPart* part = ic.GetDrawingPart();
+    if (part)
+        ++part->GetLayerView(m_layer).m_objectCount;
+    if (a2dLayers* layers = LayerSetupOf(this))
+        layers->AddIfMissing(m_layer)->IncrementObjectCount();
+
+    bool pending = m_flags.m_pending;
+    if (m_flags.m_pendingFromChildren)
+    {
+        pending |= childPending;
+        m_flags.m_pending = pending;
+    }
+    if (!pending && !m_flags.m_selectPending && !GetRelease())
+        return;
+    if (!part)
+        return;
+    if (GetRelease() && (ic.GetMode() & a2dIterC::mode_countRemoved))
+    {
+        wxUint32& count = part->GetLayerView(m_layer).m_objectCount;
+        if (count > 0)
+            --count;
+    }
+
+    bool boxProperties = false;
+    for (const auto& property : GetPropertyList())
+    {
+        if (!property || property->GetId() != PROPID_BoundingBox)
+            continue;
+        if (const a2dBoudingBoxProperty* boxProperty = dynamic_cast<const a2dBoudingBoxProperty*>(property.Get()))
+        {
+            part->AddPendingUpdateArea(this, boxProperty->GetValue());
+            boxProperties = true;
+        }
+    }
+    if (!boxProperties)
+        part->AddPendingUpdateArea(this, GetAbsoluteArea(ic, 2));
+}
+
+// ----------------------------------------------------------------------------
+// rendering
+// ----------------------------------------------------------------------------
+
+void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
+{
+    if (GetRelease())
+        return;
+    if (!ic.FilterObject(this))
+    {
+        ic.EndFilterObject(this);
+        return;
+    }
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    if (!drawer)
+    {
+        ic.EndFilterObject(this);
+        return;
+    }
+    a2dLayers* layers = LayerSetupOf(this);
+
+    if (!m_flags.m_emptyPlainObject)
+    {
+        a2dBoundingBox box = GetBbox();
+        if (box.GetWidth() != 0.0 && box.GetHeight() != 0.0)
+        {
+            if (!ic.GetTransform().IsIdentity())
+                box.MapBbox(ic.GetTransform());
+            box.Enlarge(GetExtendWorld(ic));
+            const double threshold = drawer->GetPrimitiveThreshold() / std::fabs(drawer->GetScaleX());
+            if (threshold > std::max(box.GetWidth(), box.GetHeight()))
+            {
+                if (drawer->GetThresholdDrawRectangle())
+                {
+                    bool fillSet = false, strokeSet = false;
+                    const a2dFill& fill = GetFill();
+                    const a2dStroke& stroke = GetStroke();
+                    if (fill.GetRefData() && !SharesData(fill, a2dStockInheritFill))
+                        drawer->SetDrawerFill(fill);
+                    fillSet = fill.GetRefData() != nullptr;
+                    if (stroke.GetRefData() && !SharesData(stroke, a2dStockInheritStroke))
+                        drawer->SetDrawerStroke(stroke);
+                    strokeSet = stroke.GetRefData() != nullptr;
+                    a2dHabitat* habitat = HabitatOf(this);
+                    if (!fillSet)
+                        drawer->SetDrawerFill(layers ? layers->AddIfMissing(m_layer)->GetFill()
+                                                     : habitat ? habitat->GetFill() : a2dFill());
+                    if (!strokeSet)
+                        drawer->SetDrawerStroke(layers ? layers->AddIfMissing(m_layer)->GetStroke()
+                                                       : habitat ? habitat->GetStroke() : a2dStroke());
+                    drawer->DrawRoundedRectangle(m_bbox.GetMinX(), m_bbox.GetMinY(), m_bbox.GetWidth(),
+                                                 m_bbox.GetHeight(), 0.0);
+                }
+                if (m_flags.m_highLight)
+                    DrawHighLighted(ic);
+                ic.EndFilterObject(this);
+                return;
+            }
+        }
+    }
+
+    {
+        a2dIterCUScope level(ic, this);
+        bool fillSet = false;
+        bool strokeSet = false;
+        for (const auto& property : GetPropertyList())
+        {
+            if (!property)
+                continue;
+            const a2dPropertyId* id = property->GetId();
+            if (id == PROPID_Fill)
+            {
+                if (!m_flags.m_filled)
+                {
+                    if (a2dStockTransparentFill)
+                        drawer->SetDrawerFill(*a2dStockTransparentFill);
+                    fillSet = true;
+                }
+                else if (const a2dFillProperty* fillProperty = dynamic_cast<const a2dFillProperty*>(property.Get()))
+                {
+                    const a2dFill& fill = fillProperty->GetValue();
+                    if (fill.GetRefData())
+                    {
+                        if (!SharesData(fill, a2dStockInheritFill))
+                            drawer->SetDrawerFill(fill);
+                        fillSet = true;
+                    }
+                }
+            }
+            else if (id == PROPID_Stroke)
+            {
+                if (const a2dStrokeProperty* strokeProperty = dynamic_cast<const a2dStrokeProperty*>(property.Get()))
+                {
+                    const a2dStroke& stroke = strokeProperty->GetValue();
+                    if (stroke.GetRefData())
+                    {
+                        if (!SharesData(stroke, a2dStockInheritStroke))
+                            drawer->SetDrawerStroke(stroke);
+                        strokeSet = true;
+                    }
+                }
+            }
+            else if (id == PROPID_ViewSpecific && property->GetRefObjectOrNull() &&
+                     property->GetRefObjectOrNull() != ic.GetDrawingPart())
+            {
+                // Shown in another drawing part only.
+                ic.EndFilterObject(this);
+                return;
+            }
+        }
+        if (!fillSet || !strokeSet)
+        {
+            a2dHabitat* habitat = HabitatOf(this);
+            if (!fillSet)
+                drawer->SetDrawerFill(layers ? layers->AddIfMissing(m_layer)->GetFill()
+                                             : habitat ? habitat->GetFill() : a2dFill());
+            if (!strokeSet)
+                drawer->SetDrawerStroke(layers ? layers->AddIfMissing(m_layer)->GetStroke()
+                                               : habitat ? habitat->GetStroke() : a2dStroke());
+        }
+        const a2dFill keptFill = drawer->GetDrawerFill();
+        const a2dStroke keptStroke = drawer->GetDrawerStroke();
+
+        const bool withChildren = HasChildren() && m_flags.m_visiblechilds;
+        wxUint8 kinds = 0x1;
+        if (withChildren)
+            RenderChildObjects(ic, kinds, clipparent);
+        else
+            kinds = 0;
+
+        if (ic.GetLayer() == m_layer || ic.GetLayer() == wxLAYER_ALL || m_flags.m_ignoreLayer)
+        {
+            DoRender(ic, clipparent);
+            drawer->SetDrawerFill(keptFill);
+            drawer->SetDrawerStroke(keptStroke);
+        }
+
+        if (withChildren)
+        {
+            const wxUint8 met = kinds;
+            if (met & 0x2)
+            {
+                wxUint8 ordinary = 0x2;
+                RenderChildObjects(ic, ordinary, clipparent);
+            }
+            if (met & 0x4)
+            {
+                wxUint8 properties = 0x4;
+                RenderChildObjects(ic, properties, clipparent);
+            }
+        }
+
+        for (const auto& property : GetPropertyList())
+            if (property)
+                if (a2dCanvasObject* object = RenderedPropertyObject(property.Get()))
+                    object->Render(ic, clipparent);
+    }
+
+    if (m_flags.m_highLight)
+        DrawHighLighted(ic);
+    ic.EndFilterObject(this);
+}
+
+void a2dCanvasObject::DoRender(a2dIterC& ic, wxUint8)
+{
+    if (HasChildren())
+        return;
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    if (!drawer)
+        return;
+    double x = 0.0, y = 0.0;
+    ic.GetTransform().TransformPoint(x, y);
+    drawer->GetUserToDeviceTransform().TransformPoint(x, y);
+    const double px = std::floor(x + 0.5);
+    const double py = std::floor(y + 0.5);
+    drawer->BeginPixelMode();
+    if (a2dStockBlackStroke)
+        drawer->SetDrawerStroke(*a2dStockBlackStroke);
+    drawer->DrawLine(px - 3, py, px + 4, py);
+    drawer->DrawLine(px, py + 3, px, py - 4);
+    drawer->EndPixelMode();
+}
+
+void a2dCanvasObject::DrawHighLighted(a2dIterC& ic)
+{
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    a2dHabitat* habitat = HabitatOf(this);
+    if (!drawer || !habitat)
+        return;
+    drawer->SetDrawerStroke(habitat->GetHighLightStroke());
+    drawer->SetDrawerFill(habitat->GetHighLightFill());
+    const a2dBoundingBox& box = GetBbox();
+    drawer->DrawRoundedRectangle(box.GetMinX(), box.GetMinY(), box.GetWidth(), box.GetHeight(), 0.0);
+}
+
+void a2dCanvasObject::RenderChildObjects(a2dIterC& ic, wxUint8& childKinds, wxUint8 clipparent)
+{
+    if (!HasChildren())
+        return;
+    a2dLayers* layers = LayerSetupOf(this);
+    if (ic.GetPerLayerMode() && m_flags.m_childrenOnSameLayer && layers)
+    {
+        wxASSERT_MSG(ic.GetLayer() != wxLAYER_ALL,
+                     " a2dIterC::GetPerLayerMode() can only render one layer at the time");
+        a2dDrawingPart* part = ic.GetDrawingPart();
+        const bool reverse = part && part->GetReverseOrder();
+        for (wxUint16 layer : LayerOrder(layers, reverse))
+        {
+            if (part && !part->GetLayerView(layer).DoRenderLayer())
+                continue;
+            if (!layers->GetVisible(layer))
+                continue;
+            RenderChildObjectsLayer(ic, childKinds, clipparent);
+        }
+        return;
+    }
+    RenderChildObjectsLayer(ic, childKinds, clipparent);
+}
+
+void a2dCanvasObject::RenderChildObjectsLayer(a2dIterC& ic, wxUint8& childKinds, wxUint8 clipparent)
+{
+    if (m_childobjects == wxNullCanvasObjectList)
+        return;
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    if (!drawer)
+        return;
+    const a2dFill keptFill = drawer->GetDrawerFill();
+    const a2dStroke keptStroke = drawer->GetDrawerStroke();
+    const wxUint8 wanted = childKinds;
+    wxUint8 met = 0;
+
+    const std::vector<a2dCanvasObjectPtr> children(m_childobjects->begin(), m_childobjects->end());
+    for (const a2dCanvasObjectPtr& childPtr : children)
+    {
+        a2dCanvasObject* child = childPtr.Get();
+        if (!child)
+            continue;
+        wxUint8 kind;
+        if (child->GetIsProperty())
+            kind = 0x4;
+        else if (child->GetPrerenderaschild())
+            kind = 0x1;
+        else
+            kind = 0x2;
+        met |= kind;
+        if (!(wanted & kind))
+            continue;
+        if (ic.GetLayer() != wxLAYER_ALL && ic.GetLayer() != child->GetLayer() && !child->HasChildren() &&
+            !child->GetIgnoreLayer())
+            continue;
+
+        wxUint8 status = clipparent;
+        if (clipparent == a2dBoundingBox::_IN)
+            status = a2dBoundingBox::_IN;
+        else if (clipparent == a2dBoundingBox::_HIT)
+            status = static_cast<wxUint8>(drawer->GetVisibleBbox().Intersect(child->GetMappedBbox(ic, true)));
+        if (status == a2dBoundingBox::_OUT)
+            continue;
+
+        if (SharesData(child->GetFill(), a2dStockInheritFill))
+            drawer->SetDrawerFill(keptFill);
+
+        if (child->GetChildOnlyTranslate())
+        {
+            a2dAffineMatrix inverse = m_lworld;
+            inverse.Invert();
+            a2dAffineMatrix translation;
+            translation.Translate(GetPosX(), GetPosY());
+            a2dIterCUScope undo(ic, inverse, status);
+            a2dIterCUScope translate(ic, translation, status);
+            child->Render(ic, status);
+        }
+        else
+            child->Render(ic, status);
+    }
+
+    drawer->SetDrawerFill(keptFill);
+    drawer->SetDrawerStroke(keptStroke);
+    childKinds = static_cast<wxUint8>((childKinds & ~0x7) | met);
+}

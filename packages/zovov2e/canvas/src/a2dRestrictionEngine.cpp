@@ -1,0 +1,18 @@
+#include "canvas/a2dRestrictionEngine.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(a2dRestrictionEngine, a2dObject);
+
+a2dRestrictionEngine::a2dRestrictionEngine() = default;
+
+a2dRestrictionEngine::~a2dRestrictionEngine() = default;
+
+bool a2dRestrictionEngine::RestrictPoint(double&, double&, wxUint32, bool)
+{
+    // The snap targets come with the engine's settings.
+    return false;
+}
+
+a2dObject* a2dRestrictionEngine::DoClone(CloneOptions, a2dRefMap*) const
+{
+    return nullptr;
+}

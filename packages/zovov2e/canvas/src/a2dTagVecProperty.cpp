@@ -1,0 +1,3 @@
+#include "canvas/a2dTagVecProperty.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(a2dTagVecProperty, a2dNamedProperty);
