@@ -102,49 +102,48 @@ void a2dRefMap::RegisterObject(const wxString& id, a2dObject* object)
     guard.alive = object;
 }
 
-void a2dRefMap::MovePending(a2dSmrtPtr<a2dObject>* from, a2dSmrtPtr<a2dObject>* to, a2dObject* anchor)
+namespace
 {
-    for (auto it = m_toResolve.begin(); it != m_toResolve.end();)
+// Pending records of one pointer kind that store into from move to to (or are
+// dropped when to is null), anchored to the object that now holds the pointer.
+template <class Ptr>
+void MovePendingRecords(a2dResolveIdList& pending, int mode,
+                        Ptr* a2dResolveIdInfo::*storedHere, Ptr* from, Ptr* to, a2dObject* anchor)
+{
+    if (!from)
+        return;
+    for (auto it = pending.begin(); it != pending.end();)
     {
         a2dResolveIdInfo& info = **it;
-        if (info.m_mode != a2dResolveIdInfo::mode_smrtPtr || info.m_storedHere != from || !from)
+        if (info.m_mode != mode || info.*storedHere != from)
         {
             ++it;
             continue;
         }
         if (!to)
         {
-            it = m_toResolve.erase(it);
+            it = pending.erase(it);
             continue;
         }
-        info.m_storedHere = to;
+        info.*storedHere = to;
         info.m_anchor = anchor;
         info.m_anchored = anchor != nullptr;
         ++it;
     }
 }
+} // namespace
+
+void a2dRefMap::MovePending(a2dSmrtPtr<a2dObject>* from, a2dSmrtPtr<a2dObject>* to, a2dObject* anchor)
+{
+    MovePendingRecords(m_toResolve, a2dResolveIdInfo::mode_smrtPtr, &a2dResolveIdInfo::m_storedHere, from,
+                       to, anchor);
+}
 
 void a2dRefMap::MovePending(a2dAutoZeroPtr<a2dObject>* from, a2dAutoZeroPtr<a2dObject>* to,
                             a2dObject* anchor)
 {
-    for (auto it = m_toResolve.begin(); it != m_toResolve.end();)
-    {
-        a2dResolveIdInfo& info = **it;
-        if (info.m_mode != a2dResolveIdInfo::mode_autoZeroPtr || info.m_autoZeroStoredHere != from || !from)
-        {
-            ++it;
-            continue;
-        }
-        if (!to)
-        {
-            it = m_toResolve.erase(it);
-            continue;
-        }
-        info.m_autoZeroStoredHere = to;
-        info.m_anchor = anchor;
-        info.m_anchored = anchor != nullptr;
-        ++it;
-    }
+    MovePendingRecords(m_toResolve, a2dResolveIdInfo::mode_autoZeroPtr,
+                       &a2dResolveIdInfo::m_autoZeroStoredHere, from, to, anchor);
 }
 
 wxString a2dRefMap::TakeKey(const wxString& id)
