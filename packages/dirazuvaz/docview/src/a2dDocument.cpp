@@ -500,37 +500,52 @@ void a2dDocument::OnOpenDocument(a2dDocumentEvent& event)
     UpdateAllViews(nullptr, 4, nullptr);
 }
 
+bool a2dDocument::WriteDocumentFile(a2dDocumentEvent& event, const wxString& path,
+                                    a2dDocumentTemplate* docTemplate,
+                                    const wxString& openFailText, bool needHandler,
+                                    const a2dError& writeError)
+{
+    a2dSafeFileWriter writer(path);
+    if (!writer.IsOk())
+    {
+        Report(a2dError_FileCouldNotOpen, openFailText);
+        Fail(event, a2dError_FileCouldNotOpen);
+        return false;
+    }
+    a2dBusyCursor busy;
+    m_lastError = a2dError_NoError;
+    a2dIOHandlerStrOut* handler = docTemplate->GetDocumentIOHandlerForSave(path, this);
+    if (!handler && needHandler)
+    {
+        Report(a2dError_ExportFile,
+               wxString::Format(_("could not export document to file, no io handler %s"), path));
+        Fail(event, a2dError_ExportFile);
+        return false;
+    }
+    if (handler)
+        handler->SetFileName(wxFileName(path));
+    DoSaveDocument(writer.GetStream(), handler);
+    if (IsNoError(m_lastError) && !writer.Commit())
+        m_lastError = writeError;
+    return true;
+}
+
 void a2dDocument::OnSaveDocument(a2dDocumentEvent& event)
 {
     const wxString path = event.GetFileName().GetFullPath();
 
     if (IsModified() && !path.empty() && m_savedYet)
     {
-        a2dSafeFileWriter writer(path);
-        if (!writer.IsOk())
-        {
-            Report(a2dError_FileCouldNotOpen,
-                   wxString::Format(_("Sorry, could not open file %s for saving."), path));
-            Fail(event, a2dError_FileCouldNotOpen);
-            return;
-        }
         if (!m_documentTemplate)
         {
             Report(a2dError_NoDocTemplateRef);
             Fail(event, a2dError_NoDocTemplateRef);
             return;
         }
-        {
-            a2dBusyCursor busy;
-            m_lastError = a2dError_NoError;
-            a2dIOHandlerStrOut* handler = m_documentTemplate->GetDocumentIOHandlerForSave(path, this);
-            if (handler)
-                handler->SetFileName(wxFileName(path));
-            DoSaveDocument(writer.GetStream(), handler);
-            // The old file is replaced only by a complete new one.
-            if (IsNoError(m_lastError) && !writer.Commit())
-                m_lastError = a2dError_SaveFile;
-        }
+        if (!WriteDocumentFile(event, path, m_documentTemplate.Get(),
+                               wxString::Format(_("Sorry, could not open file %s for saving."), path),
+                               false, a2dError_SaveFile))
+            return;
         if (IsNoError(m_lastError))
         {
             Modify(false);
@@ -592,24 +607,10 @@ void a2dDocument::OnSaveAsDocument(a2dDocumentEvent& event)
     }
     path = WithDefaultExtension(path, m_documentTemplate->GetDefaultExtension());
 
-    a2dSafeFileWriter writer(path);
-    if (!writer.IsOk())
-    {
-        Report(a2dError_FileCouldNotOpen,
-               wxString::Format(_("Sorry, could not open file %s for saving"), path));
-        Fail(event, a2dError_FileCouldNotOpen);
+    if (!WriteDocumentFile(event, path, m_documentTemplate.Get(),
+                           wxString::Format(_("Sorry, could not open file %s for saving"), path),
+                           false, a2dError_SaveFile))
         return;
-    }
-    {
-        a2dBusyCursor busy;
-        m_lastError = a2dError_NoError;
-        a2dIOHandlerStrOut* handler = m_documentTemplate->GetDocumentIOHandlerForSave(path, this);
-        if (handler)
-            handler->SetFileName(wxFileName(path));
-        DoSaveDocument(writer.GetStream(), handler);
-        if (IsNoError(m_lastError) && !writer.Commit())
-            m_lastError = a2dError_SaveFile;
-    }
     if (IsNoError(m_lastError))
     {
         Modify(false);
@@ -638,30 +639,11 @@ void a2dDocument::OnExportDocument(a2dDocumentEvent& event)
         return;
     }
 
-    a2dBusyCursor busy;
     path = WithDefaultExtension(path, doctemplate->GetDefaultExtension());
-
-    a2dSafeFileWriter writer(path);
-    if (!writer.IsOk())
-    {
-        Report(a2dError_FileCouldNotOpen,
-               wxString::Format(_("Sorry, could not open file %s for export."), path));
-        Fail(event, a2dError_FileCouldNotOpen);
+    if (!WriteDocumentFile(event, path, doctemplate,
+                           wxString::Format(_("Sorry, could not open file %s for export."), path),
+                           true, a2dError_ExportFile))
         return;
-    }
-    m_lastError = a2dError_NoError;
-    a2dIOHandlerStrOut* handler = doctemplate->GetDocumentIOHandlerForSave(path, this);
-    if (!handler)
-    {
-        Report(a2dError_ExportFile,
-               wxString::Format(_("could not export document to file, no io handler %s"), path));
-        Fail(event, a2dError_ExportFile);
-        return;
-    }
-    handler->SetFileName(wxFileName(path));
-    DoSaveDocument(writer.GetStream(), handler);
-    if (IsNoError(m_lastError) && !writer.Commit())
-        m_lastError = a2dError_ExportFile;
     if (!IsNoError(m_lastError))
     {
         Report(a2dError_ExportFile,

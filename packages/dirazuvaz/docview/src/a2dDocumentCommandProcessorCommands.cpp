@@ -260,6 +260,14 @@ bool a2dDocumentCommandProcessor::FileClose(bool force)
     return true;
 }
 
+void a2dDocumentCommandProcessor::RememberSavedFile(a2dDocument* document)
+{
+    m_lastDirectory = document->GetFilename().GetPath(wxPATH_GET_VOLUME);
+    if (a2dDocumentTemplate* docTemplate = document->GetDocumentTemplate())
+        docTemplate->SetDirectory(m_lastDirectory);
+    AddFileToHistory(document->GetFilename(), nullptr, nullptr);
+}
+
 bool a2dDocumentCommandProcessor::FileSave()
 {
     a2dSmrtPtr<a2dDocument> document(m_currentDocument.Get());
@@ -267,12 +275,7 @@ bool a2dDocumentCommandProcessor::FileSave()
         return false;
     const bool saved = document->SaveDocument();
     if (saved)
-    {
-        m_lastDirectory = document->GetFilename().GetPath(wxPATH_GET_VOLUME);
-        if (a2dDocumentTemplate* docTemplate = document->GetDocumentTemplate())
-            docTemplate->SetDirectory(m_lastDirectory);
-        AddFileToHistory(document->GetFilename(), nullptr, nullptr);
-    }
+        RememberSavedFile(document.Get());
     return saved;
 }
 
@@ -292,12 +295,7 @@ bool a2dDocumentCommandProcessor::FileSaveAs(const wxFileName& file, unsigned in
         return false;
     const bool saved = document->SaveAsDocument(file, flags);
     if (saved)
-    {
-        m_lastDirectory = document->GetFilename().GetPath(wxPATH_GET_VOLUME);
-        if (a2dDocumentTemplate* docTemplate = document->GetDocumentTemplate())
-            docTemplate->SetDirectory(m_lastDirectory);
-        AddFileToHistory(document->GetFilename(), nullptr, nullptr);
-    }
+        RememberSavedFile(document.Get());
     return saved;
 }
 

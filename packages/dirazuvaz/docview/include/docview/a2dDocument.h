@@ -127,6 +127,15 @@ protected:
     void OnNewDocument(a2dDocumentEvent& event);
     void OnCreateDocument(a2dDocumentEvent& event);
 
+    // Save, save as and export: writes the document to path through the save handler of
+    // docTemplate into a safe writer, so that the old file is replaced only by a complete
+    // new one. Reports openFailText and fails the event when path cannot be opened, and
+    // with needHandler when the template has no save handler. m_lastError holds the
+    // outcome of the write (writeError when the final commit failed).
+    bool WriteDocumentFile(a2dDocumentEvent& event, const wxString& path,
+                           a2dDocumentTemplate* docTemplate, const wxString& openFailText,
+                           bool needHandler, const a2dError& writeError);
+
     bool m_askSaveWhenOwned = true;
     wxFileName m_documentFile;
     wxDateTime m_documentModificationTime;

@@ -247,6 +247,10 @@ public:
     wxWindow* FindDialogParent();
 
 protected:
+    // After a save: the directory becomes the last one and the template's, the file
+    // goes into the history.
+    void RememberSavedFile(a2dDocument* document);
+
     // The oldest document is closed when the limit is reached; false when it refuses.
     bool MakeRoomForDocument();
     // Sends one of the manager's own events about document.
