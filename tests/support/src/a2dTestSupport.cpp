@@ -1,5 +1,6 @@
 #include "testsupport/a2dTestSupport.h"
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -128,6 +129,26 @@ TempDir::~TempDir()
 wxString TempDir::File(const wxString& name) const
 {
     return m_path + "/" + name;
+}
+
+std::string ReadBytes(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return std::string();
+    std::string bytes;
+    char buffer[4096];
+    size_t got;
+    while ((got = file.Read(buffer, sizeof(buffer))) > 0)
+        bytes.append(buffer, got);
+    return bytes;
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes)
+{
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened());
+    ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
 }
 
 CommaLocale::CommaLocale()

@@ -19,17 +19,6 @@
 namespace
 {
 
-// A command that does nothing but succeed.
-class NopCommand : public a2dCommand
-{
-public:
-    bool Do() override { return true; }
-    bool Undo() override { return true; }
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return new NopCommand(*this); }
-};
-
 class DocumentFixture : public DocviewFixture
 {
 protected:

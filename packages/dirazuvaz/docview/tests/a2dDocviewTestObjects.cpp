@@ -291,26 +291,6 @@ size_t DocviewFixture::ReportCount() const
     return a2dGeneralGlobal::GetErrors().size();
 }
 
-std::string ReadBytes(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return std::string();
-    std::string bytes;
-    char buffer[4096];
-    size_t got;
-    while ((got = file.Read(buffer, sizeof(buffer))) > 0)
-        bytes.append(buffer, got);
-    return bytes;
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.IsOpened());
-    ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
-}
-
 std::vector<wxString> DirectoryEntries(const wxString& directory)
 {
     std::vector<wxString> names;

@@ -12,6 +12,7 @@
 #include "docview/a2dView.h"
 #include "docview/a2dViewConnector.h"
 #include "docview/a2dViewTemplate.h"
+#include "general/a2dCommand.h"
 #include "general/a2dIOHandler.h"
 #include "general/a2dUiRunner.h"
 
@@ -21,6 +22,17 @@
 #include <deque>
 #include <string>
 #include <vector>
+
+// A command that does nothing but succeed.
+class NopCommand : public a2dCommand
+{
+public:
+    bool Do() override { return true; }
+    bool Undo() override { return true; }
+
+protected:
+    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return new NopCommand(*this); }
+};
 
 // A document with a line of text as its contents.
 class TestDocument : public a2dDocument
@@ -217,8 +229,8 @@ private:
     a2dUiRunner* m_previousRunner = nullptr;
 };
 
-// The file's bytes; empty when it cannot be read.
-std::string ReadBytes(const wxString& path);
-void WriteBytes(const wxString& path, const std::string& bytes);
+using a2dTest::ReadBytes;
+using a2dTest::WriteBytes;
+
 // Names of the entries of directory (no "." or "..").
 std::vector<wxString> DirectoryEntries(const wxString& directory);

@@ -14,17 +14,6 @@
 namespace
 {
 
-// A command that does nothing but succeed.
-class NopCommand : public a2dCommand
-{
-public:
-    bool Do() override { return true; }
-    bool Undo() override { return true; }
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return new NopCommand(*this); }
-};
-
 // A manager whose preparation for exit runs a second exit, as a nested close would.
 class NestedExitManager : public a2dDocumentCommandProcessor
 {

@@ -19,26 +19,6 @@
 namespace
 {
 
-std::string ReadAll(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return std::string();
-    std::string bytes;
-    char buffer[4096];
-    size_t got;
-    while ((got = file.Read(buffer, sizeof(buffer))) > 0)
-        bytes.append(buffer, got);
-    return bytes;
-}
-
-void WriteAll(const wxString& path, const std::string& bytes)
-{
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.IsOpened());
-    ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
-}
-
 size_t EntryCount(const wxString& directory)
 {
     wxDir dir(directory);
@@ -95,7 +75,7 @@ TEST(a2dSafeFileWriterTest, CommitReplacesTargetAndLeavesNoTemporaryFile)
 {
     a2dTest::TempDir dir;
     const wxString path = dir.File("doc.xml");
-    WriteAll(path, "old contents");
+    a2dTest::WriteBytes(path, "old contents");
     {
         a2dSafeFileWriter writer(path);
         ASSERT_TRUE(writer.IsOk());
@@ -103,10 +83,10 @@ TEST(a2dSafeFileWriterTest, CommitReplacesTargetAndLeavesNoTemporaryFile)
         EXPECT_TRUE(wxFileName(writer.GetTempPath()).GetPath() == dir.Path())
             << "the temporary file is in the target's directory";
         Write(writer, "new");
-        EXPECT_EQ(ReadAll(path), "old contents") << "the target is untouched until the commit";
+        EXPECT_EQ(a2dTest::ReadBytes(path), "old contents") << "the target is untouched until the commit";
         EXPECT_TRUE(writer.Commit());
     }
-    EXPECT_EQ(ReadAll(path), "new");
+    EXPECT_EQ(a2dTest::ReadBytes(path), "new");
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
 }
 
@@ -123,19 +103,19 @@ TEST(a2dSafeFileWriterTest, LargeOutputGoesThroughTheBuffer)
     for (size_t at = 0, step = 1; at < bytes.size(); at += step, step = step * 3 % 70001 + 1)
         writer.GetStream().Write(bytes.data() + at, std::min(step, bytes.size() - at));
     ASSERT_TRUE(writer.Commit());
-    EXPECT_EQ(ReadAll(path), bytes);
+    EXPECT_EQ(a2dTest::ReadBytes(path), bytes);
 }
 
 TEST(a2dSafeFileWriterTest, WithoutCommitTheTargetStaysAsItWas)
 {
     a2dTest::TempDir dir;
     const wxString path = dir.File("doc.xml");
-    WriteAll(path, "old contents");
+    a2dTest::WriteBytes(path, "old contents");
     {
         a2dSafeFileWriter writer(path);
         Write(writer, "half a new fi");
     }
-    EXPECT_EQ(ReadAll(path), "old contents");
+    EXPECT_EQ(a2dTest::ReadBytes(path), "old contents");
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
 
     a2dSafeFileWriter discarded(path);
@@ -143,7 +123,7 @@ TEST(a2dSafeFileWriterTest, WithoutCommitTheTargetStaysAsItWas)
     discarded.Discard();
     EXPECT_FALSE(discarded.IsOk());
     EXPECT_FALSE(discarded.Commit());
-    EXPECT_EQ(ReadAll(path), "old contents");
+    EXPECT_EQ(a2dTest::ReadBytes(path), "old contents");
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
 }
 
@@ -152,7 +132,7 @@ TEST(a2dSafeFileWriterTest, FailedWriteIsReportedAndKeepsTheOldFile)
     a2dTest::TempDir dir;
     const wxString path = dir.File("doc.xml");
     const std::string old(100, 'o');
-    WriteAll(path, old);
+    a2dTest::WriteBytes(path, old);
     ::chmod(path.fn_str(), 0640);
 
     a2dSafeFileWriter writer(path);
@@ -166,7 +146,7 @@ TEST(a2dSafeFileWriterTest, FailedWriteIsReportedAndKeepsTheOldFile)
         EXPECT_FALSE(writer.Commit());
     }
     EXPECT_EQ(writer.GetErrno(), EFBIG);
-    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(a2dTest::ReadBytes(path), old);
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
 }
@@ -175,7 +155,7 @@ TEST(a2dSafeFileWriterTest, FailureAtTheFinalFlushIsReported)
 {
     a2dTest::TempDir dir;
     const wxString path = dir.File("doc.xml");
-    WriteAll(path, "old");
+    a2dTest::WriteBytes(path, "old");
     a2dSafeFileWriter writer(path);
     // Small enough to stay in the buffer until the commit writes it.
     Write(writer, std::string(8000, 'x'));
@@ -185,7 +165,7 @@ TEST(a2dSafeFileWriterTest, FailureAtTheFinalFlushIsReported)
         ASSERT_TRUE(limit.Active());
         EXPECT_FALSE(writer.Commit());
     }
-    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(a2dTest::ReadBytes(path), "old");
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
 }
 
@@ -193,7 +173,7 @@ TEST(a2dSafeFileWriterTest, PermissionBitsAreKeptOrTakenFromTheUmask)
 {
     a2dTest::TempDir dir;
     const wxString path = dir.File("doc.xml");
-    WriteAll(path, "old");
+    a2dTest::WriteBytes(path, "old");
     ASSERT_EQ(::chmod(path.fn_str(), 0604), 0);
     a2dSafeFileWriter writer(path);
     Write(writer, "new");
@@ -207,7 +187,7 @@ TEST(a2dSafeFileWriterTest, PermissionBitsAreKeptOrTakenFromTheUmask)
     EXPECT_TRUE(creator.Commit());
     ::umask(mask);
     EXPECT_EQ(ModeOf(fresh), 0644u);
-    EXPECT_EQ(ReadAll(fresh), "first");
+    EXPECT_EQ(a2dTest::ReadBytes(fresh), "first");
 }
 
 TEST(a2dSafeFileWriterTest, SymbolicLinkStaysAndItsFileIsReplaced)
@@ -215,7 +195,7 @@ TEST(a2dSafeFileWriterTest, SymbolicLinkStaysAndItsFileIsReplaced)
     a2dTest::TempDir dir;
     const wxString real = dir.File("real.xml");
     const wxString link = dir.File("link.xml");
-    WriteAll(real, "old");
+    a2dTest::WriteBytes(real, "old");
     ASSERT_EQ(::symlink(real.fn_str(), link.fn_str()), 0);
 
     a2dSafeFileWriter writer(link);
@@ -224,7 +204,7 @@ TEST(a2dSafeFileWriterTest, SymbolicLinkStaysAndItsFileIsReplaced)
     struct stat info;
     ASSERT_EQ(::lstat(link.fn_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(ReadAll(real), "through the link");
+    EXPECT_EQ(a2dTest::ReadBytes(real), "through the link");
 }
 
 TEST(a2dSafeFileWriterTest, RefusedTargets)
@@ -251,10 +231,10 @@ TEST(a2dSafeFileWriterTest, ReadOnlyTargetIsRefused)
         GTEST_SKIP() << "the superuser may write any file";
     a2dTest::TempDir dir;
     const wxString path = dir.File("locked.xml");
-    WriteAll(path, "locked");
+    a2dTest::WriteBytes(path, "locked");
     ASSERT_EQ(::chmod(path.fn_str(), 0444), 0);
     a2dSafeFileWriter writer(path);
     EXPECT_FALSE(writer.IsOk());
     EXPECT_FALSE(writer.Commit());
-    EXPECT_EQ(ReadAll(path), "locked");
+    EXPECT_EQ(a2dTest::ReadBytes(path), "locked");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 #include <wx/log.h>
+#include <string>
 #include <vector>
 
 namespace a2dTest
@@ -70,6 +71,11 @@ public:
 private:
     wxString m_path;
 };
+
+// The whole file as bytes (empty when it cannot be read); WriteBytes fails the
+// running test when the file cannot be written.
+std::string ReadBytes(const wxString& path);
+void WriteBytes(const wxString& path, const std::string& bytes);
 
 // Switches LC_NUMERIC of the C library to a decimal-comma locale for its lifetime;
 // Active() is false when no such locale is installed.
