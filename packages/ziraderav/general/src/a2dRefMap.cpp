@@ -167,7 +167,9 @@ a2dObject* a2dRefMap::FindRegistered(const wxString& key) const
     return found->second;
 }
 
-bool a2dRefMap::ResolveOrAdd(a2dSmrtPtr<a2dObject>* storedHere, const wxString& id)
+// Both pointer kinds: bound now when the object is known, else queued for linking.
+template <class Ptr>
+bool a2dRefMap::ResolveOrQueue(Ptr* storedHere, const wxString& id)
 {
     if (!storedHere)
         return false;
@@ -184,20 +186,14 @@ bool a2dRefMap::ResolveOrAdd(a2dSmrtPtr<a2dObject>* storedHere, const wxString& 
     return false;
 }
 
+bool a2dRefMap::ResolveOrAdd(a2dSmrtPtr<a2dObject>* storedHere, const wxString& id)
+{
+    return ResolveOrQueue(storedHere, id);
+}
+
 bool a2dRefMap::ResolveOrAdd(a2dAutoZeroPtr<a2dObject>* storedHere, const wxString& id)
 {
-    if (!storedHere)
-        return false;
-    const wxString key = TakeKey(id);
-    if (key.empty())
-        return false;
-    if (a2dObject* found = FindRegistered(key))
-    {
-        *storedHere = found;
-        return true;
-    }
-    m_toResolve.push_back(std::make_unique<a2dResolveIdInfo>(key, storedHere));
-    return false;
+    return ResolveOrQueue(storedHere, id);
 }
 
 bool a2dRefMap::ResolveOrAddLink(a2dObject* linkObject, const wxString& id)

@@ -5,10 +5,12 @@
 #include <wx/choicdlg.h>
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 a2dUiRunner::~a2dUiRunner() = default;
 
@@ -89,6 +91,13 @@ int a2dUiRunner::PageSetup(wxPageSetupDialogData& data, wxWindow* parent)
     const int answer = dialog.ShowModal();
     data = dialog.GetPageSetupDialogData();
     return answer;
+}
+
+bool a2dUiRunner::PopupMenu(wxWindow* window, wxMenu* menu, const wxPoint& position)
+{
+    if (!window || !menu)
+        return false;
+    return window->PopupMenu(menu, position);
 }
 
 void a2dUiRunner::BeginBusyCursor()

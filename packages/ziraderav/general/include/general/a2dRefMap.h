@@ -132,6 +132,8 @@ private:
     // empty when there is neither.
     wxString TakeKey(const wxString& id);
     a2dObject* FindRegistered(const wxString& key) const;
+    template <class Ptr>
+    bool ResolveOrQueue(Ptr* storedHere, const wxString& id);
 
     // Objects registered by RegisterObject, watched so that one deleted during the
     // load is never handed out: the object registered and whether it still lives.

@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxMenu;
 class wxPageSetupDialogData;
 class wxPrintDialogData;
 class wxPrintout;
@@ -58,6 +59,10 @@ public:
     // The page setup dialog on data; data takes the dialog's settings whatever the
     // user answered. Answers the dialog's return code.
     virtual int PageSetup(wxPageSetupDialogData& data, wxWindow* parent);
+
+    // A popup menu on window at position (client coordinates); answers whether it
+    // was shown.
+    virtual bool PopupMenu(wxWindow* window, wxMenu* menu, const wxPoint& position);
 
     // The busy cursor; the calls nest.
     virtual void BeginBusyCursor();
