@@ -1,5 +1,6 @@
 #include "canvas/a2dCanvasGlobal.h"
 
+#include "canvas/a2dArtProvider.h"
 #include "canvas/a2dHabitat.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasGlobal, a2dGeneralGlobal);
@@ -14,6 +15,18 @@ a2dCanvasGlobal::~a2dCanvasGlobal() = default;
 void a2dCanvasGlobal::SetHabitat(a2dHabitat* habitat)
 {
     m_habitat = habitat;
+}
+
+a2dArtProvider* a2dCanvasGlobal::GetArtProvider()
+{
+    if (!m_artProvider)
+        m_artProvider = new a2dArtProvider;
+    return m_artProvider.Get();
+}
+
+void a2dCanvasGlobal::SetArtProvider(a2dArtProvider* provider)
+{
+    m_artProvider = provider;
 }
 
 a2dCanvasModule::a2dCanvasModule()

@@ -512,6 +512,8 @@ bool a2dCanvasObject::Update(int mode)
     }
     // Already in the parent's coordinates: these children follow the translation only.
     m_bbox.Expand(translatedbox);
+    if (rebuild)
+        AddShadowBox(propbox);
     FinishUpdate(mode, oldbox, propbox, clipbox);
 
     if (m_bbox.GetValid())

@@ -1,5 +1,5 @@
-// Event dispatch down the tree of canvas objects, hit testing and the handlers of
-// the event table of a2dCanvasObject.
+// Event dispatch down the tree of canvas objects, hit testing and the event table
+// of a2dCanvasObject.
 #include "canvas/a2dCanvasObject.h"
 
 #include "artbase/a2dStockStyles.h"
@@ -12,15 +12,22 @@
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dLayers.h"
+#include "general/a2dComEvent.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+// The handlers: a2dCanvasObjectEventHandlers.cpp and a2dCanvasObjectEditing.cpp.
 wxBEGIN_EVENT_TABLE(a2dCanvasObject, a2dObject)
+    EVT_CUSTOM(a2dEVT_OBJECT_MOUSE, wxID_ANY, a2dCanvasObject::OnCanvasObjectMouseEventEntry)
+    EVT_CUSTOM(a2dEVT_HANDLE_MOUSE, wxID_ANY, a2dCanvasObject::OnHandleEventEntry)
     EVT_CUSTOM(a2dEVT_OBJECT_ENTER, wxID_ANY, a2dCanvasObject::OnEnterObjectEvent)
     EVT_CUSTOM(a2dEVT_OBJECT_LEAVE, wxID_ANY, a2dCanvasObject::OnLeaveObjectEvent)
+    EVT_CUSTOM(a2dEVT_OBJECT_POPUP, wxID_ANY, a2dCanvasObject::OnPopupMenuEventEntry)
+    EVT_CUSTOM(wxEVT_COM_EVENT, wxID_ANY, a2dCanvasObject::OnPropertyChangeEventEntry)
+    EVT_CUSTOM(wxEVT_CHAR, wxID_ANY, a2dCanvasObject::OnCharEntry)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -510,45 +517,4 @@ bool a2dCanvasObject::IsHitSelf(a2dIterC& ic, a2dHitEvent& hitEvent)
 bool a2dCanvasObject::DoIsHitWorld(a2dIterC&, a2dHitEvent&)
 {
     return false;
-}
-
-// ----------------------------------------------------------------------------
-// handlers
-// ----------------------------------------------------------------------------
-
-void a2dCanvasObject::OnEnterObject(a2dCanvasObjectMouseEvent&)
-{
-    // Tip windows and the edit cursor come with the drawing part's window side.
-    if (!HasProperties())
-        return;
-    if (a2dCanvasObjectPtrProperty* tip =
-            dynamic_cast<a2dCanvasObjectPtrProperty*>(FindProperty(PROPID_Objecttip, 0)))
-    {
-        tip->SetVisible(true);
-        SetPending(true);
-    }
-}
-
-void a2dCanvasObject::OnLeaveObject(a2dCanvasObjectMouseEvent&)
-{
-    if (!HasProperties())
-        return;
-    if (a2dCanvasObjectPtrProperty* tip =
-            dynamic_cast<a2dCanvasObjectPtrProperty*>(FindProperty(PROPID_Objecttip, 0)))
-    {
-        tip->SetVisible(false);
-        SetPending(true);
-    }
-}
-
-void a2dCanvasObject::OnEnterObjectEvent(wxEvent& event)
-{
-    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
-        OnEnterObject(*mouse);
-}
-
-void a2dCanvasObject::OnLeaveObjectEvent(wxEvent& event)
-{
-    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
-        OnLeaveObject(*mouse);
 }

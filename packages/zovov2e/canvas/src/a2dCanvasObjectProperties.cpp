@@ -360,10 +360,11 @@ void a2dCanvasObject::StoreFill(const a2dFill& fill)
         RemoveProperty(PROPID_Fill, true);
         return;
     }
+    const a2dFill fitted = FitGradientToBox(fill);
     if (a2dFillProperty* property = dynamic_cast<a2dFillProperty*>(FindProperty(PROPID_Fill, 0)))
-        property->SetValue(fill);
+        property->SetValue(fitted);
     else
-        AddProperty(new a2dFillProperty(PROPID_Fill, fill));
+        AddProperty(new a2dFillProperty(PROPID_Fill, fitted));
 }
 
 void a2dCanvasObject::StoreStroke(const a2dStroke& stroke)

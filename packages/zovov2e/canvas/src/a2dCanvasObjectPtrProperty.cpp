@@ -1,6 +1,12 @@
 #include "canvas/a2dCanvasObjectPtrProperty.h"
 
+#include "general/a2dGeneralGlobal.h"
 #include "general/a2dPropertyId.h"
+#include "general/a2dRefMap.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
+
+#include <wx/intl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasObjectPtrProperty, a2dNamedProperty);
 
@@ -36,7 +42,7 @@ a2dCanvasObjectPtrProperty::a2dCanvasObjectPtrProperty(const a2dCanvasObjectPtrP
     const a2dPropertyId* id = other.m_id;
     if (other.m_object && (options & a2dObject::clone_properties) && id &&
         id->CheckFlags(a2dPropertyId::flag_clonedeep))
-        m_object = dynamic_cast<a2dCanvasObject*>(other.m_object->Clone(options, refs));
+        m_object = other.m_object->Clone(options, refs);
     else
         m_object = other.m_object;
 }
@@ -78,4 +84,52 @@ a2dNamedProperty* a2dCanvasObjectPtrProperty::DoClone(a2dObject::CloneOptions op
                                                       a2dRefMap* refs) const
 {
     return new a2dCanvasObjectPtrProperty(*this, options, refs);
+}
+
+void a2dCanvasObjectPtrProperty::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                                        a2dObjectList* towrite)
+{
+    if (xmlparts == a2dXmlSer_Content && m_object)
+        m_object->Save(parent, out, towrite);
+}
+
+void a2dCanvasObjectPtrProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
+{
+    a2dNamedProperty::DoLoad(parent, parser, xmlparts);
+    if (xmlparts == a2dXmlSer_attrib)
+    {
+        m_object = nullptr;
+        return;
+    }
+    if (parser.GetEventType() != START_TAG || parser.GetTagName() != L"o")
+        return;
+    parser.Require(START_TAG, L"o");
+    const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
+    wxObject* created = parser.CreateObject(classname);
+    a2dCanvasObject* object = dynamic_cast<a2dCanvasObject*>(created);
+    if (!object)
+    {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        delete created;
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_XMLparse,
+                                                      _("could not create a2dCanvasObject %s, will be skipped line %d"),
+                                                      classname, parser.GetCurrentLineNumber());
+        parser.SkipSubTree();
+        parser.Require(END_TAG, L"o");
+        parser.Next();
+        return;
+    }
+    m_object = object;
+    object->Load(this, parser);
+    // Read as a "refid": the placeholder gives way to the object referred to.
+    if (object->GetCheck())
+        parser.ResolveOrAdd(&m_object);
+}
+
+void a2dCanvasObjectPtrProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper,
+                                                           a2dObject* anchor)
+{
+    a2dCanvasObjectPtrProperty* kept = dynamic_cast<a2dCanvasObjectPtrProperty*>(keeper);
+    refs.MovePending(&m_object, kept ? &kept->m_object : nullptr, anchor);
 }

@@ -7,6 +7,7 @@
 #include "canvas/a2dBoudingBoxProperty.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dCanvasObjectPtrProperty.h"
+#include "canvas/a2dClipPathProperty.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
@@ -14,6 +15,8 @@
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dLayers.h"
 #include "canvas/a2dPin.h"
+#include "canvas/a2dPolygonL.h"
+#include "canvas/a2dShadowStyleProperty.h"
 #include "canvas/a2dStyleProperties.h"
 
 #include <algorithm>
@@ -63,6 +66,40 @@ std::vector<wxUint16> LayerOrder(const a2dLayers* layers, bool descending)
 a2dHabitat* HabitatOf(const a2dCanvasObject* object)
 {
     return object->GetHabitat();
+}
+
+// The fill and stroke that no property of object set: its layer's, or without a
+// layer setup the habitat's, which also resets the drawer's style value.
+void SetDefaultStyles(a2dCanvasObject* object, a2dDrawer2D* drawer, bool fillSet, bool strokeSet)
+{
+    if (fillSet && strokeSet)
+        return;
+    if (a2dLayers* layers = LayerSetupOf(object))
+    {
+        a2dLayerInfo* layer = layers->AddIfMissing(object->GetLayer());
+        if (!fillSet)
+            drawer->SetDrawerFill(layer->GetFill());
+        if (!strokeSet)
+            drawer->SetDrawerStroke(layer->GetStroke());
+        return;
+    }
+    a2dHabitat* habitat = HabitatOf(object);
+    if (!fillSet)
+        drawer->SetDrawerFill(habitat ? habitat->GetFill() : a2dFill());
+    if (!strokeSet)
+        drawer->SetDrawerStroke(habitat ? habitat->GetStroke() : a2dStroke());
+    drawer->SetStyleValue(0);
+}
+
+// Whether a ViewSpecific property of object names a drawing part other than the
+// context's.
+bool ShownInOtherPart(const a2dCanvasObject* object, const a2dIterC& ic)
+{
+    for (const auto& property : object->GetPropertyList())
+        if (property && property->GetId() == a2dCanvasObject::PROPID_ViewSpecific &&
+            property->GetRefObjectOrNull() && property->GetRefObjectOrNull() != ic.GetDrawingPart())
+            return true;
+    return false;
 }
 } // namespace
 
@@ -119,14 +156,26 @@ bool a2dCanvasObject::UpdatePropertyObjects(int mode)
     return changed;
 }
 
-void a2dCanvasObject::CollectPropertyBoxes(int mode, a2dBoundingBox& propbox, a2dBoundingBox&)
+void a2dCanvasObject::CollectPropertyBoxes(int mode, a2dBoundingBox& propbox, a2dBoundingBox& clipbox)
 {
-    // Clip-path properties add their box to the clip box once they exist.
     for (const auto& property : GetPropertyList())
     {
         if (!property)
             continue;
-        if (a2dCanvasObject* object = RenderedPropertyObject(property.Get()))
+        if (const a2dClipPathProperty* clip = dynamic_cast<const a2dClipPathProperty*>(property.Get()))
+        {
+            a2dPolygonL* polygon = clip->GetClipObject();
+            if (!polygon)
+                continue;
+            a2dBoundingBox box = polygon->GetBbox();
+            if (!m_lworld.IsIdentity())
+                box.MapBbox(m_lworld);
+            clipbox.Expand(box);
+            // A clip path that is shown counts as drawn.
+            if (clip->GetVisible() && polygon->GetVisible())
+                propbox.Expand(box);
+        }
+        else if (a2dCanvasObject* object = RenderedPropertyObject(property.Get()))
         {
             if (object->GetVisible())
                 propbox.Expand(object->GetMappedBbox(m_lworld));
@@ -138,6 +187,19 @@ void a2dCanvasObject::CollectPropertyBoxes(int mode, a2dBoundingBox& propbox, a2
                 propbox.Expand(boxProperty->GetValue());
         }
     }
+}
+
+void a2dCanvasObject::AddShadowBox(a2dBoundingBox& propbox) const
+{
+    const a2dShadowStyleProperty* shadow = nullptr;
+    for (const auto& property : GetPropertyList())
+        if (const a2dShadowStyleProperty* found = dynamic_cast<const a2dShadowStyleProperty*>(property.Get()))
+            shadow = found;
+    if (!shadow || !m_bbox.GetValid())
+        return;
+    a2dBoundingBox moved = m_bbox;
+    moved.Translate(shadow->GetOffsetX(), shadow->GetOffsetY());
+    propbox.Expand(moved);
 }
 
 void a2dCanvasObject::FinishUpdate(int mode, const a2dBoundingBox& oldbox, const a2dBoundingBox& propbox,
@@ -286,7 +348,7 @@ bool a2dCanvasObject::RestrictPointToPoint(const wxPoint2DDouble& pointToSnapTo,
     return false;
 }
 
-bool a2dCanvasObject::RestrictToObject(a2dIterC&, const wxPoint2DDouble& pointToSnapTo,
+bool a2dCanvasObject::RestrictToObject(a2dIterC& ic, const wxPoint2DDouble& pointToSnapTo,
                                        wxPoint2DDouble& bestPointSofar, wxUint32 snapToWhat,
                                        double thresHoldWorld)
 {
@@ -314,7 +376,8 @@ bool a2dCanvasObject::RestrictToObject(a2dIterC&, const wxPoint2DDouble& pointTo
     if (snapToWhat & (0x1 | 0x2))
         offer(GetPosX(), GetPosY());
 
-    // Snap vector paths (0x2000) come with the vector path objects.
+    if (snapToWhat & 0x2000)
+        snapped |= RestrictToSnapVpaths(ic, pointToSnapTo, bestPointSofar, thresHoldWorld);
 
     if (snapToWhat & 0x2000000)
     {
@@ -416,7 +479,6 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
         ic.EndFilterObject(this);
         return;
     }
-    a2dLayers* layers = LayerSetupOf(this);
 
     if (!m_flags.m_emptyPlainObject)
     {
@@ -429,24 +491,15 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
             const double threshold = drawer->GetPrimitiveThreshold() / std::fabs(drawer->GetScaleX());
             if (threshold > std::max(box.GetWidth(), box.GetHeight()))
             {
-                if (drawer->GetThresholdDrawRectangle())
+                if (drawer->GetThresholdDrawRectangle() && !ShownInOtherPart(this, ic))
                 {
-                    bool fillSet = false, strokeSet = false;
                     const a2dFill& fill = GetFill();
                     const a2dStroke& stroke = GetStroke();
                     if (fill.GetRefData() && !SharesData(fill, a2dStockInheritFill))
                         drawer->SetDrawerFill(fill);
-                    fillSet = fill.GetRefData() != nullptr;
                     if (stroke.GetRefData() && !SharesData(stroke, a2dStockInheritStroke))
                         drawer->SetDrawerStroke(stroke);
-                    strokeSet = stroke.GetRefData() != nullptr;
-                    a2dHabitat* habitat = HabitatOf(this);
-                    if (!fillSet)
-                        drawer->SetDrawerFill(layers ? layers->AddIfMissing(m_layer)->GetFill()
-                                                     : habitat ? habitat->GetFill() : a2dFill());
-                    if (!strokeSet)
-                        drawer->SetDrawerStroke(layers ? layers->AddIfMissing(m_layer)->GetStroke()
-                                                       : habitat ? habitat->GetStroke() : a2dStroke());
+                    SetDefaultStyles(this, drawer, fill.GetRefData() != nullptr, stroke.GetRefData() != nullptr);
                     drawer->DrawRoundedRectangle(m_bbox.GetMinX(), m_bbox.GetMinY(), m_bbox.GetWidth(),
                                                  m_bbox.GetHeight(), 0.0);
                 }
@@ -462,6 +515,9 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
         a2dIterCUScope level(ic, this);
         bool fillSet = false;
         bool strokeSet = false;
+        // The clips pushed for this object; each is popped again on every way out.
+        std::vector<const a2dNamedProperty*> pushedClips;
+        a2dDrawingPart* part = ic.GetDrawingPart();
         for (const auto& property : GetPropertyList())
         {
             if (!property)
@@ -499,24 +555,45 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
                     }
                 }
             }
-            else if (id == PROPID_ViewSpecific && property->GetRefObjectOrNull() &&
-                     property->GetRefObjectOrNull() != ic.GetDrawingPart())
+            else if (a2dClipPathProperty* clip = dynamic_cast<a2dClipPathProperty*>(property.Get()))
             {
-                // Shown in another drawing part only.
+                if (!m_flags.m_editingCopy && clip->GetClipObject() && part)
+                {
+                    clip->PushClip(part, pushedClips.empty() ? a2dCLIP_AND : a2dCLIP_DIFF);
+                    pushedClips.push_back(clip);
+                }
+            }
+            else if (const a2dShadowStyleProperty* shadow =
+                         dynamic_cast<const a2dShadowStyleProperty*>(property.Get()))
+            {
+                if (m_flags.m_showshadow)
+                {
+                    // The shadow is the object drawn once more, offset, in the shadow's
+                    // styles; the object keeps the styles it had.
+                    const a2dFill ownFill = drawer->GetDrawerFill();
+                    const a2dStroke ownStroke = drawer->GetDrawerStroke();
+                    const a2dAffineMatrix drawerTransform = drawer->GetTransform();
+                    SetShadowStyle(ic, shadow);
+                    a2dAffineMatrix moved = ic.GetTransform();
+                    moved.Translate(shadow->GetOffsetX(), shadow->GetOffsetY());
+                    drawer->SetTransform(moved);
+                    DoRender(ic, clipparent);
+                    drawer->SetTransform(drawerTransform);
+                    drawer->SetDrawerFill(ownFill);
+                    drawer->SetDrawerStroke(ownStroke);
+                }
+            }
+            else if (id == PROPID_ViewSpecific && property->GetRefObjectOrNull() &&
+                     property->GetRefObjectOrNull() != part)
+            {
+                // Shown in another drawing part only; the clips pushed so far are undone.
+                for (size_t i = 0; i < pushedClips.size(); ++i)
+                    drawer->PopClippingRegion();
                 ic.EndFilterObject(this);
                 return;
             }
         }
-        if (!fillSet || !strokeSet)
-        {
-            a2dHabitat* habitat = HabitatOf(this);
-            if (!fillSet)
-                drawer->SetDrawerFill(layers ? layers->AddIfMissing(m_layer)->GetFill()
-                                             : habitat ? habitat->GetFill() : a2dFill());
-            if (!strokeSet)
-                drawer->SetDrawerStroke(layers ? layers->AddIfMissing(m_layer)->GetStroke()
-                                               : habitat ? habitat->GetStroke() : a2dStroke());
-        }
+        SetDefaultStyles(this, drawer, fillSet, strokeSet);
         const a2dFill keptFill = drawer->GetDrawerFill();
         const a2dStroke keptStroke = drawer->GetDrawerStroke();
 
@@ -549,15 +626,79 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
             }
         }
 
-        for (const auto& property : GetPropertyList())
-            if (property)
-                if (a2dCanvasObject* object = RenderedPropertyObject(property.Get()))
-                    object->Render(ic, clipparent);
+        // Drawing may change the list: walk a copy, and pop as many clips as were pushed.
+        const std::vector<a2dSmrtPtr<a2dNamedProperty>> properties(GetPropertyList().begin(),
+                                                                    GetPropertyList().end());
+        for (const auto& property : properties)
+        {
+            if (!property)
+                continue;
+            if (dynamic_cast<const a2dClipPathProperty*>(property.Get()))
+            {
+                auto found = std::find(pushedClips.begin(), pushedClips.end(), property.Get());
+                if (found != pushedClips.end())
+                {
+                    pushedClips.erase(found);
+                    drawer->PopClippingRegion();
+                }
+            }
+            else if (a2dCanvasObject* object = RenderedPropertyObject(property.Get()))
+                object->Render(ic, clipparent);
+        }
+        for (size_t i = 0; i < pushedClips.size(); ++i)
+            drawer->PopClippingRegion();
     }
 
     if (m_flags.m_highLight)
         DrawHighLighted(ic);
     ic.EndFilterObject(this);
+}
+
+void a2dCanvasObject::SetShadowStyle(a2dIterC& ic, const a2dShadowStyleProperty* shadow)
+{
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    if (!drawer)
+        return;
+    a2dLayerInfo* layer = nullptr;
+    if (a2dLayers* layers = LayerSetupOf(this))
+        layer = layers->AddIfMissing(m_layer);
+
+    if (m_flags.m_filled)
+    {
+        if (!shadow)
+        {
+            if (layer)
+            {
+                drawer->SetDrawerFill(layer->GetFill());
+                drawer->SetDrawerStroke(layer->GetStroke());
+            }
+        }
+        else
+        {
+            const a2dFill& fill = shadow->GetFill();
+            if (!fill.GetRefData())
+                drawer->SetDrawerFill(layer ? layer->GetFill() : a2dStockNullFill ? *a2dStockNullFill : a2dFill());
+            else if (!SharesData(fill, a2dStockInheritFill))
+                drawer->SetDrawerFill(fill);
+        }
+    }
+    else
+    {
+        if (a2dStockTransparentFill)
+            drawer->SetDrawerFill(*a2dStockTransparentFill);
+        if (!shadow && layer)
+            drawer->SetDrawerStroke(layer->GetStroke());
+    }
+
+    if (shadow)
+    {
+        const a2dStroke& stroke = shadow->GetStroke();
+        if (!stroke.GetRefData())
+            drawer->SetDrawerStroke(layer ? layer->GetStroke()
+                                          : a2dStockNullStroke ? *a2dStockNullStroke : a2dStroke());
+        else if (!SharesData(stroke, a2dStockInheritStroke))
+            drawer->SetDrawerStroke(stroke);
+    }
 }
 
 void a2dCanvasObject::DoRender(a2dIterC& ic, wxUint8)

@@ -63,7 +63,9 @@ void a2dDrawingPart::AddPendingUpdateArea(a2dCanvasObject* object, const wxRect&
         AddPendingUpdateArea(rect.x, rect.y, rect.width, rect.height, true);
     if (!object->GetPending())
         return;
+    // Tool objects and what decorates or edits with them are redrawn with the tools.
     const bool on = object->FindProperty(a2dCanvasObject::PROPID_ToolObject, 0) != nullptr ||
+                    object->FindProperty(a2dCanvasObject::PROPID_ToolDecoration, 0) != nullptr ||
                     object->GetEditingRender();
     AddPendingUpdateArea(rect.x, rect.y, rect.width, rect.height, on);
 }
@@ -98,4 +100,45 @@ void a2dDrawingPart::ClearPendingUpdateAreas()
 {
     m_updateAreas[0].clear();
     m_updateAreas[1].clear();
+}
+
+// ----------------------------------------------------------------------------
+// cursors
+// ----------------------------------------------------------------------------
+
+void a2dDrawingPart::SetCursor(const wxCursor& cursor)
+{
+    if (m_cursorStack.empty())
+        m_cursorStack.push_back(cursor);
+    else
+        m_cursorStack.back() = cursor;
+    ShowCursor();
+}
+
+void a2dDrawingPart::PushCursor(const wxCursor& cursor)
+{
+    m_cursorStack.push_back(cursor);
+    ShowCursor();
+}
+
+void a2dDrawingPart::PopCursor()
+{
+    if (m_cursorStack.empty())
+        return;
+    m_cursorStack.pop_back();
+    ShowCursor();
+}
+
+wxCursor a2dDrawingPart::GetCursor() const
+{
+    return m_cursorStack.empty() ? wxNullCursor : m_cursorStack.back();
+}
+
+void a2dDrawingPart::ShowCursor()
+{
+    // A null cursor (no display to make cursors on) is not shown.
+    wxWindow* window = m_displayWindow.get();
+    const wxCursor cursor = GetCursor();
+    if (window && cursor.IsOk())
+        window->SetCursor(cursor);
 }

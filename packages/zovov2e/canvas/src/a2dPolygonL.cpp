@@ -19,3 +19,10 @@ a2dObject* a2dPolygonL::DoClone(CloneOptions options, a2dRefMap* refs) const
 {
     return new a2dPolygonL(*this, options, refs);
 }
+
+a2dBoundingBox a2dPolygonL::DoGetUnTransformedBbox(int) const
+{
+    if (!m_lsegments || m_lsegments->empty())
+        return a2dBoundingBox();
+    return m_lsegments->GetBbox();
+}

@@ -12,6 +12,13 @@ bool a2dRestrictionEngine::RestrictPoint(double&, double&, wxUint32, bool)
     return false;
 }
 
+bool a2dRestrictionEngine::RestrictCanvasObject(a2dCanvasObject*, double& dx, double& dy, wxUint32, bool)
+{
+    dx = 0.0;
+    dy = 0.0;
+    return false;
+}
+
 a2dObject* a2dRestrictionEngine::DoClone(CloneOptions, a2dRefMap*) const
 {
     return nullptr;

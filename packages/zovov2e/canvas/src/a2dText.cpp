@@ -2,6 +2,8 @@
 
 #include "canvas/a2dStyleProperties.h"
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(a2dText, a2dCanvasObject);
 A2D_IMPLEMENT_PROPERTY_IDS(a2dText, a2dCanvasObject)
 
@@ -66,5 +68,92 @@ void a2dText::SetFont(const a2dFont& font)
 {
     m_font = font;
     m_changed = true;
+    SetPending(true);
+}
+
+wxBEGIN_EVENT_TABLE(a2dText, a2dCanvasObject)
+    EVT_CHAR(a2dText::OnChar)
+wxEND_EVENT_TABLE()
+
+a2dBoundingBox a2dText::DoGetUnTransformedBbox(int) const
+{
+    if (!m_font.Ok())
+        return a2dBoundingBox();
+    return m_font.GetTextExtent(m_text, m_alignment);
+}
+
+bool a2dText::DoUpdate(int mode, const a2dBoundingBox& childbox, const a2dBoundingBox& clipbox,
+                       const a2dBoundingBox& propbox)
+{
+    if (m_changed)
+    {
+        m_bbox.SetValid(false);
+        m_changed = false;
+    }
+    return a2dCanvasObject::DoUpdate(mode, childbox, clipbox, propbox);
+}
+
+void a2dText::DoEndEdit()
+{
+    m_caret = npos;
+}
+
+void a2dText::OnChar(wxKeyEvent& event)
+{
+    const size_t length = m_text.length();
+    const size_t first = std::min(m_firsteditable, length);
+    // Without a caret typing goes to the end; the caret never enters the fixed part.
+    size_t caret = m_caret == npos ? length : std::min(m_caret, length);
+    if (caret < first)
+        caret = first;
+
+    bool changed = false;
+    switch (event.GetKeyCode())
+    {
+    case WXK_LEFT:
+        if (caret > first)
+            --caret;
+        break;
+    case WXK_RIGHT:
+        if (caret < length)
+            ++caret;
+        break;
+    case WXK_HOME:
+        caret = first;
+        break;
+    case WXK_END:
+        caret = length;
+        break;
+    case WXK_BACK:
+        if (caret > first)
+        {
+            m_text.erase(caret - 1, 1);
+            --caret;
+            changed = true;
+        }
+        break;
+    case WXK_DELETE:
+        if (caret < length)
+        {
+            m_text.erase(caret, 1);
+            changed = true;
+        }
+        break;
+    default:
+    {
+        const wxChar key = event.GetUnicodeKey();
+        if (key == WXK_NONE || key < WXK_SPACE || key == WXK_DELETE)
+        {
+            event.Skip();
+            return;
+        }
+        m_text.insert(caret, 1, key);
+        ++caret;
+        changed = true;
+    }
+    }
+    m_caret = caret;
+    if (changed)
+        m_changed = true;
     SetPending(true);
 }

@@ -20,7 +20,12 @@ public:
 
     a2dObject* GetSavedObject() const { return m_doc; }
 
+    // Factor by which drawing objects multiply the coordinates they write; 1.0.
+    double GetScale() const { return m_scale; }
+    void SetScale(double scale) { m_scale = scale; }
+
 protected:
     // The object being saved; set by Save.
     a2dObject* m_doc = nullptr;
+    double m_scale = 1.0;
 };

@@ -1,7 +1,6 @@
 // Fill styles: a small handle (a2dFill) over shared, reference-counted fill data of
 // one of six kinds, changed copy-on-write, and the extended fill (a2dExtFill) that
 // carries what the fills of several objects have in common.
-// The XML form (Save/Load, DoSave/DoLoad) comes with later work on the styles.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -53,6 +52,10 @@ enum a2dFillStyle : int
 };
 
 class a2dFill;
+class a2dIOHandlerXmlSerIn;
+class a2dIOHandlerXmlSerOut;
+class a2dObjectList;
+enum a2dXmlSer_flag : int;
 
 // Base of every kind of fill data.
 class a2dFillRefData : public wxRefCounter
@@ -66,6 +69,11 @@ public:
 
     // A constant per kind of data.
     virtual a2dFillType GetType() const = 0;
+
+    // The XML attributes of the data (a2dFillXml.cpp); fill data has no content.
+    virtual void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                        a2dObjectList* towrite);
+    virtual void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts);
 
 protected:
     ~a2dFillRefData() override = default;
@@ -86,6 +94,9 @@ public:
     a2dOneColourFillData(const a2dOneColourFillData& other);
 
     a2dFillType GetType() const override { return a2dFILL_ONE_COLOUR; }
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
 protected:
     ~a2dOneColourFillData() override = default;
@@ -109,6 +120,10 @@ public:
 protected:
     ~a2dTwoColourFillData() override = default;
 
+    // "colour" and "colour2", which every two-colour kind writes first.
+    void SaveColours(a2dIOHandlerXmlSerOut& out) const;
+    void LoadColours(a2dIOHandlerXmlSerIn& parser);
+
     wxColour m_colour;
     wxColour m_colour2;
     int m_style;
@@ -125,6 +140,9 @@ public:
     a2dHatchFillData(const a2dHatchFillData& other) = default;
 
     a2dFillType GetType() const override { return a2dFILL_HATCH_TWO_COLOUR; }
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
     // Accepts the two-colour hatches and a2dFILL_TRANSPARENT; else the style stays.
     void SetStyle(a2dFillStyle style);
@@ -146,6 +164,9 @@ public:
     a2dLinearGradientFillData(const a2dLinearGradientFillData& other);
 
     a2dFillType GetType() const override { return a2dFILL_GRADIENT_FILL_LINEAR; }
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
     void SetStart(double x, double y)
     {
@@ -182,6 +203,9 @@ public:
     a2dRadialGradientFillData(const a2dRadialGradientFillData& other);
 
     a2dFillType GetType() const override { return a2dFILL_GRADIENT_FILL_RADIAL; }
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
     void SetCenter(double x, double y)
     {
@@ -223,6 +247,9 @@ public:
     a2dPatternFillData(const a2dPatternFillData& other);
 
     a2dFillType GetType() const override { return a2dFILL_BITMAP; }
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
     // Accepts a2dFILL_TRANSPARENT and the stipple styles; else the style stays.
     void SetStyle(a2dFillStyle style);
@@ -299,6 +326,14 @@ public:
     void SetFillEnabled(bool enabled);
     a2dFill& MakeExclusive();
 
+    // --- XML form (a2dFillXml.cpp)
+    // One "o" element with "classname", "type" and the data's attributes.
+    void Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite) const;
+    // Reads one "o" element, standing on its start tag; ends after its end tag.
+    void Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser);
+    // As Load, for an element of another name (the "fill" elements of older files).
+    void LoadElement(wxObject* parent, a2dIOHandlerXmlSerIn& parser, const wxString& elementName);
+
 protected:
     wxObjectRefData* CreateRefData() const override;
     wxObjectRefData* CloneRefData(const wxObjectRefData* data) const override;
@@ -333,3 +368,9 @@ private:
     a2dFill m_fill;
     bool m_isSet;
 };
+
+// The name of a fill style; an unknown number is reported and gives "a2dFILL_NULLFILL".
+wxString FillStyle2String(int style);
+// The style of a name, or of a decimal number (older files); empty or unreadable text
+// is reported and gives a2dFILL_NULLFILL.
+a2dFillStyle String2FillStyle(const wxString& text);

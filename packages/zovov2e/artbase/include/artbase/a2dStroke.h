@@ -1,7 +1,6 @@
 // Stroke styles: a small handle (a2dStroke) over shared, reference-counted stroke data
 // (one colour, or a bitmap pattern), changed copy-on-write, and the extended stroke
 // (a2dExtStroke) that records which stroke fields several objects have in common.
-// The XML form (Save/Load, DoSave/DoLoad) comes with later work on the styles.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -45,6 +44,10 @@ enum a2dStrokeStyle : int
 };
 
 class a2dStroke;
+class a2dIOHandlerXmlSerIn;
+class a2dIOHandlerXmlSerOut;
+class a2dObjectList;
+enum a2dXmlSer_flag : int;
 
 // Base of both kinds of stroke data.
 class a2dStrokeRefData : public wxRefCounter
@@ -55,6 +58,10 @@ public:
     a2dStrokeRefData& operator=(const a2dStrokeRefData&) = delete;
 
     virtual a2dStrokeType GetType() const = 0;
+    // The XML attributes of the data (a2dStrokeXml.cpp); stroke data has no content.
+    virtual void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                        a2dObjectList* towrite);
+    virtual void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts);
     virtual float GetWidth() const = 0;
     virtual float GetExtendWidth() const = 0;
 
@@ -76,6 +83,9 @@ public:
     explicit a2dOneColourStrokeData(const wxPen& pen);
 
     a2dStrokeType GetType() const override { return a2dSTROKE_ONE_COLOUR; }
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
     float GetWidth() const override { return m_width; }
     float GetExtendWidth() const override { return m_width; }
 
@@ -87,6 +97,9 @@ public:
 
 protected:
     ~a2dOneColourStrokeData() override = default;
+
+    // The attributes after "style": cap, join, colour, pixel width and width.
+    void SaveLineAttributes(a2dIOHandlerXmlSerOut& out) const;
 
     wxColour m_colour;
     float m_width;
@@ -113,6 +126,9 @@ public:
     a2dPatternStrokeData(const a2dPatternStrokeData& other);
 
     a2dStrokeType GetType() const override { return a2dSTROKE_BITMAP; }
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
     // Accepts a2dSTROKE_TRANSPARENT and the stipple styles; else the style stays.
     void SetStyle(a2dStrokeStyle style);
@@ -189,6 +205,14 @@ public:
     void SetStipple(const wxBitmap& stipple);
     a2dStroke& MakeExclusive();
 
+    // --- XML form (a2dStrokeXml.cpp)
+    // One "o" element with "classname", "type" and the data's attributes.
+    void Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite) const;
+    // Reads one "o" element, standing on its start tag; ends after its end tag.
+    void Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser);
+    // As Load, for an element of another name (the "stroke" elements of older files).
+    void LoadElement(wxObject* parent, a2dIOHandlerXmlSerIn& parser, const wxString& elementName);
+
 protected:
     wxObjectRefData* CreateRefData() const override;
     wxObjectRefData* CloneRefData(const wxObjectRefData* data) const override;
@@ -253,3 +277,10 @@ private:
     bool m_capSet;
     bool m_joinSet;
 };
+
+// The name of a stroke style; an unknown number (16 too) is reported and gives
+// "a2dSTROKE_NULLSTROKE".
+wxString StrokeStyle2String(int style);
+// The style of a name, or of a decimal number (older files); empty or unreadable text
+// is reported and gives a2dSTROKE_NULLSTROKE.
+a2dStrokeStyle String2StrokeStyle(const wxString& text);

@@ -1,11 +1,12 @@
 // a2dCanvasGlobal: the canvas kit's globals, created by a2dCanvasModule. Frame and
-// window settings, the art provider and its events come later.
+// window settings and the art provider's events come later.
 #pragma once
 
 #include <wx/module.h>
 
 #include "general/a2dGeneralGlobal.h"
 
+class a2dArtProvider;
 class a2dHabitat;
 
 class a2dCanvasGlobal : public a2dGeneralGlobal
@@ -20,8 +21,13 @@ public:
     a2dHabitat* GetHabitat() const { return m_habitat.Get(); }
     void SetHabitat(a2dHabitat* habitat);
 
+    // The cursors of the kit; a default provider is made on first use.
+    a2dArtProvider* GetArtProvider();
+    void SetArtProvider(a2dArtProvider* provider);
+
 protected:
     a2dSmrtPtr<a2dHabitat> m_habitat;
+    a2dSmrtPtr<a2dArtProvider> m_artProvider;
 };
 
 // Set by a2dCanvasModule for the life of the program.

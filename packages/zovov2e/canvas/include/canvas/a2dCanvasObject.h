@@ -31,9 +31,16 @@ class a2dCanvasCommandProcessor;
 class a2dDrawing;
 class a2dHabitat;
 class a2dHandle;
+class a2dPin;
+class a2dPinClass;
+enum a2dConnectTask : int;
 class a2dHitEvent;
 class a2dVertexList;
 class a2dCanvasObjectMouseEvent;
+class a2dHandleMouseEvent;
+class a2dBaseTool;
+class a2dComEvent;
+class wxKeyEvent;
 class a2dIterC;
 class a2dWalkerIOHandlerWithContext;
 
@@ -487,8 +494,200 @@ public:
     virtual bool DisConnectWith(a2dCanvasObject* other = nullptr,
                                 const wxString& pinname = wxEmptyString, bool undo = false);
 
+    // ---- render extras: shadows, clip paths, canvas properties
+    // (a2dCanvasObjectRender.cpp)
+    // Sets the drawer's fill and stroke for drawing the shadow of shadow (none: the
+    // layer's styles).
+    void SetShadowStyle(a2dIterC& ic, const a2dShadowStyleProperty* shadow);
+    // ---- end render extras
+
+    // ---- shape conversion: vector paths, polygons, polylines
+    // Snap geometry as vector paths, in the parent's coordinates: first one path of
+    // plain points (pins 0x400/0x800, position 0x1/0x2, box corners 0x2000000), then
+    // with 0x2000 the object's own paths (ConvertToVpaths(true)). Owned by the caller.
+    virtual a2dCanvasObjectList* GetSnapVpath(wxUint32 snapToWhat);
+    // The object as a2dVectorPath objects; transform: in the parent's coordinates.
+    // wxNullCanvasObjectList (never to be deleted) when the object has no paths, else a
+    // new list owned by the caller.
+    virtual a2dCanvasObjectList* ConvertToVpaths(bool transform = true);
+    // The object as one vertex list in its own coordinates (owned by the caller) and
+    // whether it is closed; null when the object has no such form.
+    virtual a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const;
+    // A closed vertex list as one a2dPolygonL with the object's matrix, layer and
+    // styles; else the shapes of every path of ConvertToVpaths(true) (closed sub-paths
+    // as a2dPolygonL, open ones as a2dPolylineL). A new list owned by the caller, or
+    // wxNullCanvasObjectList when there is nothing.
+    virtual a2dCanvasObjectList* GetAsPolygons();
+    // Any vertex list as one a2dPolylineL; else as GetAsPolygons, with every polygon of
+    // more than two points replaced by a polyline through its points.
+    virtual a2dCanvasObjectList* GetAsPolylines();
+    // Union of the boxes of the clip-path polygons, in the parent's coordinates;
+    // invalid when the object has none.
+    a2dBoundingBox GetClipBbox();
+    // ---- end shape conversion
+
+    // ---- pins and wire connections
+    // Pins are the children of class a2dPin; pins flagged for release are passed over.
+    // The first pin not flagged for release whose name matches the wildcard pattern;
+    // with onlyNotConnected connected matches are passed over.
+    a2dPin* HasPinNamed(const wxString& name, bool onlyNotConnected = false);
+    int GetPinCount();
+    // A copy of the class's template pin, at (x, y) in this object's coordinates.
+    // pinFlags: 1 dynamic, 2 temporary, 4 the further mode bit.
+    a2dPin* AddPin(const wxString& name, double x, double y, wxUint32 pinFlags,
+                   a2dPinClass* pinClass, bool undo = false);
+    // Removed pins lose their connections as well.
+    void RemovePins(bool onlyNotConnected = false, bool onlyTemporary = false, bool now = false);
+    void ShowPins(bool show = true);
+    void SetPinsTransparent(bool on = true);
+
+    // Connects two pins at the same position; parent is not used.
+    void ConnectPins(a2dCanvasObject* parent, a2dPin* pinc, a2dPin* pinother, bool undo = false);
+    virtual bool ConnectWith(a2dCanvasObject* parent, a2dCanvasObject* toConnect,
+                             const wxString& pinname = wxEmptyString, double margin = 1.0,
+                             bool undo = false);
+    // pin belongs to another object; a pin of this object at its place is looked for.
+    virtual bool ConnectWith(a2dCanvasObject* parent, a2dPin* pin, double margin = 1.0,
+                             bool undo = false);
+    // Direct connection at the same position, else a new connecting object.
+    virtual bool ConnectOrCreateWire(a2dCanvasObject* parent, a2dPin* pinc, a2dPin* pinother,
+                                     bool undo = false);
+    void ConnectWithAll(a2dCanvasObject* parent, bool undo = false);
+    a2dPin* CanConnectWith(a2dIterC& ic, a2dPin* pin, double margin, bool autocreate);
+    bool SetBinOnConnectablePins(a2dIterC& ic, a2dCanvasObject* other, bool autocreate);
+    // Through the connection generator of pinClass.
+    virtual bool GeneratePinsPossibleConnections(a2dPinClass* pinClass, a2dConnectTask task,
+                                                 double x, double y, double margin = 0.0);
+    // The object's own pin generation; the base generates none.
+    virtual bool GeneratePins(a2dPinClass* pinClass, a2dConnectTask task, double x, double y,
+                              double margin = 0.0);
+    virtual a2dCanvasObject* GetConnectTemplate(a2dPinClass* pinClassThis, a2dCanvasObject* other,
+                                                a2dPinClass* pinClassOther);
+    virtual a2dCanvasObject* CreateConnectObject(a2dCanvasObject* parent, a2dPin* pinThis,
+                                                 a2dPin* pinOther, bool undo = false);
+    // Replaces direct pin-to-pin connections by wires.
+    bool CreateWiresOnPins(a2dCanvasObject* parent, bool undo, bool onlyNonSelected = false);
+    // Every connection of pin (of every pin without one).
+    virtual bool DisConnectAt(a2dPin* pin, bool undo = false);
+    virtual bool DisConnectAll(bool undo = false);
+
+    // Wires answer IsConnect, virtual wires IsVirtConnect.
+    virtual bool IsConnect() const { return false; }
+    virtual bool IsVirtConnect() const { return false; }
+    virtual bool IsWireFollowingPins() const { return false; }
+    bool IsConnected(bool onlyWires, a2dCanvasObject* toObject = nullptr);
+    // The parents of the connected pins, one entry per connection.
+    bool GetConnected(a2dCanvasObjectList* list, bool onlyWires);
+    bool SetPendingConnected(bool onlyWires);
+    // The searches below use Bin as visited flag and leave it set.
+    virtual bool FindConnectedPins(a2dCanvasObjectList* result, a2dPin* pin = nullptr,
+                                   bool walkWires = true, a2dPinClass* pinClass = nullptr,
+                                   a2dCanvasObject* isConnectedTo = nullptr);
+    bool FindConnectedWires(a2dCanvasObjectList* result, a2dPin* pin = nullptr,
+                            bool walkWires = true, bool selectedEnds = false,
+                            bool stopAtSelectedWire = false, bool addThis = false);
+    virtual bool FindWiresToPins(a2dPin* pinTo, a2dCanvasObjectList* wires,
+                                 a2dSmrtPtr<a2dPin>& pinFrom);
+    // Whether wire children are connected to other wires; changes nothing.
+    bool CleanWires(a2dCanvasObjectFlagsMask mask = a2dCanvasObjectFlags::ALL);
+    // With search, lets the object generate temporary pins where pin could connect.
+    virtual bool FindPinToConnect(a2dIterC& ic, a2dPin* pin, double margin, bool search);
+    // ---- end pins and wire connections
+
+    // ---- XML form
+    // The attribute pass writes layer, flags, hit flags, transform and the "inherit"
+    // styles, the content pass the properties and the children (a2dCanvasObjectXml.cpp).
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+    // One token of the "flags" attribute: a name, optionally followed by "(digits)";
+    // the value is false exactly for "(0)". False, with error set, when unreadable.
+    static bool ParseFlagToken(const wxString& token, wxString& name, bool& value, wxString& error);
+    // ---- end XML form
+
+    // ---- styles, tips, view dependence and edit handles
+    // (a2dCanvasObjectStyleEdit.cpp)
+    // A tool-tip window text, shown when the mouse enters the object.
+    void SetTipWindow(const wxString& tip);
+    // A text drawn with the object while the mouse is in it; the Objecttip property
+    // owns it. font is copied and given the size.
+    class a2dText* SetObjectTip(const wxString& tip, double x, double y, double size, double angle,
+                                const class a2dFont& font);
+    // Keeps the object's size on the screen of aView (viewdependent) and/or shows it in
+    // aView only (viewspecific); without aView both are undone. deep: the whole tree.
+    void SetViewDependent(class a2dDrawingPart* aView, bool viewdependent, bool viewspecific = false,
+                          bool onlyinternalarea = false, bool deep = false);
+    // Places the frame "around" and the handles allowed by Allowsizing, Allowrotation
+    // and Allowskew on an edit copy; false, and nothing done, when not Editable.
+    virtual bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle);
+    // Rebuilds the frame and handles of an edit copy whose content changed.
+    void RestartEditing(wxUint16 editmode);
+    // ---- end styles, tips, view dependence and edit handles
+
+    // ---- interactive editing and event handlers
+    // Makes the edit copy of this object and hands it to tool; none when the object
+    // cannot be edited (a2dCanvasObjectEditing.cpp).
+    virtual a2dCanvasObject* StartEdit(a2dBaseTool* tool, wxUint16 editmode, wxUint16 editstyle = 0,
+                                       a2dRefMap* refs = nullptr);
+    // Handlers of the event table; each skips what it leaves to others.
+    void OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event);
+    void OnHandleEvent(a2dHandleMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnPopupMenuEvent(a2dCanvasObjectMouseEvent& event);
+    void OnPropertyChangeEvent(a2dComEvent& event);
+    // Table entries of the handlers above.
+    void OnCanvasObjectMouseEventEntry(wxEvent& event);
+    void OnHandleEventEntry(wxEvent& event);
+    void OnCharEntry(wxEvent& event);
+    void OnPopupMenuEventEntry(wxEvent& event);
+    void OnPropertyChangeEventEntry(wxEvent& event);
+    // ---- end interactive editing and event handlers
+
 protected:
     friend class a2dCanvasObjectList;
+
+    // ---- render extras (protected)
+    // Step of Update after a rebuild: the box of the last shadow property, the object's
+    // box moved by the shadow offset, is added to propbox.
+    void AddShadowBox(a2dBoundingBox& propbox) const;
+    // ---- end render extras (protected)
+
+    // ---- shape conversion (protected)
+    // The snap-path step of RestrictToObject: the points of every path of
+    // GetSnapVpath(0x2000).
+    bool RestrictToSnapVpaths(a2dIterC& ic, const wxPoint2DDouble& pointToSnapTo,
+                              wxPoint2DDouble& bestPointSofar, double thresHoldWorld);
+    // ---- end shape conversion (protected)
+
+    // ---- pins and wire connections (protected)
+    // ---- end pins and wire connections (protected)
+
+    // ---- XML form (protected)
+    // Steps of DoLoad's content pass.
+    void LoadProperties(a2dIOHandlerXmlSerIn& parser);
+    void LoadChildren(a2dIOHandlerXmlSerIn& parser);
+    // Set by the attribute pass when "fill" or "stroke" said "inherit" (bits 1 and 2),
+    // so that the content pass keeps the sentinel over the element's own Fill and
+    // Stroke properties; cleared at the end of the content pass.
+    wxUint8 m_inheritLoaded = 0;
+    // ---- end XML form (protected)
+
+    // ---- styles, tips, view dependence and edit handles (protected)
+    // A gradient without geometry (start equal to stop, focal point equal to centre)
+    // laid over the object's box; any other fill unchanged.
+    a2dFill FitGradientToBox(const a2dFill& fill);
+    // ---- end styles, tips, view dependence and edit handles (protected)
+
+    // ---- interactive editing and event handlers (protected)
+    // Between the pointer and the position of the object being dragged, set at each
+    // drag start; one pair for all objects.
+    static double sm_dragOffsetX;
+    static double sm_dragOffsetY;
+    // One undoable command giving the edited object this copy's matrix, when it
+    // differs; recordFormat is the recorded text with the six matrix elements.
+    void SubmitEditMatrix(const char* recordFormat);
+    // ---- end interactive editing and event handlers (protected)
+
 
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 

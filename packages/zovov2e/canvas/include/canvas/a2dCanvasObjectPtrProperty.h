@@ -1,5 +1,5 @@
 // a2dCanvasObjectPtrProperty: a named property holding a counted reference to a
-// canvas object, with a visible and a render switch. Its XML form comes later.
+// canvas object, with a visible and a render switch.
 #pragma once
 
 #include "canvas/a2dCanvasObject.h"
@@ -27,8 +27,10 @@ public:
 
     // Holds object (a canvas object) or, with null, nothing.
     void SetObject(a2dObject* object);
-    a2dCanvasObject* GetCanvasObject() const { return m_object.Get(); }
-    const a2dSmrtPtr<a2dCanvasObject>& GetValue() const { return m_object; }
+    // The held object as a canvas object; none when there is none (or a reference
+    // read from a file bound something else).
+    a2dCanvasObject* GetCanvasObject() const { return dynamic_cast<a2dCanvasObject*>(m_object.Get()); }
+    ValueType GetValue() const { return GetCanvasObject(); }
     a2dObject* GetRefObject() const override;
     a2dObject* GetRefObjectOrNull() const override;
 
@@ -41,6 +43,12 @@ public:
     // Walks the held object when it is rendered with its owner.
     void DoWalker(wxObject* parent, a2dWalkerIOHandler& handler) override;
 
+    // The object as its own "o" element; the switches are not written.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+    void HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper, a2dObject* anchor) override;
+
     static a2dCanvasObjectPtrProperty* CreateFromText(const a2dPropertyId*, const wxString&)
     {
         return nullptr;
@@ -51,5 +59,6 @@ protected:
 
     bool m_visible = false;
     bool m_render = false;
-    a2dSmrtPtr<a2dCanvasObject> m_object;
+    // Kept as an a2dObject pointer so that the reader can bind a reference to it.
+    a2dSmrtPtr<a2dObject> m_object;
 };

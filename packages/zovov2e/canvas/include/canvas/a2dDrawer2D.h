@@ -103,6 +103,11 @@ public:
     bool GetThresholdDrawRectangle() const { return m_thresholdDrawRectangle; }
     void SetThresholdDrawRectangle(bool draw) { m_thresholdDrawRectangle = draw; }
 
+    // --- a 16-bit value of the back-end; rendering sets it to 0 when an object takes
+    // its styles from the habitat
+    wxUint16 GetStyleValue() const { return m_styleValue; }
+    void SetStyleValue(wxUint16 value) { m_styleValue = value; }
+
     // --- drawing is suppressed while disabled
     bool GetDisableDrawing() const { return m_disableDrawing; }
     void SetDisableDrawing(bool disable) { m_disableDrawing = disable; }
@@ -149,6 +154,7 @@ protected:
     wxUint16 m_primitiveThreshold = 0;
     bool m_thresholdDrawRectangle = false;
     bool m_disableDrawing = false;
+    wxUint16 m_styleValue = 0;
     int m_pixelMode = 0;
     wxRect m_clipbox;
     std::vector<wxRect> m_clipStack;

@@ -1,9 +1,12 @@
-// a2dDrawingPart: the view of a drawing: the object it shows and the drawer it
-// paints with. Cursors and the window side come
-// later.
+// a2dDrawingPart: the view of a drawing: the object it shows, the drawer it
+// paints with, its display window and cursor stack. The rest of the window side
+// comes later.
 #pragma once
 
+#include <wx/cursor.h>
 #include <wx/gdicmn.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include <map>
 #include <vector>
@@ -36,6 +39,24 @@ public:
     void SetShowObject(a2dCanvasObject* object) { m_top = object; }
 
     a2dDrawer2D* GetDrawer2D() const { return m_drawer2D.Get(); }
+
+    // The window the part is shown in; none for a part without a window. Held weakly.
+    wxWindow* GetDisplayWindow() const { return m_displayWindow.get(); }
+    void SetDisplayWindow(wxWindow* window) { m_displayWindow = window; }
+
+    // --- cursor stack; the top is shown on the display window
+    // Replaces the top (pushes on an empty stack).
+    void SetCursor(const wxCursor& cursor);
+    void PushCursor(const wxCursor& cursor);
+    // Pops and shows the new top; an empty stack is left alone.
+    void PopCursor();
+    // The top, or the null cursor.
+    wxCursor GetCursor() const;
+    size_t GetCursorStackSize() const { return m_cursorStack.size(); }
+
+    // Whether the part keeps objects that are view dependent on it.
+    bool GetViewDependentObjects() const { return m_viewDependentObjects; }
+    void SetViewDependentObjects(bool keep) { m_viewDependentObjects = keep; }
 
     // Hit margin in device pixels.
     int GetHitMarginDevice() const { return m_hitmargin; }
@@ -72,5 +93,11 @@ protected:
     a2dCanvasObjectPtr m_endCorridorObject;
     std::map<wxUint16, a2dLayerView> m_layerViews;
     bool m_reverseOrder = false;
+    bool m_viewDependentObjects = false;
     std::vector<wxRect> m_updateAreas[2];
+    wxWeakRef<wxWindow> m_displayWindow;
+    std::vector<wxCursor> m_cursorStack;
+
+private:
+    void ShowCursor();
 };

@@ -34,6 +34,15 @@ public:
     // Hit margin of iteration contexts made without a view, in world units.
     double GetHitMarginWorld() const { return m_hitMarginWorld; }
     void SetHitMarginWorld(double margin) { m_hitMarginWorld = margin; }
+    // Two pins closer than this in x and in y lie at the same place: the coordinate
+    // precision divided by 10000.
+    double GetCoordinateEpsilon() const { return m_coordinatePrecision / 10000.0; }
+    double ACCUR() const { return GetCoordinateEpsilon(); }
+    // Width and height of the pin templates of pin classes.
+    double GetPinSize() const { return m_pinSize; }
+    void SetPinSize(double size) { m_pinSize = size; }
+    double GetCoordinatePrecision() const { return m_coordinatePrecision; }
+    void SetCoordinatePrecision(double precision) { m_coordinatePrecision = precision; }
 
 protected:
     // A habitat is not cloned.
@@ -45,4 +54,6 @@ protected:
     a2dFill m_highLightFill;
     a2dStroke m_highLightStroke;
     double m_hitMarginWorld = 1.0;
+    double m_coordinatePrecision = 1e-6;
+    double m_pinSize = 9.0;
 };

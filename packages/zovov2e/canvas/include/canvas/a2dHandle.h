@@ -1,5 +1,5 @@
 // a2dHandle: an editing handle, a child of an edit copy, named after its role.
-// Drawing, hit test, mouse processing and render states come later.
+// Drawing, hit test and render states come later.
 #pragma once
 
 #include "canvas/a2dCanvasObject.h"
@@ -7,6 +7,7 @@
 class a2dHandle : public a2dCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dHandle);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     a2dHandle();
@@ -25,6 +26,12 @@ public:
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+
+    // Mouse processing (a2dHandleEvents.cpp): press, motion and release, entering and
+    // leaving, sent on to the parent edit copy as handle events.
+    void OnHandleMouseEntry(wxEvent& event);
+    void OnHandleEnterEntry(wxEvent& event);
+    void OnHandleLeaveEntry(wxEvent& event);
 
     wxString m_name;
     double m_width;

@@ -24,6 +24,8 @@ public:
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+    // The box of the points, arcs with their whole extent.
+    a2dBoundingBox DoGetUnTransformedBbox(int flags = 0) const override;
 
     a2dSmrtPtr<a2dVertexList> m_lsegments;
     bool m_spline;

@@ -6,6 +6,8 @@
 
 #include "general/a2dObject.h"
 
+class a2dCanvasObject;
+
 class a2dRestrictionEngine : public a2dObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dRestrictionEngine);
@@ -24,8 +26,26 @@ public:
     // Moves (x, y) in place to the best snap target; true when it moved.
     virtual bool RestrictPoint(double& x, double& y, wxUint32 snapMask = snapToAllButRotation,
                                bool ignoreEngine = false);
+    // Whether the object's snap vertexes snap; (dx, dy) is the offset that makes them.
+    virtual bool RestrictCanvasObject(a2dCanvasObject* object, double& dx, double& dy,
+                                      wxUint32 snapMask = snapToAllButRotation,
+                                      bool ignoreEngine = false);
+
+    // The reference point of relative snapping, set before a drag.
+    void SetRestrictPoint(double x, double y)
+    {
+        m_restrictPointX = x;
+        m_restrictPointY = y;
+    }
+    double GetRestrictPointX() const { return m_restrictPointX; }
+    double GetRestrictPointY() const { return m_restrictPointY; }
+    // Announces changed settings (the reference point included).
+    virtual void SignalChange() {}
 
 protected:
     // The engine is not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+
+    double m_restrictPointX = 0.0;
+    double m_restrictPointY = 0.0;
 };

@@ -1,6 +1,7 @@
 // Named properties carrying a fill, a stroke or a font. The style is shared with the
 // giver (copy on write), so later changes to either side stay apart.
-// Their XML form comes with the canvas serialisation.
+// The fill and stroke properties write their style as its own "o" element inside
+// theirs (a2dStylePropertiesXml.cpp); the font property writes no font.
 #pragma once
 
 #include "artbase/a2dFill.h"
@@ -71,6 +72,11 @@ public:
 
     // A null fill is not written.
     bool NeedsSave() const override;
+
+    // Content: the fill's element. Read also: the "fill" element of older files.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 };
 
 class a2dStrokeProperty : public a2dStylePropertyT<a2dStrokeProperty, a2dStroke>
@@ -85,6 +91,11 @@ public:
 
     // A null stroke is not written.
     bool NeedsSave() const override;
+
+    // Content: the stroke's element. Read also: the "stroke" element of older files.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 };
 
 class a2dFontProperty : public a2dStylePropertyT<a2dFontProperty, a2dFont>

@@ -1,5 +1,5 @@
-// A property holding a list of tags (unsigned bytes). Its XML form comes later with
-// the other canvas property classes.
+// a2dTagVecProperty: a property holding a list of tags (unsigned bytes), in the
+// order they were added.
 #pragma once
 
 #include "canvas/a2dCanvasPropertyIds.h"
@@ -14,6 +14,25 @@ public:
     a2dTagVecProperty() : a2dValuePropertyT(a2dTagVec()) {}
     a2dTagVecProperty(const a2dPropertyId* id, const a2dTagVec& tags) : a2dValuePropertyT(id, tags) {}
     a2dTagVecProperty(const a2dTagVecProperty& other) : a2dValuePropertyT(other) {}
+
+    void PushTag(wxUint8 tag) { m_value.push_back(tag); }
+    // The last tag, removed. On an empty list: an assertion and 0.
+    wxUint8 PopTag();
+    // The last tag. On an empty list: an assertion and 0.
+    wxUint8 LastTag() const;
+
+    // The next value of one counter for the whole program: 1, 2, ... 254, 0, 1, ...
+    // (never 255).
+    static wxUint8 GetNewTag();
+
+    // Tags have no text form.
+    wxString StringRepresentation() const override { return wxString(); }
+    wxString StringValueRepresentation() const override { return wxString(); }
+
+    // One empty "tag" element with the attribute "v" per tag.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
     // Tags have no text form: an empty list whatever the text.
     static a2dTagVecProperty* CreateFromText(const a2dPropertyId* id, const wxString&)

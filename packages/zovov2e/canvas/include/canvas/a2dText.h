@@ -1,6 +1,7 @@
 // a2dText: a text placed on the canvas with a font, an angle and an alignment; used
-// for object tips and visible properties. Layout, rendering, editing, pins and the
-// XML form are completed with the text and polygon objects.
+// for object tips and visible properties. Its box follows the font's text extent and
+// its editable part takes typed keys. Multi-line layout, rendering, selections, pins
+// and the XML form are completed with the text and polygon objects.
 #pragma once
 
 #include "artbase/a2dFont.h"
@@ -9,6 +10,7 @@
 class a2dText : public a2dCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dText);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dText(const wxString& text = wxEmptyString);
@@ -30,15 +32,27 @@ public:
     void SetFirstEditable(size_t position) { m_firsteditable = position; }
     // Set when the next update must lay the text out again.
     bool GetChanged() const { return m_changed; }
+    void SetChanged(bool changed) { m_changed = changed; }
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
     static a2dPropertyIdFont* PROPID_Font;
 
-    static const size_t npos = size_t(-1);
+    static constexpr size_t npos = size_t(-1);
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+    // The font's extent of the text, placed by the alignment; invalid without a font.
+    a2dBoundingBox DoGetUnTransformedBbox(int flags = 0) const override;
+    // A changed text is measured again.
+    bool DoUpdate(int mode, const a2dBoundingBox& childbox, const a2dBoundingBox& clipbox,
+                  const a2dBoundingBox& propbox) override;
+    // Leaves the caret. Handing an edited copy's text to its original comes with the
+    // text editing tool.
+    void DoEndEdit() override;
+    // Typing, caret movement and deletion within the editable part (from
+    // m_firsteditable on); other keys are passed on.
+    void OnChar(wxKeyEvent& event);
 
     wxString m_text;
     a2dFont m_font;

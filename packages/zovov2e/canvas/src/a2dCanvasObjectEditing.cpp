@@ -1,0 +1,476 @@
+// Interactive editing of a canvas object through an edit copy: starting an edit,
+// dragging the copy, its handles (sizing, rotation, skew) and the key that ends it.
+// Each mouse release submits one undoable command with the copy's matrix.
+#include "canvas/a2dCanvasObject.h"
+
+#include "canvas/a2dArtProvider.h"
+#include "canvas/a2dBaseTool.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCanvasObjectEvent.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
+#include "canvas/a2dHitEvent.h"
+#include "canvas/a2dIterC.h"
+#include "canvas/a2dRestrictionEngine.h"
+#include "canvas/a2dToolContr.h"
+#include "general/a2dGeneralGlobal.h"
+#include "general/a2dNumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+double a2dCanvasObject::sm_dragOffsetX = 0.0;
+double a2dCanvasObject::sm_dragOffsetY = 0.0;
+
+namespace
+{
+const double degreesPerRadian = 180.0 / 3.14159265358979323846;
+
+// The edit copy whose drag start pushed the drag cursor; its release pops it.
+a2dAutoZeroPtr<a2dCanvasObject>& DragCursorOwner()
+{
+    static a2dAutoZeroPtr<a2dCanvasObject> owner;
+    return owner;
+}
+
+a2dRestrictionEngine* RestrictionEngineOf(const a2dCanvasObject* object)
+{
+    a2dHabitat* habitat = object->GetHabitat();
+    return habitat ? habitat->GetRestrictionEngine() : nullptr;
+}
+
+// A side of 0 would give a singular matrix: such a side keeps its size.
+double Factor(double numerator, double side)
+{
+    return side == 0.0 ? 1.0 : numerator / side;
+}
+
+// Moves matrix so that (x, y) maps where before maps it.
+void KeepInPlace(a2dAffineMatrix& matrix, const a2dAffineMatrix& before, double x, double y)
+{
+    double xWas, yWas, xNow, yNow;
+    before.TransformPoint(x, y, xWas, yWas);
+    matrix.TransformPoint(x, y, xNow, yNow);
+    matrix.Translate(xWas - xNow, yWas - yNow);
+}
+
+// Deselects a selectable object, asking for the redraw of its selection.
+void Deselect(a2dCanvasObject* object)
+{
+    if (!object->GetSelectable())
+        return;
+    if (object->GetSelected() && !a2dCanvasObject::GetIgnoreAllPending())
+        object->SetSelectPending(true);
+    object->SetSpecificFlags(false, a2dCanvasObjectFlags::SELECTED);
+}
+
+a2dCanvasObject* FindLabel(a2dCanvasObject* object)
+{
+    for (const a2dCanvasObjectPtr& child : *object->GetChildObjectList())
+        if (child && child->GetName() == "__LABEL__")
+            return child.Get();
+    return nullptr;
+}
+} // namespace
+
+// ----------------------------------------------------------------------------
+// starting an edit
+// ----------------------------------------------------------------------------
+
+a2dCanvasObject* a2dCanvasObject::StartEdit(a2dBaseTool* tool, wxUint16 editmode, wxUint16 editstyle,
+                                            a2dRefMap* refs)
+{
+    if (!m_flags.m_editable)
+        return nullptr;
+    wxCHECK_MSG(tool, nullptr, "no tool to edit with");
+
+    a2dCanvasObjectPtr copy = dynamic_cast<a2dCanvasObject*>(Clone(static_cast<CloneOptions>(0x3D), refs));
+    wxCHECK_MSG(copy, nullptr, "object could not be copied for editing");
+
+    copy->SetDoConnect(false);
+    copy->SetSnapTo(false);
+    SetSnapTo(false);
+    Deselect(this);
+    Deselect(copy.Get());
+
+    for (const a2dPropertyIdBool* id : { PROPID_Allowrotation, PROPID_Allowsizing, PROPID_Allowskew })
+        if (!FindProperty(id, 0))
+            id->SetPropertyToObject(copy.Get(), true);
+
+    copy->SetProperty(a2dCanvasObjectPtrProperty(PROPID_Parent, tool->GetParentObject(), false, false));
+
+    copy->SetEditingRender(true);
+    copy->Update(updatemask_force);
+    SetEditing(true);
+
+    a2dToolContr* controller = tool->GetToolController();
+    PROPID_Editmode->SetPropertyToObject(copy.Get(), editmode);
+    PROPID_Editstyle->SetPropertyToObject(copy.Get(), editstyle);
+    PROPID_IncludeChildren->SetPropertyToObject(copy.Get(), true);
+    PROPID_Controller->SetPropertyToObject(copy.Get(), a2dAutoZeroPtr<a2dObject>(controller));
+    if (controller && controller->GetDrawingPart())
+        PROPID_ViewSpecific->SetPropertyToObject(copy.Get(), a2dSmrtPtr<a2dObject>(controller->GetDrawingPart()));
+    PROPID_FirstEventInObject->SetPropertyToObject(copy.Get(), true);
+
+    if (copy->DoStartEdit(editmode, editstyle))
+    {
+        tool->AddEditobject(copy.Get());
+        return copy.Get();
+    }
+    copy->EndEdit();
+    return nullptr;
+}
+
+void a2dCanvasObject::SubmitEditMatrix(const char* recordFormat)
+{
+    a2dCanvasObjectPtr original = GetOriginal();
+    if (!original || original->GetTransformMatrix() == m_lworld)
+        return;
+    const a2dAffineMatrix matrix = m_lworld;
+    a2dCanvasCommandProcessor* processor = original->GetCanvasCommandProcessor();
+    if (!processor)
+        processor = GetCanvasCommandProcessor();
+    // Outside a drawing there is no undo: the change is made directly.
+    if (processor)
+        processor->Submit(new a2dCommand_SetCanvasProperty(original.Get(), PROPID_TransformMatrix, matrix), true);
+    else
+        original->SetTransformMatrix(matrix);
+
+    // The recorded text is read back as a command: its numbers use the C locale.
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->RecordText(this, recordFormat, a2dFormatC("%g", matrix.GetValue(0, 0)),
+                                        a2dFormatC("%g", matrix.GetValue(0, 1)),
+                                        a2dFormatC("%g", matrix.GetValue(1, 0)),
+                                        a2dFormatC("%g", matrix.GetValue(1, 1)),
+                                        a2dFormatC("%g", matrix.GetValue(2, 0)),
+                                        a2dFormatC("%g", matrix.GetValue(2, 1)));
+}
+
+// ----------------------------------------------------------------------------
+// object mouse events
+// ----------------------------------------------------------------------------
+
+void a2dCanvasObject::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
+{
+    a2dIterC* ic = event.GetIterC();
+    if (ic)
+        ic->SetPerLayerMode(false);
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+
+    if (mouse.RightDown())
+    {
+        a2dCanvasObjectMouseEvent popup(ic, this, a2dEVT_OBJECT_POPUP, event.GetX(), event.GetY(), mouse);
+        if (!ProcessEvent(popup))
+            event.Skip();
+        return;
+    }
+
+    if (!m_flags.m_editingCopy || !m_flags.m_editable || PROPID_SkipBase->GetPropertyValue(this) || !ic)
+    {
+        event.Skip();
+        return;
+    }
+
+    a2dRestrictionEngine* engine = RestrictionEngineOf(this);
+    a2dCanvasObjectPtr original = GetOriginal();
+    a2dDrawingPart* part = ic->GetDrawingPart();
+    double px, py;
+    ic->GetInverseTransform().TransformPoint(event.GetX(), event.GetY(), px, py);
+
+    if (mouse.Moving())
+    {
+        if (part)
+            part->SetCursor(a2dCanvasCursor(event.GetHow().IsHit() ? a2dCURSOR_EDIT_HIT : a2dCURSOR_EDIT_NOHIT));
+        event.Skip();
+        return;
+    }
+
+    if (mouse.LeftDClick())
+    {
+        EndEdit();
+        return;
+    }
+
+    if (mouse.LeftDown())
+    {
+        if (!event.GetHow().IsHit())
+        {
+            EndEdit();
+            return;
+        }
+        if (engine)
+        {
+            engine->SetRestrictPoint(event.GetX(), event.GetY());
+            engine->SignalChange();
+        }
+
+        a2dCanvasObject* other = nullptr;
+        bool hasLabel = false;
+        if (original && original->GetChildObjectList() != wxNullCanvasObjectList)
+            if (a2dCanvasObject* label = FindLabel(original.Get()))
+            {
+                hasLabel = true;
+                a2dIterCUScope level(*ic, original.Get());
+                a2dHitEvent hit(event.GetX(), event.GetY());
+                if (label->IsHitWorld(*ic, hit) && label->GetEditable())
+                    other = label;
+            }
+        if (!hasLabel && m_flags.m_subEdit && original)
+        {
+            a2dHitEvent hit(event.GetX(), event.GetY(), false, a2dHitEvent::option_childrenonly);
+            a2dCanvasObject* child = original->IsHitWorld(*ic, hit);
+            if (child && child != original && child->GetSubEditAsChild() && child->GetEditable())
+                other = child;
+        }
+
+        if (other)
+        {
+            a2dIterCUScope level(*ic, original.Get());
+            ic->SetCorridorPath();
+            a2dObject* held = PROPID_Controller->GetPropertyValue(this).Get();
+            a2dToolContr* controller = dynamic_cast<a2dToolContr*>(held);
+            if (held && !controller)
+                wxFAIL_MSG("wxStaticCast() used incorrectly");
+            else if (controller)
+                controller->StartEditingObject(other, *ic);
+            return;
+        }
+
+        if (m_flags.m_draggable)
+        {
+            if (part)
+            {
+                part->PushCursor(a2dCanvasCursor(a2dCURSOR_DRAG));
+                DragCursorOwner() = this;
+            }
+            sm_dragOffsetX = GetPosX() - px;
+            sm_dragOffsetY = GetPosY() - py;
+        }
+        return;
+    }
+
+    const bool corridorEnd = part && part->GetEndCorridorObject() == this;
+    if (mouse.LeftUp() && corridorEnd)
+    {
+        // Only a cursor pushed by the drag start is popped: the stack stays balanced.
+        if (DragCursorOwner().Get() == this)
+        {
+            part->PopCursor();
+            DragCursorOwner() = nullptr;
+        }
+        SubmitEditMatrix("setproperty __M_Transform { matrix ( %s %s %s %s %s %s )} transform");
+        return;
+    }
+
+    if (mouse.Dragging() && m_flags.m_draggable && corridorEnd)
+    {
+        double x = px + sm_dragOffsetX;
+        double y = py + sm_dragOffsetY;
+        if (engine)
+        {
+            SetPosXY(x, y);
+            double dx = 0.0, dy = 0.0;
+            if (engine->RestrictCanvasObject(this, dx, dy, a2dRestrictionEngine::snapToAllButRotation, false))
+            {
+                x += dx;
+                y += dy;
+            }
+        }
+        SetPosXY(x, y);
+        return;
+    }
+
+    event.Skip();
+}
+
+// ----------------------------------------------------------------------------
+// handle mouse events
+// ----------------------------------------------------------------------------
+
+void a2dCanvasObject::OnHandleEvent(a2dHandleMouseEvent& event)
+{
+    a2dIterC* ic = event.GetIterC();
+    a2dCanvasObject* handle = event.GetCanvasObject();
+    if (!m_flags.m_editingCopy || !m_flags.m_editable || !ic || !handle)
+    {
+        event.Skip();
+        return;
+    }
+
+    a2dRestrictionEngine* engine = RestrictionEngineOf(this);
+    a2dDrawingPart* part = ic->GetDrawingPart();
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+    double x = event.GetX();
+    double y = event.GetY();
+
+    if (mouse.LeftDown())
+    {
+        if (engine)
+        {
+            engine->SetRestrictPoint(x, y);
+            engine->SignalChange();
+        }
+        return;
+    }
+
+    if (mouse.Moving())
+    {
+        if (part)
+            part->SetCursor(a2dCanvasCursor(a2dCURSOR_HANDLE));
+        return;
+    }
+
+    if (mouse.LeftUp())
+    {
+        SubmitEditMatrix("setproperty __M_Transform { matrix ( %s %s %s %s %s %s ) } transform");
+        return;
+    }
+
+    if (!mouse.Dragging())
+        return;
+
+    if (part)
+        part->SetCursor(a2dCanvasCursor(a2dCURSOR_HANDLE_DRAG));
+
+    const bool includeChildren = PROPID_IncludeChildren->GetPropertyValue(this);
+    const a2dBoundingBox box = GetUnTransformedBbox(includeChildren ? 3 : 1);
+    const double minx = box.GetMinX();
+    const double miny = box.GetMinY();
+    const double maxx = box.GetMaxX();
+    const double maxy = box.GetMaxY();
+    const double w = box.GetWidth();
+    const double h = box.GetHeight();
+    const a2dAffineMatrix before = m_lworld;
+    const wxString name = handle->GetName();
+
+    if (engine)
+    {
+        if (name == "rotate")
+        {
+            double cx, cy;
+            before.TransformPoint(minx + w / 2.0, miny + h / 2.0, cx, cy);
+            engine->SetRestrictPoint(cx, cy);
+            engine->SignalChange();
+            engine->RestrictPoint(x, y, a2dRestrictionEngine::snapToRotation);
+        }
+        else
+            engine->RestrictPoint(x, y, a2dRestrictionEngine::snapToAllButRotation);
+    }
+    double ox, oy;
+    ic->GetInverseTransform().TransformPoint(x, y, ox, oy);
+
+    struct Sizing
+    {
+        const char* name;
+        int sx;     // 0: 1, -1: from the min side, 1: from the max side
+        int sy;
+        bool fixedMaxX;
+        bool fixedMaxY;
+        bool corner;
+    };
+    static const Sizing sizings[] = {
+        { "handle1", -1, -1, true, true, true },   { "handle2", -1, 1, true, false, true },
+        { "handle3", 1, 1, false, false, true },   { "handle4", 1, -1, false, true, true },
+        { "handle12", -1, 0, true, true, false },  { "handle23", 0, 1, true, false, false },
+        { "handle34", 1, 0, false, false, false }, { "handle41", 0, -1, false, true, false },
+    };
+    for (const Sizing& sizing : sizings)
+    {
+        if (name != sizing.name)
+            continue;
+        double sx = 1.0;
+        double sy = 1.0;
+        // The pointer counts with half its displacement.
+        if (sizing.sx < 0)
+            sx = Factor(w - (ox - minx) / 2.0, w);
+        else if (sizing.sx > 0)
+            sx = Factor((ox - maxx) / 2.0 + w, w);
+        if (sizing.sy < 0)
+            sy = Factor(h - (oy - miny) / 2.0, h);
+        else if (sizing.sy > 0)
+            sy = Factor((oy - maxy) / 2.0 + h, h);
+        if (sizing.corner && PROPID_preserveAspectRatio->GetPropertyValue(this))
+            sx = sy = std::max(sx, sy);
+        // A factor of 0 would make the copy's matrix singular: that motion is left out.
+        if (sx == 0.0 || sy == 0.0)
+            return;
+        a2dAffineMatrix matrix;
+        matrix.Scale(sx, sy);
+        matrix = before * matrix;
+        KeepInPlace(matrix, before, sizing.fixedMaxX ? maxx : minx, sizing.fixedMaxY ? maxy : miny);
+        SetTransformMatrix(matrix);
+        return;
+    }
+
+    if (name == "rotate")
+    {
+        double cx, cy;
+        before.TransformPoint(minx + w / 2.0, miny + h / 2.0, cx, cy);
+        const double angle =
+            std::hypot(x - cx, y - cy) < 1e-9 ? 0.0 : std::atan2(y - cy, x - cx) * degreesPerRadian;
+        a2dAffineMatrix matrix = before;
+        matrix.Rotate(angle - before.GetRotation(), cx, cy);
+        SetTransformMatrix(matrix);
+        return;
+    }
+
+    if (name == "skewx" || name == "skewy")
+    {
+        const double cx = minx + w / 2.0;
+        const double cy = miny + h / 2.0;
+        a2dAffineMatrix matrix;
+        if (name == "skewx")
+            matrix.SkewX(std::atan2(ox - (minx + 3.0 * w / 4.0), oy - cy) * degreesPerRadian);
+        else
+            matrix.SkewY(std::atan2(oy - (miny + 3.0 * h / 4.0), ox - cx) * degreesPerRadian);
+        matrix = before * matrix;
+        KeepInPlace(matrix, before, cx, cy);
+        SetTransformMatrix(matrix);
+        return;
+    }
+
+    event.Skip();
+    SetPending(true);
+}
+
+// ----------------------------------------------------------------------------
+// keys
+// ----------------------------------------------------------------------------
+
+void a2dCanvasObject::OnChar(wxKeyEvent& event)
+{
+    if (m_flags.m_editingCopy && m_flags.m_editable && event.GetKeyCode() == WXK_SPACE)
+        EndEdit();
+    event.Skip();
+}
+
+// ----------------------------------------------------------------------------
+// table entries
+// ----------------------------------------------------------------------------
+
+void a2dCanvasObject::OnCanvasObjectMouseEventEntry(wxEvent& event)
+{
+    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
+        OnCanvasObjectMouseEvent(*mouse);
+    else
+        event.Skip();
+}
+
+void a2dCanvasObject::OnHandleEventEntry(wxEvent& event)
+{
+    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
+        OnHandleEvent(*handle);
+    else
+        event.Skip();
+}
+
+void a2dCanvasObject::OnCharEntry(wxEvent& event)
+{
+    if (wxKeyEvent* key = dynamic_cast<wxKeyEvent*>(&event))
+        OnChar(*key);
+    else
+        event.Skip();
+}

@@ -1,0 +1,191 @@
+// Snap paths and the conversion of a2dCanvasObject into vector paths, polygons and
+// polylines.
+#include "canvas/a2dCanvasObject.h"
+
+#include "artbase/a2dVertexList.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dClipPathProperty.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPolygonL.h"
+#include "canvas/a2dPolylineL.h"
+#include "canvas/a2dVectorPath.h"
+
+#include <memory>
+
+namespace
+{
+// Frees a list unless it is the shared empty one.
+void FreeList(a2dCanvasObjectList* list)
+{
+    if (list && list != wxNullCanvasObjectList)
+        delete list;
+}
+
+// A polygon or polyline through points, placed and styled as source.
+a2dPolygonL* ShapeLike(const a2dCanvasObject& source, a2dVertexList* points, bool polygon)
+{
+    a2dPolygonL* shape = polygon ? new a2dPolygonL(points) : new a2dPolylineL(points);
+    shape->SetTransformMatrix(source.GetTransformMatrix());
+    shape->SetLayer(source.GetLayer());
+    shape->SetFill(source.GetFill());
+    shape->SetStroke(source.GetStroke());
+    return shape;
+}
+
+// The polygons and polylines of every vector path of the object; null when there are
+// none.
+a2dCanvasObjectList* PolygonsFromVpaths(a2dCanvasObject& object)
+{
+    a2dCanvasObjectList* paths = object.ConvertToVpaths(true);
+    if (!paths || paths == wxNullCanvasObjectList)
+        return nullptr;
+    a2dCanvasObjectList* result = new a2dCanvasObjectList;
+    for (const a2dCanvasObjectPtr& entry : *paths)
+    {
+        const a2dVectorPath* path = dynamic_cast<const a2dVectorPath*>(entry.Get());
+        if (!path)
+            continue;
+        // Every path counts, not only the last one.
+        std::unique_ptr<a2dCanvasObjectList> shapes(path->ConvertToPolygons(true));
+        for (const a2dCanvasObjectPtr& shape : *shapes)
+            result->push_back(shape);
+    }
+    FreeList(paths);
+    if (result->empty())
+    {
+        delete result;
+        return nullptr;
+    }
+    return result;
+}
+} // namespace
+
+a2dCanvasObjectList* a2dCanvasObject::GetSnapVpath(wxUint32 snapToWhat)
+{
+    a2dVpath points;
+    if ((snapToWhat & (0x400 | 0x800)) && HasChildren() && m_flags.m_hasPins)
+        for (const a2dCanvasObjectPtr& child : *m_childobjects)
+        {
+            a2dPin* pin = dynamic_cast<a2dPin*>(child.Get());
+            if (!pin || pin->GetRelease())
+                continue;
+            if (!(snapToWhat & 0x400) && pin->IsConnectedTo())
+                continue;
+            double x = pin->GetPosX(), y = pin->GetPosY();
+            m_lworld.TransformPoint(x, y);
+            points.MoveTo(x, y);
+        }
+
+    if (snapToWhat & (0x1 | 0x2))
+        points.MoveTo(GetPosX(), GetPosY());
+
+    a2dCanvasObjectList* own = wxNullCanvasObjectList;
+    if (snapToWhat & 0x2000)
+        own = ConvertToVpaths(true);
+
+    if (snapToWhat & 0x2000000)
+    {
+        a2dBoundingBox box = GetUnTransformedBbox(1);
+        if (box.GetWidth() == 0.0 || box.GetHeight() == 0.0)
+            box = GetUnTransformedBbox(3);
+        for (const auto& corner : { wxPoint2DDouble(box.GetMinX(), box.GetMinY()),
+                                    wxPoint2DDouble(box.GetMinX(), box.GetMaxY()),
+                                    wxPoint2DDouble(box.GetMaxX(), box.GetMaxY()),
+                                    wxPoint2DDouble(box.GetMaxX(), box.GetMinY()) })
+        {
+            double x = corner.m_x, y = corner.m_y;
+            m_lworld.TransformPoint(x, y);
+            points.MoveTo(x, y);
+        }
+    }
+
+    a2dCanvasObjectList* result = new a2dCanvasObjectList;
+    result->push_back(new a2dVectorPath(points));
+    if (own && own != wxNullCanvasObjectList)
+        for (const a2dCanvasObjectPtr& path : *own)
+            if (path)
+                result->push_back(path);
+    FreeList(own);
+    return result;
+}
+
+bool a2dCanvasObject::RestrictToSnapVpaths(a2dIterC& ic, const wxPoint2DDouble& pointToSnapTo,
+                                           wxPoint2DDouble& bestPointSofar, double thresHoldWorld)
+{
+    a2dCanvasObjectList* paths = GetSnapVpath(0x2000);
+    if (!paths)
+        return false;
+    bool snapped = false;
+    for (const a2dCanvasObjectPtr& path : *paths)
+        if (path)
+            snapped |= path->RestrictToObject(ic, pointToSnapTo, bestPointSofar, 0x2000, thresHoldWorld);
+    FreeList(paths);
+    return snapped;
+}
+
+a2dCanvasObjectList* a2dCanvasObject::ConvertToVpaths(bool)
+{
+    return wxNullCanvasObjectList;
+}
+
+a2dVertexList* a2dCanvasObject::GetAsVertexList(bool& returnIsPolygon) const
+{
+    returnIsPolygon = false;
+    return nullptr;
+}
+
+a2dCanvasObjectList* a2dCanvasObject::GetAsPolygons()
+{
+    bool closed = false;
+    if (a2dVertexList* points = GetAsVertexList(closed))
+    {
+        if (closed)
+        {
+            a2dCanvasObjectList* result = new a2dCanvasObjectList;
+            result->push_back(ShapeLike(*this, points, true));
+            return result;
+        }
+        // An open outline gives no polygon: the vector paths decide.
+        a2dSmrtPtr<a2dVertexList> discard(points);
+    }
+    a2dCanvasObjectList* result = PolygonsFromVpaths(*this);
+    return result ? result : wxNullCanvasObjectList;
+}
+
+a2dCanvasObjectList* a2dCanvasObject::GetAsPolylines()
+{
+    bool closed = false;
+    if (a2dVertexList* points = GetAsVertexList(closed))
+    {
+        a2dCanvasObjectList* result = new a2dCanvasObjectList;
+        result->push_back(ShapeLike(*this, points, false));
+        return result;
+    }
+    a2dCanvasObjectList* result = PolygonsFromVpaths(*this);
+    if (!result)
+        return wxNullCanvasObjectList;
+    for (a2dCanvasObjectList::iterator it = result->begin(); it != result->end(); ++it)
+    {
+        if (dynamic_cast<a2dPolylineL*>(it->Get()))
+            continue;
+        const a2dPolygonL* polygon = dynamic_cast<const a2dPolygonL*>(it->Get());
+        if (!polygon || polygon->GetNumberOfSegments() <= 2)
+            continue;
+        *it = ShapeLike(*polygon, polygon->GetSegments()->Clone(), false);
+    }
+    return result;
+}
+
+a2dBoundingBox a2dCanvasObject::GetClipBbox()
+{
+    a2dBoundingBox box;
+    for (const auto& property : GetPropertyList())
+    {
+        const a2dClipPathProperty* clip = dynamic_cast<const a2dClipPathProperty*>(property.Get());
+        if (clip && clip->GetClipObject())
+            box.Expand(clip->GetClipObject()->GetBbox());
+    }
+    if (box.GetValid() && !m_lworld.IsIdentity())
+        box.MapBbox(m_lworld);
+    return box;
+}

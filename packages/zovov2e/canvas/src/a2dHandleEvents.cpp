@@ -1,0 +1,89 @@
+// Mouse processing of a2dHandle: a handle of an edit copy captures the mouse on a
+// press and hands press, motion and release to the copy as handle events.
+#include "canvas/a2dHandle.h"
+
+#include "canvas/a2dArtProvider.h"
+#include "canvas/a2dCanvasObjectEvent.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dIterC.h"
+
+wxBEGIN_EVENT_TABLE(a2dHandle, a2dCanvasObject)
+    EVT_CUSTOM(a2dEVT_OBJECT_MOUSE, wxID_ANY, a2dHandle::OnHandleMouseEntry)
+    EVT_CUSTOM(a2dEVT_OBJECT_ENTER, wxID_ANY, a2dHandle::OnHandleEnterEntry)
+    EVT_CUSTOM(a2dEVT_OBJECT_LEAVE, wxID_ANY, a2dHandle::OnHandleLeaveEntry)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+// The parent when it is an edit copy, else none.
+a2dCanvasObject* EditCopyOf(const a2dHandle* handle)
+{
+    a2dCanvasObject* parent = handle->GetParent();
+    return parent && parent->GetEditingRender() ? parent : nullptr;
+}
+} // namespace
+
+void a2dHandle::OnHandleMouseEntry(wxEvent& event)
+{
+    a2dCanvasObjectMouseEvent* objectEvent = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event);
+    a2dCanvasObjectPtr copy = EditCopyOf(this);
+    a2dIterC* ic = objectEvent ? objectEvent->GetIterC() : nullptr;
+    if (!objectEvent || !copy || !ic)
+    {
+        event.Skip();
+        return;
+    }
+    const wxMouseEvent& mouse = objectEvent->GetMouseEvent();
+    a2dDrawingPart* part = ic->GetDrawingPart();
+    a2dHandleMouseEvent handleEvent(ic, this, objectEvent->GetX(), objectEvent->GetY(), mouse);
+
+    if (mouse.LeftDown())
+    {
+        // The handle captures the mouse until the release.
+        ic->SetCorridorPathToObject(this);
+        if (part)
+            part->PushCursor(a2dCanvasCursor(a2dCURSOR_HANDLE_PRESS));
+        copy->ProcessEvent(handleEvent);
+        return;
+    }
+    if (mouse.GetEventType() == wxEVT_MOTION)
+    {
+        copy->ProcessEvent(handleEvent);
+        return;
+    }
+    if (mouse.LeftUp() && part && part->GetEndCorridorObject() == this)
+    {
+        ic->SetCorridorPath(false);
+        part->PopCursor();
+        copy->ProcessEvent(handleEvent);
+        return;
+    }
+    event.Skip();
+}
+
+void a2dHandle::OnHandleEnterEntry(wxEvent& event)
+{
+    a2dCanvasObjectMouseEvent* objectEvent = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event);
+    a2dCanvasObjectPtr copy = EditCopyOf(this);
+    if (objectEvent && copy)
+    {
+        a2dHandleMouseEvent enter(objectEvent->GetIterC(), this, objectEvent->GetX(), objectEvent->GetY(),
+                                  objectEvent->GetMouseEvent(), a2dEVT_HANDLE_ENTER);
+        copy->ProcessEvent(enter);
+    }
+    // The object's own enter handling (tips) runs as well.
+    event.Skip();
+}
+
+void a2dHandle::OnHandleLeaveEntry(wxEvent& event)
+{
+    a2dCanvasObjectMouseEvent* objectEvent = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event);
+    a2dCanvasObjectPtr copy = EditCopyOf(this);
+    if (objectEvent && copy)
+    {
+        a2dHandleMouseEvent leave(objectEvent->GetIterC(), this, objectEvent->GetX(), objectEvent->GetY(),
+                                  objectEvent->GetMouseEvent(), a2dEVT_HANDLE_LEAVE);
+        copy->ProcessEvent(leave);
+    }
+    event.Skip();
+}

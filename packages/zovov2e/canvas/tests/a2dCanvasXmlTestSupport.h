@@ -1,0 +1,64 @@
+// Saving canvas objects into memory and reading them back as documents do.
+#pragma once
+
+#include "canvas/a2dCanvasObject.h"
+#include "general/a2dGeneralGlobal.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
+#include "xmlparse/a2dXmlString.h"
+
+#include <wx/mstream.h>
+
+#include <string>
+
+namespace a2dCanvasXmlTest
+{
+
+// The bytes written for object (its element only), with the writer's scale.
+inline std::string SaveXml(a2dObject& object, double scale = 1.0)
+{
+    a2dStringOutputStream stream;
+    a2dIOHandlerXmlSerOut out;
+    out.SetScale(scale);
+    out.Save(stream, &object);
+    return stream.GetBytes();
+}
+
+// The document's object: reads the root element as a new object of its class.
+class RootReader : public a2dObject
+{
+public:
+    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
+    {
+        parser.Next();
+        m_loaded = parser.LoadOneObject(nullptr);
+    }
+    a2dSmrtPtr<a2dObject> m_loaded;
+
+protected:
+    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
+};
+
+// The canvas object read from xml (null when none could be read), with the reader's
+// scale. The error list is emptied first.
+inline a2dSmrtPtr<a2dCanvasObject> LoadXml(const std::string& xml, double scale = 1.0)
+{
+    a2dTheGeneralGlobal->ClearErrors();
+    wxMemoryInputStream stream(xml.data(), xml.size());
+    a2dIOHandlerXmlSerIn reader;
+    reader.SetScale(scale);
+    RootReader root;
+    if (!reader.Load(stream, &root))
+        return nullptr;
+    return a2dSmrtPtr<a2dCanvasObject>(dynamic_cast<a2dCanvasObject*>(root.m_loaded.Get()));
+}
+
+inline wxString Reports()
+{
+    wxString all;
+    for (const a2dError& error : a2dGeneralGlobal::GetErrors())
+        all << error.GetErrorMessage() << "\n";
+    return all;
+}
+
+} // namespace a2dCanvasXmlTest
