@@ -91,7 +91,16 @@ a2dObject* a2dIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
     wxObject* created = CreateObject(classname);
     if (a2dObject* object = dynamic_cast<a2dObject*>(created))
     {
-        object->Load(parent, *this);
+        try
+        {
+            object->Load(parent, *this);
+        }
+        catch (...)
+        {
+            // Nobody has the object yet: released here unless the load gave it an owner.
+            a2dSmrtPtr<a2dObject> drop(object);
+            throw;
+        }
         return object;
     }
     if (created)

@@ -131,6 +131,15 @@ TEST(a2dIOHandlerXmlSerInTest, LoadOneObjectCreatesByClassNameAndSkipsUnknownCla
     EXPECT_EQ(reader.GetTagName(), "q");
 }
 
+TEST(a2dIOHandlerXmlSerInTest, AnObjectWhoseLoadThrowsIsReleased)
+{
+    // The leak checker of the test build fails the program when the object is kept.
+    BoundReader reader("<r><o classname=\"SerTestObject\"><properties><x/></properties></o></r>");
+    reader.Next();
+    reader.Next();
+    EXPECT_THROW(reader.LoadOneObject(nullptr), a2dIOHandlerXMLException);
+}
+
 TEST(a2dIOHandlerXmlSerInTest, LoadOneObjectOnAnEndTagThrows)
 {
     BoundReader reader("<r><o classname=\"SerTestObject\"></o></r>");

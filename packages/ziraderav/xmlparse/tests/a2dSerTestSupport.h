@@ -10,6 +10,7 @@
 
 #include <wx/mstream.h>
 
+#include <functional>
 #include <string>
 
 namespace a2dSerTest
@@ -79,6 +80,37 @@ protected:
 private:
     a2dObject& m_target;
 };
+
+// The document's object: reads the root element through a given function.
+class ElementReader : public a2dObject
+{
+public:
+    explicit ElementReader(std::function<void(a2dIOHandlerXmlSerIn&)> read)
+        : m_read(std::move(read))
+    {
+    }
+    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
+    {
+        parser.Next();
+        m_read(parser);
+    }
+
+protected:
+    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
+
+private:
+    std::function<void(a2dIOHandlerXmlSerIn&)> m_read;
+};
+
+// Reads xml with read; false when the reader failed. The error list is emptied first.
+inline bool ReadXml(const std::string& xml, std::function<void(a2dIOHandlerXmlSerIn&)> read)
+{
+    a2dTheGeneralGlobal->ClearErrors();
+    wxMemoryInputStream stream(xml.data(), xml.size());
+    a2dIOHandlerXmlSerIn reader;
+    ElementReader root(std::move(read));
+    return reader.Load(stream, &root);
+}
 
 // Loads xml, whose root element is object's, into object with reader; the kit's
 // error list is emptied first.

@@ -175,9 +175,7 @@ a2dPatternFillData::a2dPatternFillData(const a2dPatternFillData& other)
 
 void a2dPatternFillData::LoadStippleFile(const wxString& filename)
 {
-    wxString found;
-    m_stipple = a2dLoadPatternImage(filename, "a2dPatternFillData", found, m_fileMissing);
-    m_filename = found.empty() ? filename : found;
+    m_stipple = a2dLoadPatternFile(filename, "a2dPatternFillData", m_filename, m_fileMissing);
 }
 
 wxString a2dPatternFillData::SaveStippleFile()
@@ -193,8 +191,7 @@ void a2dPatternFillData::SetStyle(a2dFillStyle style)
     }
     else if (IsMaskedStyle(style))
     {
-        if (m_stipple.IsOk() && !m_stipple.GetMask())
-            m_stipple.SetMask(new wxMask(m_stipple, m_colour.IsOk() ? m_colour : StockBlack()));
+        a2dMaskPattern(m_stipple, m_colour);
         m_style = style;
     }
     else

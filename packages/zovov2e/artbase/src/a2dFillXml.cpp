@@ -2,16 +2,9 @@
 // fill data, and the names of the fill styles.
 #include "artbase/a2dFill.h"
 
+#include "a2dStyleXml.h"
 #include "artbase/a2dColourText.h"
-#include "general/a2dGeneralGlobal.h"
-#include "general/a2dNumberText.h"
-#include "general/a2dObject.h"
-#include "xmlparse/a2dIOHandlerXmlSerIn.h"
-#include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
-#include <wx/intl.h>
-
-#include <climits>
 #include <iterator>
 
 namespace
@@ -90,16 +83,18 @@ wxColour ReadColour(a2dIOHandlerXmlSerIn& parser, const wxString& name, const wx
     return a2dTextToColour(parser.GetAttributeValue(name, wxEmptyString));
 }
 
-const wxColour& Black()
+using a2dStyleXml::Black;
+
+// "style", left out when it is the kind's default.
+void WriteStyle(a2dIOHandlerXmlSerOut& out, int style, a2dFillStyle byDefault)
 {
-    static const wxColour black(0, 0, 0, 255);
-    return black;
+    if (style != byDefault)
+        out.WriteAttribute(L"style", FillStyle2String(style));
 }
 
-void ReportInvalidStyle(const wxString& text)
+a2dFillStyle ReadStyle(a2dIOHandlerXmlSerIn& parser, a2dFillStyle byDefault)
 {
-    if (a2dTheGeneralGlobal)
-        a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_XMLparse, _("CVG : invalid style %s"), text);
+    return String2FillStyle(parser.GetAttributeValue(L"style", FillStyle2String(byDefault)));
 }
 
 } // namespace
@@ -112,8 +107,7 @@ wxString FillStyle2String(int style)
 {
     if (style >= 0 && static_cast<size_t>(style) < std::size(fillStyleNames))
         return fillStyleNames[style];
-    if (a2dTheGeneralGlobal)
-        a2dTheGeneralGlobal->ReportError(a2dError_XMLparse, _("CVG : invalid style"));
+    a2dStyleXml::ReportUnnamedStyle();
     return L"a2dFILL_NULLFILL";
 }
 
@@ -122,12 +116,10 @@ a2dFillStyle String2FillStyle(const wxString& text)
     for (size_t i = 0; i < std::size(fillStyleNames); ++i)
         if (text == fillStyleNames[i])
             return static_cast<a2dFillStyle>(i);
-    // Older files hold the number; it is kept as read.
-    long long number = 0;
-    if (!text.empty() && text.find_first_not_of(L"+-0123456789") == wxString::npos &&
-        a2dTextToLongLong(text, number) && number >= INT_MIN && number <= INT_MAX)
+    int number = 0;
+    if (a2dStyleXml::StyleNumber(text, number))
         return static_cast<a2dFillStyle>(number);
-    ReportInvalidStyle(text);
+    a2dStyleXml::ReportInvalidStyle(text);
     return a2dFILL_NULLFILL;
 }
 
@@ -147,8 +139,7 @@ void a2dOneColourFillData::DoSave(wxObject*, a2dIOHandlerXmlSerOut& out, a2dXmlS
 {
     if (xmlparts != a2dXmlSer_attrib)
         return;
-    if (m_style != a2dFILL_SOLID)
-        out.WriteAttribute(L"style", FillStyle2String(m_style));
+    WriteStyle(out, m_style, a2dFILL_SOLID);
     if (m_style != a2dFILL_TRANSPARENT)
         out.WriteAttribute(L"colour", a2dColourToText(m_colour));
 }
@@ -157,7 +148,7 @@ void a2dOneColourFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXm
 {
     if (xmlparts != a2dXmlSer_attrib)
         return;
-    m_style = String2FillStyle(parser.GetAttributeValue(L"style", L"a2dFILL_SOLID"));
+    m_style = ReadStyle(parser, a2dFILL_SOLID);
     m_colour = ReadColour(parser, L"colour", Black());
 }
 
@@ -180,8 +171,7 @@ void a2dHatchFillData::DoSave(wxObject*, a2dIOHandlerXmlSerOut& out, a2dXmlSer_f
     if (xmlparts != a2dXmlSer_attrib)
         return;
     SaveColours(out);
-    if (m_style != a2dFILL_TWOCOL_BDIAGONAL_HATCH)
-        out.WriteAttribute(L"style", FillStyle2String(m_style));
+    WriteStyle(out, m_style, a2dFILL_TWOCOL_BDIAGONAL_HATCH);
 }
 
 void a2dHatchFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
@@ -189,7 +179,7 @@ void a2dHatchFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlSer
     if (xmlparts != a2dXmlSer_attrib)
         return;
     LoadColours(parser);
-    m_style = String2FillStyle(parser.GetAttributeValue(L"style", L"a2dFILL_TWOCOL_BDIAGONAL_HATCH"));
+    m_style = ReadStyle(parser, a2dFILL_TWOCOL_BDIAGONAL_HATCH);
 }
 
 void a2dLinearGradientFillData::DoSave(wxObject*, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
@@ -198,8 +188,7 @@ void a2dLinearGradientFillData::DoSave(wxObject*, a2dIOHandlerXmlSerOut& out, a2
     if (xmlparts != a2dXmlSer_attrib)
         return;
     SaveColours(out);
-    if (m_style != a2dFILL_GRADIENT_FILL_XY_LINEAR)
-        out.WriteAttribute(L"style", FillStyle2String(m_style));
+    WriteStyle(out, m_style, a2dFILL_GRADIENT_FILL_XY_LINEAR);
     out.WriteAttribute(L"x1", m_x1);
     out.WriteAttribute(L"y1", m_y1);
     out.WriteAttribute(L"x2", m_x2);
@@ -211,7 +200,7 @@ void a2dLinearGradientFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, 
     if (xmlparts != a2dXmlSer_attrib)
         return;
     LoadColours(parser);
-    m_style = String2FillStyle(parser.GetAttributeValue(L"style", L"a2dFILL_GRADIENT_FILL_XY_LINEAR"));
+    m_style = ReadStyle(parser, a2dFILL_GRADIENT_FILL_XY_LINEAR);
     m_x1 = parser.GetAttributeValueDouble(L"x1", 0);
     m_y1 = parser.GetAttributeValueDouble(L"y1", 0);
     m_x2 = parser.GetAttributeValueDouble(L"x2", 0);
@@ -224,8 +213,7 @@ void a2dRadialGradientFillData::DoSave(wxObject*, a2dIOHandlerXmlSerOut& out, a2
     if (xmlparts != a2dXmlSer_attrib)
         return;
     SaveColours(out);
-    if (m_style != a2dFILL_GRADIENT_FILL_XY_RADIAL)
-        out.WriteAttribute(L"style", FillStyle2String(m_style));
+    WriteStyle(out, m_style, a2dFILL_GRADIENT_FILL_XY_RADIAL);
     out.WriteAttribute(L"cx", m_cx);
     out.WriteAttribute(L"cy", m_cy);
     out.WriteAttribute(L"r", m_radius);
@@ -238,7 +226,7 @@ void a2dRadialGradientFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, 
     if (xmlparts != a2dXmlSer_attrib)
         return;
     LoadColours(parser);
-    m_style = String2FillStyle(parser.GetAttributeValue(L"style", L"a2dFILL_GRADIENT_FILL_XY_RADIAL"));
+    m_style = ReadStyle(parser, a2dFILL_GRADIENT_FILL_XY_RADIAL);
     m_cx = parser.GetAttributeValueDouble(L"cx", 0);
     m_cy = parser.GetAttributeValueDouble(L"cy", 0);
     m_radius = parser.GetAttributeValueDouble(L"r", 0);
@@ -251,8 +239,7 @@ void a2dPatternFillData::DoSave(wxObject*, a2dIOHandlerXmlSerOut& out, a2dXmlSer
     if (xmlparts != a2dXmlSer_attrib)
         return;
     SaveColours(out);
-    if (m_style != a2dFILL_STIPPLE)
-        out.WriteAttribute(L"style", FillStyle2String(m_style));
+    WriteStyle(out, m_style, a2dFILL_STIPPLE);
     out.WriteAttribute(L"filename", SaveStippleFile());
 }
 
@@ -262,12 +249,10 @@ void a2dPatternFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlS
         return;
     LoadColours(parser);
     LoadStippleFile(parser.GetAttributeValue(L"filename", wxEmptyString));
-    const a2dFillStyle style = String2FillStyle(parser.GetAttributeValue(L"style", L"a2dFILL_STIPPLE"));
+    const a2dFillStyle style = ReadStyle(parser, a2dFILL_STIPPLE);
     SetStyle(style);
-    // A pattern read from a file is masked on black, whatever its colours.
-    if ((m_style == a2dFILL_STIPPLE_MASK_OPAQUE || m_style == a2dFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT) &&
-        m_stipple.IsOk())
-        m_stipple.SetMask(new wxMask(m_stipple, Black()));
+    a2dStyleXml::MaskReadPattern(
+        m_stipple, m_style == a2dFILL_STIPPLE_MASK_OPAQUE || m_style == a2dFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT);
 }
 
 // ---------------------------------------------------------------------------------
@@ -276,18 +261,8 @@ void a2dPatternFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlS
 
 void a2dFill::Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite) const
 {
-    out.WriteStartElementAttributes(L"o", true);
-    out.WriteAttribute(L"classname", GetClassInfo()->GetClassName());
     a2dFillRefData* data = Data();
-    if (data)
-        if (const wxChar* type = TypeName(data->GetType()))
-            out.WriteAttribute(L"type", type);
-    if (data)
-        data->DoSave(parent, out, a2dXmlSer_attrib, towrite);
-    out.WriteEndAttributes(false);
-    if (data)
-        data->DoSave(parent, out, a2dXmlSer_Content, towrite);
-    out.WriteEndElement(true);
+    a2dStyleXml::SaveObject(*this, data ? TypeName(data->GetType()) : nullptr, data, parent, out, towrite);
 }
 
 void a2dFill::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
@@ -305,16 +280,5 @@ void a2dFill::LoadElement(wxObject* parent, a2dIOHandlerXmlSerIn& parser, const 
         // Read into the data held; other fills sharing it keep theirs.
         AllocExclusive();
 
-    if (a2dFillRefData* data = Data())
-    {
-        data->DoLoad(parent, parser, a2dXmlSer_attrib);
-        parser.Next();
-        data->DoLoad(parent, parser, a2dXmlSer_Content);
-    }
-    else
-    {
-        parser.Next();
-    }
-    parser.Require(END_TAG, elementName);
-    parser.Next();
+    a2dStyleXml::LoadObjectBody(Data(), parent, parser, elementName);
 }

@@ -98,3 +98,18 @@ wxString a2dSavePatternImage(wxString& filename, const wxBitmap& stipple, bool m
         LogPatternError(wxString::Format(_("Could not save bitmap %s for %s"), target, owner));
     return wxFileName(filename).GetFullName();
 }
+
+wxBitmap a2dLoadPatternFile(const wxString& name, const wxString& owner, wxString& filename, bool& missing)
+{
+    wxString found;
+    wxBitmap image = a2dLoadPatternImage(name, owner, found, missing);
+    // name may be filename itself: it is replaced only now.
+    filename = found.empty() ? name : found;
+    return image;
+}
+
+void a2dMaskPattern(wxBitmap& stipple, const wxColour& key)
+{
+    if (stipple.IsOk() && !stipple.GetMask())
+        stipple.SetMask(new wxMask(stipple, key.IsOk() ? key : wxColour(0, 0, 0, 255)));
+}

@@ -142,9 +142,7 @@ a2dPatternStrokeData::a2dPatternStrokeData(const a2dPatternStrokeData& other)
 
 void a2dPatternStrokeData::LoadStippleFile(const wxString& filename)
 {
-    wxString found;
-    m_stipple = a2dLoadPatternImage(filename, "a2dPatternStrokeData", found, m_fileMissing);
-    m_filename = found.empty() ? filename : found;
+    m_stipple = a2dLoadPatternFile(filename, "a2dPatternStrokeData", m_filename, m_fileMissing);
 }
 
 wxString a2dPatternStrokeData::SaveStippleFile()
@@ -160,9 +158,7 @@ void a2dPatternStrokeData::SetStyle(a2dStrokeStyle style)
     }
     else if (IsMaskedStyle(style))
     {
-        // A null bitmap (a kind change) has nothing to mask.
-        if (m_stipple.IsOk() && !m_stipple.GetMask())
-            m_stipple.SetMask(new wxMask(m_stipple, m_colour.IsOk() ? m_colour : StockBlack()));
+        a2dMaskPattern(m_stipple, m_colour);
         m_style = style;
     }
     else

@@ -2,16 +2,8 @@
 // of stroke data, and the names of the stroke styles.
 #include "artbase/a2dStroke.h"
 
+#include "a2dStyleXml.h"
 #include "artbase/a2dColourText.h"
-#include "general/a2dGeneralGlobal.h"
-#include "general/a2dNumberText.h"
-#include "general/a2dObject.h"
-#include "xmlparse/a2dIOHandlerXmlSerIn.h"
-#include "xmlparse/a2dIOHandlerXmlSerOut.h"
-
-#include <wx/intl.h>
-
-#include <climits>
 
 namespace
 {
@@ -45,11 +37,7 @@ const StyleName strokeStyleNames[] = {
     { a2dSTROKE_NULLSTROKE, L"a2dSTROKE_NULLSTROKE" },
 };
 
-const wxColour& Black()
-{
-    static const wxColour black(0, 0, 0, 255);
-    return black;
-}
+using a2dStyleXml::Black;
 
 // New data for an old class name or a type name; null for anything else.
 a2dStrokeRefData* CreateData(const wxString& classname, a2dIOHandlerXmlSerIn& parser)
@@ -79,8 +67,7 @@ wxString StrokeStyle2String(int style)
     for (const StyleName& entry : strokeStyleNames)
         if (entry.style == style)
             return entry.name;
-    if (a2dTheGeneralGlobal)
-        a2dTheGeneralGlobal->ReportError(a2dError_XMLparse, _("CVG : invalid style"));
+    a2dStyleXml::ReportUnnamedStyle();
     return L"a2dSTROKE_NULLSTROKE";
 }
 
@@ -89,13 +76,10 @@ a2dStrokeStyle String2StrokeStyle(const wxString& text)
     for (const StyleName& entry : strokeStyleNames)
         if (text == entry.name)
             return static_cast<a2dStrokeStyle>(entry.style);
-    // Older files hold the number; it is kept as read.
-    long long number = 0;
-    if (!text.empty() && text.find_first_not_of(L"+-0123456789") == wxString::npos &&
-        a2dTextToLongLong(text, number) && number >= INT_MIN && number <= INT_MAX)
+    int number = 0;
+    if (a2dStyleXml::StyleNumber(text, number))
         return static_cast<a2dStrokeStyle>(number);
-    if (a2dTheGeneralGlobal)
-        a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_XMLparse, _("CVG : invalid style %s"), text);
+    a2dStyleXml::ReportInvalidStyle(text);
     return a2dSTROKE_NULLSTROKE;
 }
 
@@ -188,10 +172,8 @@ void a2dPatternStrokeData::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser
     LoadStippleFile(parser.GetAttributeValue(L"filename", wxEmptyString));
     // Read again for the pattern's own check.
     SetStyle(String2StrokeStyle(parser.GetAttributeValue(L"style", L"a2dSTROKE_STIPPLE")));
-    // A pattern read from a file is masked on black, whatever its colour.
-    if ((m_style == a2dSTROKE_STIPPLE_MASK_OPAQUE || m_style == a2dSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT) &&
-        m_stipple.IsOk())
-        m_stipple.SetMask(new wxMask(m_stipple, Black()));
+    a2dStyleXml::MaskReadPattern(m_stipple, m_style == a2dSTROKE_STIPPLE_MASK_OPAQUE ||
+                                                m_style == a2dSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT);
 }
 
 // ---------------------------------------------------------------------------------
@@ -200,22 +182,13 @@ void a2dPatternStrokeData::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser
 
 void a2dStroke::Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite) const
 {
-    out.WriteStartElementAttributes(L"o", true);
-    out.WriteAttribute(L"classname", GetClassInfo()->GetClassName());
     a2dStrokeRefData* data = Data();
-    if (data)
-    {
-        const a2dStrokeType type = data->GetType();
-        if (type == a2dSTROKE_ONE_COLOUR)
-            out.WriteAttribute(L"type", L"a2dSTROKE_ONE_COLOUR");
-        else if (type == a2dSTROKE_BITMAP)
-            out.WriteAttribute(L"type", L"a2dSTROKE_BITMAP");
-        data->DoSave(parent, out, a2dXmlSer_attrib, towrite);
-    }
-    out.WriteEndAttributes(false);
-    if (data)
-        data->DoSave(parent, out, a2dXmlSer_Content, towrite);
-    out.WriteEndElement(true);
+    const wxChar* type = nullptr;
+    if (data && data->GetType() == a2dSTROKE_ONE_COLOUR)
+        type = L"a2dSTROKE_ONE_COLOUR";
+    else if (data && data->GetType() == a2dSTROKE_BITMAP)
+        type = L"a2dSTROKE_BITMAP";
+    a2dStyleXml::SaveObject(*this, type, data, parent, out, towrite);
 }
 
 void a2dStroke::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
@@ -233,16 +206,5 @@ void a2dStroke::LoadElement(wxObject* parent, a2dIOHandlerXmlSerIn& parser, cons
         // Read into the data held; other strokes sharing it keep theirs.
         AllocExclusive();
 
-    if (a2dStrokeRefData* data = Data())
-    {
-        data->DoLoad(parent, parser, a2dXmlSer_attrib);
-        parser.Next();
-        data->DoLoad(parent, parser, a2dXmlSer_Content);
-    }
-    else
-    {
-        parser.Next();
-    }
-    parser.Require(END_TAG, elementName);
-    parser.Next();
+    a2dStyleXml::LoadObjectBody(Data(), parent, parser, elementName);
 }

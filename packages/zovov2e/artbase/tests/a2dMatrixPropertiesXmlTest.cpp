@@ -1,19 +1,16 @@
 // Matrix and point properties in a document: the "transform" and "point2d"
 // attributes they write, and what they read back or report.
-#include "testsupport/a2dTestSupport.h"
+#include "a2dSerTestSupport.h"
 
 #include "artbase/a2dMatrixProperties.h"
-#include "general/a2dGeneralGlobal.h"
-#include "xmlparse/a2dIOHandlerXmlSerIn.h"
-#include "xmlparse/a2dIOHandlerXmlSerOut.h"
-#include "xmlparse/a2dXmlString.h"
-
-#include <wx/mstream.h>
 
 #include <string>
 
 namespace
 {
+
+using a2dSerTest::LoadXml;
+using a2dSerTest::SaveXml;
 
 // An object that keeps its matrix and its point in the property list.
 class MatrixHolder : public a2dObject
@@ -48,44 +45,6 @@ private:
 
 A2D_IMPLEMENT_PROPERTY_IDS(MatrixHolder, a2dObject)
 
-// Reads the document's root element into the target.
-class RootReader : public a2dObject
-{
-public:
-    explicit RootReader(a2dObject& target)
-        : m_target(target)
-    {
-    }
-    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
-    {
-        parser.Next();
-        m_target.Load(nullptr, parser);
-    }
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
-
-private:
-    a2dObject& m_target;
-};
-
-std::string Save(a2dObject& object)
-{
-    a2dStringOutputStream stream;
-    a2dIOHandlerXmlSerOut out;
-    EXPECT_TRUE(out.Save(stream, &object));
-    return stream.GetBytes();
-}
-
-bool Load(const std::string& xml, a2dObject& object)
-{
-    a2dTheGeneralGlobal->ClearErrors();
-    wxMemoryInputStream stream(xml.data(), xml.size());
-    a2dIOHandlerXmlSerIn reader;
-    RootReader root(object);
-    return reader.Load(stream, &root);
-}
-
 std::string Holding(const std::string& property)
 {
     return "<o>\n<properties>\n" + property + "\n</properties></o>";
@@ -107,14 +66,14 @@ TEST(a2dMatrixPropertiesXmlTest, AMatrixIsWrittenAsATransformAndReadBackWithSixD
     matrix.SetValue(2, 0, 1234567.5);
     matrix.SetValue(2, 1, -0.25);
     MatrixHolder::MatrixId()->SetPropertyValue(&holder, matrix);
-    const std::string xml = Save(holder);
+    const std::string xml = SaveXml(holder);
     EXPECT_NE(xml.find("<o classname=\"a2dMatrixProperty\" name=\"Matrix\" "
                        "transform=\"matrix( 3 0 0 1 1.23457e+06 -0.25 )\">\n        </o>"),
               std::string::npos)
         << xml;
 
     MatrixHolder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     const a2dAffineMatrix read = MatrixHolder::MatrixId()->GetPropertyValue(&loaded);
     EXPECT_EQ(read.GetValue(0, 0), 3);
@@ -125,12 +84,12 @@ TEST(a2dMatrixPropertiesXmlTest, AMatrixIsWrittenAsATransformAndReadBackWithSixD
 TEST(a2dMatrixPropertiesXmlTest, AnInvalidTransformIsReportedWithItsLineAndAnEmptyOneChangesNothing)
 {
     MatrixHolder loaded;
-    ASSERT_TRUE(Load(Holding("<o classname=\"a2dMatrixProperty\" name=\"Matrix\" transform=\"scale(2\"/>"), loaded));
+    ASSERT_TRUE(LoadXml(Holding("<o classname=\"a2dMatrixProperty\" name=\"Matrix\" transform=\"scale(2\"/>"), loaded));
     EXPECT_EQ(OnlyReport(), "CVG : invalid transform scale(2 at line 3");
     EXPECT_EQ(a2dGeneralGlobal::GetErrors()[0].GetErrorCode(), a2dError_XMLparse.GetErrorCode());
 
     MatrixHolder empty;
-    ASSERT_TRUE(Load(Holding("<o classname=\"a2dMatrixProperty\" name=\"Matrix\" transform=\"\"/>"), empty));
+    ASSERT_TRUE(LoadXml(Holding("<o classname=\"a2dMatrixProperty\" name=\"Matrix\" transform=\"\"/>"), empty));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     ASSERT_NE(empty.FindProperty(MatrixHolder::MatrixId()), nullptr);
     EXPECT_TRUE(MatrixHolder::MatrixId()->GetPropertyValue(&empty).IsIdentity());
@@ -140,13 +99,13 @@ TEST(a2dMatrixPropertiesXmlTest, APointIsWrittenWithIndexAndFlagAndReadBack)
 {
     MatrixHolder holder;
     holder.SetProperty(a2dPoint2DProperty(MatrixHolder::PointId(), wxPoint2DDouble(1.5, -2), 3, true));
-    const std::string xml = Save(holder);
+    const std::string xml = SaveXml(holder);
     EXPECT_NE(xml.find("<o classname=\"a2dPoint2DProperty\" name=\"Point\" point2d=\"point2d( 1.5, -2, 3 )true\">"),
               std::string::npos)
         << xml;
 
     MatrixHolder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     const a2dPoint2DProperty* point =
         dynamic_cast<const a2dPoint2DProperty*>(loaded.FindProperty(MatrixHolder::PointId()));
@@ -164,7 +123,7 @@ TEST(a2dMatrixPropertiesXmlTest, APointTextThatDoesNotParseIsReportedAndNotResto
     {
         SCOPED_TRACE(text);
         MatrixHolder loaded;
-        ASSERT_TRUE(Load(Holding(std::string("<o classname=\"a2dPoint2DProperty\" name=\"Point\" point2d=\"") + text +
+        ASSERT_TRUE(LoadXml(Holding(std::string("<o classname=\"a2dPoint2DProperty\" name=\"Point\" point2d=\"") + text +
                                  "\"/>"),
                          loaded));
         EXPECT_EQ(OnlyReport(), std::string("CVG : invalid point2d ") + text + " at line 3");

@@ -2,6 +2,7 @@
 
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dPinClass.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasGlobal, a2dGeneralGlobal);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasModule, wxModule);
@@ -36,6 +37,7 @@ a2dCanvasModule::a2dCanvasModule()
 
 bool a2dCanvasModule::OnInit()
 {
+    a2dPinClass::InitializeStockClasses();
     a2dCanvasGlobals = new a2dCanvasGlobal;
     return true;
 }
@@ -43,4 +45,5 @@ bool a2dCanvasModule::OnInit()
 void a2dCanvasModule::OnExit()
 {
     a2dCanvasGlobals = nullptr;
+    a2dPinClass::DeleteAll();
 }

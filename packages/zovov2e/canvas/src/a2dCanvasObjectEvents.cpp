@@ -2,6 +2,7 @@
 // of a2dCanvasObject.
 #include "canvas/a2dCanvasObject.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "artbase/a2dStockStyles.h"
 #include "canvas/a2dCanvasObjectEvent.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -32,25 +33,9 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-a2dLayers* LayerSetupOf(const a2dCanvasObject* object)
-{
-    return object->GetRoot() ? object->GetRoot()->GetLayerSetup() : nullptr;
-}
-
-bool SharesData(const wxObject& style, const wxObject* stock)
-{
-    return stock && style.GetRefData() && style.GetRefData() == stock->GetRefData();
-}
-
-std::vector<wxUint16> LayerOrder(const a2dLayers* layers, bool descending)
-{
-    std::vector<wxUint16> order;
-    for (const auto& entry : layers->GetLayerIndex())
-        order.push_back(entry.first);
-    if (descending)
-        std::reverse(order.begin(), order.end());
-    return order;
-}
+using a2dCanvasShared::LayerOrder;
+using a2dCanvasShared::LayerSetupOf;
+using a2dCanvasShared::SharesData;
 
 // The layer test shared by event processing and hit searching.
 bool PassesLayerTest(a2dIterC& ic, a2dCanvasObject* object)

@@ -1,5 +1,6 @@
 #include "canvas/a2dCanvasObjectFilter.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dDrawing.h"
@@ -7,13 +8,7 @@
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dLayers.h"
 
-namespace
-{
-a2dLayers* LayerSetupOf(const a2dCanvasObject* object)
-{
-    return object->GetRoot() ? object->GetRoot()->GetLayerSetup() : nullptr;
-}
-} // namespace
+using a2dCanvasShared::LayerSetupOf;
 
 // ----------------------------------------------------------------------------
 // layer filters

@@ -35,6 +35,30 @@ a2dCanvasObject* CloneObject(const a2dCanvasObject* object, a2dObject::CloneOpti
 {
     return dynamic_cast<a2dCanvasObject*>(object->Clone(options, refs));
 }
+
+// Takes the objects matching the mask out of items into moved, each in front of the one
+// taken before it (reversed) or behind it (in order), and marks them pending.
+void TakeMatching(a2dCanvasObjectList::Container& items, a2dCanvasObjectList::Container& moved,
+                  a2dCanvasObjectFlagsMask mask, bool useCheck, bool reversed)
+{
+    for (auto it = items.begin(); it != items.end();)
+    {
+        a2dCanvasObject* object = it->Get();
+        if (object && useCheck)
+            object->SetCheck(false);
+        if (!object || !object->CheckMask(mask))
+        {
+            ++it;
+            continue;
+        }
+        auto next = std::next(it);
+        moved.splice(reversed ? moved.begin() : moved.end(), items, it);
+        it = next;
+        object->SetPending(true);
+        if (useCheck)
+            object->SetCheck(true);
+    }
+}
 } // namespace
 
 a2dCanvasObjectList* const wxNullCanvasObjectList = &s_nullCanvasObjectList;
@@ -503,49 +527,18 @@ int a2dCanvasObjectList::MoveBy(double dx, double dy, a2dCanvasObjectFlagsMask m
 
 int a2dCanvasObjectList::MoveToBack(a2dCanvasObjectFlagsMask mask, bool useCheck)
 {
-    int count = 0;
-    for (auto it = m_items.begin(); it != m_items.end();)
-    {
-        a2dCanvasObject* object = it->Get();
-        if (object && useCheck)
-            object->SetCheck(false);
-        if (!object || !object->CheckMask(mask))
-        {
-            ++it;
-            continue;
-        }
-        // Each goes in front of the one moved before it.
-        auto next = std::next(it);
-        m_items.splice(m_items.begin(), m_items, it);
-        it = next;
-        object->SetPending(true);
-        if (useCheck)
-            object->SetCheck(true);
-        ++count;
-    }
+    // Each goes in front of the one moved before it.
+    Container moved;
+    TakeMatching(m_items, moved, mask, useCheck, true);
+    const int count = static_cast<int>(moved.size());
+    m_items.splice(m_items.begin(), moved);
     return count;
 }
 
 int a2dCanvasObjectList::MoveToTop(a2dCanvasObjectFlagsMask mask, bool useCheck)
 {
     Container moved;
-    for (auto it = m_items.begin(); it != m_items.end();)
-    {
-        a2dCanvasObject* object = it->Get();
-        if (object && useCheck)
-            object->SetCheck(false);
-        if (!object || !object->CheckMask(mask))
-        {
-            ++it;
-            continue;
-        }
-        auto next = std::next(it);
-        moved.splice(moved.end(), m_items, it);
-        it = next;
-        object->SetPending(true);
-        if (useCheck)
-            object->SetCheck(true);
-    }
+    TakeMatching(m_items, moved, mask, useCheck, false);
     const int count = static_cast<int>(moved.size());
     m_items.splice(m_items.end(), moved);
     return count;
@@ -609,55 +602,40 @@ void a2dCanvasObjectList::Sort()
 
 namespace
 {
-bool XThenY(const a2dCanvasObject* x, const a2dCanvasObject* y)
+// Ascending on the first coordinate (x or y), then on the other, ascending or descending.
+template <bool xFirst, bool thenDescending>
+bool ByPosition(const a2dCanvasObject* x, const a2dCanvasObject* y)
 {
-    if (x->GetPosX() != y->GetPosX())
-        return x->GetPosX() < y->GetPosX();
-    return x->GetPosY() < y->GetPosY();
-}
-
-bool XThenYDescending(const a2dCanvasObject* x, const a2dCanvasObject* y)
-{
-    if (x->GetPosX() != y->GetPosX())
-        return x->GetPosX() < y->GetPosX();
-    return x->GetPosY() > y->GetPosY();
-}
-
-bool YThenX(const a2dCanvasObject* x, const a2dCanvasObject* y)
-{
-    if (x->GetPosY() != y->GetPosY())
-        return x->GetPosY() < y->GetPosY();
-    return x->GetPosX() < y->GetPosX();
-}
-
-bool YThenXDescending(const a2dCanvasObject* x, const a2dCanvasObject* y)
-{
-    if (x->GetPosY() != y->GetPosY())
-        return x->GetPosY() < y->GetPosY();
-    return x->GetPosX() > y->GetPosX();
+    const double x1 = xFirst ? x->GetPosX() : x->GetPosY();
+    const double y1 = xFirst ? y->GetPosX() : y->GetPosY();
+    if (x1 != y1)
+        return x1 < y1;
+    const double x2 = xFirst ? x->GetPosY() : x->GetPosX();
+    const double y2 = xFirst ? y->GetPosY() : y->GetPosX();
+    return thenDescending ? x2 > y2 : x2 < y2;
 }
 } // namespace
 
 void a2dCanvasObjectList::SortByXThenY()
 {
-    SetSortFunction(&XThenY);
+    SetSortFunction(&ByPosition<true, false>);
     Sort();
 }
 
 void a2dCanvasObjectList::SortByXThenYDescending()
 {
-    SetSortFunction(&XThenYDescending);
+    SetSortFunction(&ByPosition<true, true>);
     Sort();
 }
 
 void a2dCanvasObjectList::SortByYThenX()
 {
-    SetSortFunction(&YThenX);
+    SetSortFunction(&ByPosition<false, false>);
     Sort();
 }
 
 void a2dCanvasObjectList::SortByYThenXDescending()
 {
-    SetSortFunction(&YThenXDescending);
+    SetSortFunction(&ByPosition<false, true>);
     Sort();
 }

@@ -1,5 +1,7 @@
 #include "canvas/a2dCanvasObjectPtrProperty.h"
 
+#include "a2dSkipUnreadObject.h"
+
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dPropertyId.h"
 #include "general/a2dRefMap.h"
@@ -111,13 +113,7 @@ void a2dCanvasObjectPtrProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& 
     {
         wxFAIL_MSG("wxStaticCast() used incorrectly");
         delete created;
-        if (a2dTheGeneralGlobal)
-            a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_XMLparse,
-                                                      _("could not create a2dCanvasObject %s, will be skipped line %d"),
-                                                      classname, parser.GetCurrentLineNumber());
-        parser.SkipSubTree();
-        parser.Require(END_TAG, L"o");
-        parser.Next();
+        a2dSkipUnreadObject(parser, _("could not create a2dCanvasObject %s, will be skipped line %d"), classname);
         return;
     }
     m_object = object;

@@ -2,6 +2,9 @@
 // access in view coordinates and snapping of a2dCanvasObject.
 #include "canvas/a2dCanvasObject.h"
 
+#include "a2dCanvasObjectShared.h"
+#include "a2dSnapPins.h"
+
 #include "artbase/a2dStockStyles.h"
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dBoudingBoxProperty.h"
@@ -17,6 +20,7 @@
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dShadowStyleProperty.h"
+#include "canvas/a2dStrokeExtend.h"
 #include "canvas/a2dStyleProperties.h"
 
 #include <algorithm>
@@ -25,24 +29,9 @@
 
 namespace
 {
-bool SharesData(const wxObject& style, const wxObject* stock)
-{
-    return stock && style.GetRefData() && style.GetRefData() == stock->GetRefData();
-}
-
-a2dLayers* LayerSetupOf(const a2dCanvasObject* object)
-{
-    return object->GetRoot() ? object->GetRoot()->GetLayerSetup() : nullptr;
-}
-
-// Raises the extents by one stroke: half its width.
-void ExpandByStroke(const a2dStroke& stroke, float& world, wxUint16& pixel)
-{
-    if (stroke.GetPixelStroke())
-        pixel = std::max<wxUint16>(pixel, static_cast<wxUint16>(static_cast<int>(stroke.GetWidth()) >> 1));
-    else
-        world = std::max(world, stroke.GetWidth() / 2.0f);
-}
+using a2dCanvasShared::LayerOrder;
+using a2dCanvasShared::LayerSetupOf;
+using a2dCanvasShared::SharesData;
 
 // An object held by a property that is drawn and hit with its owner.
 a2dCanvasObject* RenderedPropertyObject(const a2dNamedProperty* property)
@@ -50,17 +39,6 @@ a2dCanvasObject* RenderedPropertyObject(const a2dNamedProperty* property)
     if (!property->IsRenderable() || !property->IsVisible())
         return nullptr;
     return dynamic_cast<a2dCanvasObject*>(property->GetRefObjectOrNull());
-}
-
-// The layer numbers in drawing order (ascending), reversed on request.
-std::vector<wxUint16> LayerOrder(const a2dLayers* layers, bool descending)
-{
-    std::vector<wxUint16> order;
-    for (const auto& entry : layers->GetLayerIndex())
-        order.push_back(entry.first);
-    if (descending)
-        std::reverse(order.begin(), order.end());
-    return order;
 }
 
 a2dHabitat* HabitatOf(const a2dCanvasObject* object)
@@ -110,6 +88,9 @@ bool ShownInOtherPart(const a2dCanvasObject* object, const a2dIterC& ic)
 void a2dCanvasObject::UpdateOwnExtend()
 {
     a2dLayers* layers = LayerSetupOf(this);
+    a2dStrokeExtend extend;
+    extend.Expand(m_worldExtend);
+    extend.Expand(m_pixelExtend);
     bool hasStroke = false;
     for (const auto& property : GetPropertyList())
     {
@@ -126,16 +107,18 @@ void a2dCanvasObject::UpdateOwnExtend()
             if (!stroke.GetRefData())
             {
                 if (layers)
-                    ExpandByStroke(layers->AddIfMissing(m_layer)->GetStroke(), m_worldExtend, m_pixelExtend);
+                    extend.Expand(layers->AddIfMissing(m_layer)->GetStroke());
             }
             else if (!SharesData(stroke, a2dStockTransparentStroke))
-                ExpandByStroke(stroke, m_worldExtend, m_pixelExtend);
+                extend.Expand(stroke);
         }
         else if (m_flags.m_toolOwned && id && (id == PROPID_ToolObject || id == PROPID_ToolDecoration))
             m_flags.m_hasToolObjects = true;
     }
     if (!hasStroke && layers)
-        ExpandByStroke(layers->AddIfMissing(m_layer)->GetStroke(), m_worldExtend, m_pixelExtend);
+        extend.Expand(layers->AddIfMissing(m_layer)->GetStroke());
+    m_worldExtend = extend.GetWorldExtend();
+    m_pixelExtend = extend.GetPixelExtend();
 }
 
 bool a2dCanvasObject::UpdatePropertyObjects(int mode)
@@ -360,18 +343,7 @@ bool a2dCanvasObject::RestrictToObject(a2dIterC& ic, const wxPoint2DDouble& poin
     };
 
     if ((snapToWhat & (0x400 | 0x800)) && m_flags.m_doConnect && HasChildren() && m_flags.m_hasPins)
-        for (const a2dCanvasObjectPtr& child : *m_childobjects)
-        {
-            a2dPin* pin = dynamic_cast<a2dPin*>(child.Get());
-            if (!pin || pin->GetRelease())
-                continue;
-            if (!(snapToWhat & 0x400) && pin->IsConnectedTo())
-                continue;
-            // The pin's position in this object's parent coordinates.
-            double x = pin->GetPosX(), y = pin->GetPosY();
-            m_lworld.TransformPoint(x, y);
-            offer(x, y);
-        }
+        a2dOfferSnapPins(*m_childobjects, m_lworld, snapToWhat, offer);
 
     if (snapToWhat & (0x1 | 0x2))
         offer(GetPosX(), GetPosY());
@@ -593,6 +565,13 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
                 return;
             }
         }
+        // Not filled means transparent, with or without a Fill property.
+        if (!m_flags.m_filled && !fillSet)
+        {
+            if (a2dStockTransparentFill)
+                drawer->SetDrawerFill(*a2dStockTransparentFill);
+            fillSet = true;
+        }
         SetDefaultStyles(this, drawer, fillSet, strokeSet);
         const a2dFill keptFill = drawer->GetDrawerFill();
         const a2dStroke keptStroke = drawer->GetDrawerStroke();
@@ -744,14 +723,25 @@ void a2dCanvasObject::RenderChildObjects(a2dIterC& ic, wxUint8& childKinds, wxUi
                      " a2dIterC::GetPerLayerMode() can only render one layer at the time");
         a2dDrawingPart* part = ic.GetDrawingPart();
         const bool reverse = part && part->GetReverseOrder();
+        // Every layer's pass draws the kinds asked for; the kinds met add up.
+        const wxUint8 wanted = childKinds;
+        wxUint8 met = 0;
         for (wxUint16 layer : LayerOrder(layers, reverse))
         {
             if (part && !part->GetLayerView(layer).DoRenderLayer())
                 continue;
             if (!layers->GetVisible(layer))
                 continue;
-            RenderChildObjectsLayer(ic, childKinds, clipparent);
+            // Each pass draws the children of its own layer; left on the context's
+            // layer, the same children would be drawn once for every layer.
+            const wxUint16 contextLayer = ic.GetLayer();
+            ic.SetLayer(layer);
+            wxUint8 kinds = wanted;
+            RenderChildObjectsLayer(ic, kinds, clipparent);
+            met |= kinds & 0x7;
+            ic.SetLayer(contextLayer);
         }
+        childKinds = static_cast<wxUint8>((wanted & ~0x7) | met);
         return;
     }
     RenderChildObjectsLayer(ic, childKinds, clipparent);

@@ -9,6 +9,7 @@
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
 #include "canvas/a2dVectorPath.h"
+#include "a2dSnapPins.h"
 
 #include <memory>
 
@@ -64,17 +65,7 @@ a2dCanvasObjectList* a2dCanvasObject::GetSnapVpath(wxUint32 snapToWhat)
 {
     a2dVpath points;
     if ((snapToWhat & (0x400 | 0x800)) && HasChildren() && m_flags.m_hasPins)
-        for (const a2dCanvasObjectPtr& child : *m_childobjects)
-        {
-            a2dPin* pin = dynamic_cast<a2dPin*>(child.Get());
-            if (!pin || pin->GetRelease())
-                continue;
-            if (!(snapToWhat & 0x400) && pin->IsConnectedTo())
-                continue;
-            double x = pin->GetPosX(), y = pin->GetPosY();
-            m_lworld.TransformPoint(x, y);
-            points.MoveTo(x, y);
-        }
+        a2dOfferSnapPins(*m_childobjects, m_lworld, snapToWhat, [&](double x, double y) { points.MoveTo(x, y); });
 
     if (snapToWhat & (0x1 | 0x2))
         points.MoveTo(GetPosX(), GetPosY());

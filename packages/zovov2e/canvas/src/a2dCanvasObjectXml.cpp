@@ -2,6 +2,9 @@
 // "inherit" styles), its properties and its child objects inside its "o" element.
 #include "canvas/a2dCanvasObject.h"
 
+#include "a2dCanvasObjectShared.h"
+#include "a2dSkipUnreadObject.h"
+
 #include "artbase/a2dStockStyles.h"
 #include "artbase/a2dTransformSyntax.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -20,6 +23,7 @@
 
 namespace
 {
+using a2dCanvasShared::SharesData;
 
 // One flag of the "flags" attribute.
 struct FlagToken
@@ -86,11 +90,6 @@ enum : wxUint8
 };
 
 const wxChar* const blanks = L" \t\r\n";
-
-bool SharesData(const wxObject& style, const wxObject* stock)
-{
-    return stock && style.GetRefData() && style.GetRefData() == stock->GetRefData();
-}
 
 void ReportParseError(const wxString& message)
 {
@@ -456,13 +455,7 @@ void a2dCanvasObject::LoadProperties(a2dIOHandlerXmlSerIn& parser)
         }
 
         delete created;
-        if (a2dTheGeneralGlobal)
-            a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_XMLparse,
-                                                      _("could not create a2dNamedProperty %s, will be skipped line %d"),
-                                                      classname, parser.GetCurrentLineNumber());
-        parser.SkipSubTree();
-        parser.Require(END_TAG, L"o");
-        parser.Next();
+        a2dSkipUnreadObject(parser, _("could not create a2dNamedProperty %s, will be skipped line %d"), classname);
     }
     parser.Require(END_TAG, L"properties");
     parser.Next();
@@ -497,12 +490,6 @@ void a2dCanvasObject::LoadChildren(a2dIOHandlerXmlSerIn& parser)
         }
 
         delete created;
-        if (a2dTheGeneralGlobal)
-            a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_XMLparse,
-                                                      _("could not create a2dCanvasObject %s, will be skipped line %d"),
-                                                      classname, parser.GetCurrentLineNumber());
-        parser.SkipSubTree();
-        parser.Require(END_TAG, L"o");
-        parser.Next();
+        a2dSkipUnreadObject(parser, _("could not create a2dCanvasObject %s, will be skipped line %d"), classname);
     }
 }

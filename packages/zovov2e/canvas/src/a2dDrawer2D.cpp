@@ -100,8 +100,44 @@ void a2dDrawer2D::PushTransform(const a2dAffineMatrix& matrix)
 void a2dDrawer2D::PopTransform()
 {
     wxCHECK_RET(!m_transformStack.empty(), "transform stack is empty");
+    if (!m_identityDepths.empty() && m_identityDepths.back() == m_transformStack.size())
+    {
+        m_identityDepths.pop_back();
+        EndPixelMode();
+    }
     m_usertoworld = m_transformStack.back();
     m_transformStack.pop_back();
+}
+
+void a2dDrawer2D::PushIdentityTransform()
+{
+    m_transformStack.push_back(m_usertoworld);
+    m_usertoworld = a2dAffineMatrix();
+    m_identityDepths.push_back(m_transformStack.size());
+    BeginPixelMode();
+}
+
+void a2dDrawer2D::OverRuleFixedStyle()
+{
+    if (!IsFixedStyle() || m_overRuled)
+        return;
+    m_overRuled = true;
+    m_overRuledFill = m_currentfill;
+    m_overRuledStroke = m_currentstroke;
+    m_overRuledStyle = m_drawstyle;
+    m_drawstyle = a2dFILLED;
+}
+
+void a2dDrawer2D::ReStoreFixedStyle()
+{
+    if (!m_overRuled)
+        return;
+    m_overRuled = false;
+    // The setters refuse in a fixed style: restore the styles first.
+    m_drawstyle = a2dFILLED;
+    SetDrawerFill(m_overRuledFill);
+    SetDrawerStroke(m_overRuledStroke);
+    m_drawstyle = m_overRuledStyle;
 }
 
 void a2dDrawer2D::EndPixelMode()
@@ -160,6 +196,25 @@ void a2dDrawer2D::DrawLine(double x1, double y1, double x2, double y2)
 {
     if (!m_disableDrawing)
         DoDrawLine(x1, y1, x2, y2);
+}
+
+void a2dDrawer2D::DrawCircle(double x, double y, double radius)
+{
+    if (!m_disableDrawing)
+        DoDrawCircle(x, y, radius);
+}
+
+void a2dDrawer2D::DrawXCross(double x, double y, double width, double height)
+{
+    const double hw = width / 2.0;
+    const double hh = height / 2.0;
+    DrawLine(x - hw, y - hh, x + hw, y + hh);
+    DrawLine(x - hw, y + hh, x + hw, y - hh);
+}
+
+void a2dDrawer2D::DoDrawCircle(double x, double y, double radius)
+{
+    DoDrawRoundedRectangle(x - radius, y - radius, 2.0 * radius, 2.0 * radius, radius);
 }
 
 a2dBlindDrawer2D::a2dBlindDrawer2D(int width, int height)

@@ -11,8 +11,14 @@
 wxIMPLEMENT_DYNAMIC_CLASS(a2dPin, a2dCanvasObject);
 
 a2dPin::a2dPin()
-    : m_width(0.0), m_height(0.0), m_radius(0.0), m_parent(nullptr), m_pinclass(nullptr)
+    : m_width(0.0), m_height(0.0), m_radius(0.0), m_parent(nullptr), m_pinclass(a2dPinClass::Standard)
 {
+    if (m_pinclass)
+    {
+        const a2dPin* look = m_pinclass->GetPinTemplate();
+        m_width = look->GetWidth();
+        m_height = look->GetHeight();
+    }
 }
 
 a2dPin::a2dPin(a2dCanvasObject* parent, const wxString& name, a2dPinClass* pinClass, double x,
@@ -94,6 +100,23 @@ bool a2dPin::IsSameLocation(a2dPin* other, double margin) const
     return std::fabs(here.m_x - there.m_x) < margin && std::fabs(here.m_y - there.m_y) < margin;
 }
 
+void a2dPin::SetParent(a2dCanvasObject* parent)
+{
+    m_parent = parent;
+    UpdateConnectedState();
+}
+
+void a2dPin::UpdateConnectedState()
+{
+    m_renderState = IsConnectedTo() ? a2dPinStateConnected : a2dPinStateUnconnected;
+}
+
+void a2dPin::SetRenderState(a2dPinState state)
+{
+    m_renderState = state;
+    SetPending(true);
+}
+
 void a2dPin::ConnectTo(a2dPin* other)
 {
     wxCHECK_RET(other, "connect pin should not be NULL");
@@ -102,6 +125,37 @@ void a2dPin::ConnectTo(a2dPin* other)
         return;
     m_connections.insert(m_connections.begin(), other);
     other->m_connections.insert(other->m_connections.begin(), this);
+    m_renderState = a2dPinStateConnected;
+    other->m_renderState = a2dPinStateConnected;
+}
+
+void a2dPin::RemoveNullConnections()
+{
+    m_connections.erase(std::remove(m_connections.begin(), m_connections.end(), nullptr), m_connections.end());
+}
+
+a2dPin* a2dPin::FindMisplacedPin() const
+{
+    const a2dHabitat* habitat = GetHabitat();
+    double dx = habitat ? habitat->ACCUR() : 1e-10; // a new habitat's accuracy
+    double dy = dx;
+    a2dPin* misplaced = nullptr;
+    const wxPoint2DDouble here = GetAbsXY();
+    for (a2dPin* other : m_connections)
+    {
+        if (!other || other->GetRelease())
+            continue;
+        const wxPoint2DDouble there = other->GetAbsXY();
+        const double distx = std::fabs(here.m_x - there.m_x);
+        const double disty = std::fabs(here.m_y - there.m_y);
+        if (distx > dx || disty > dy)
+        {
+            misplaced = other;
+            dx = distx;
+            dy = disty;
+        }
+    }
+    return misplaced;
 }
 
 void a2dPin::Disconnect(a2dPin* other)
@@ -113,13 +167,19 @@ void a2dPin::Disconnect(a2dPin* other)
     {
         forget(m_connections, other);
         forget(other->m_connections, this);
+        other->UpdateConnectedState();
+        UpdateConnectedState();
         return;
     }
     const std::vector<a2dPin*> connected = m_connections;
     m_connections.clear();
     for (a2dPin* pin : connected)
         if (pin)
+        {
             forget(pin->m_connections, this);
+            pin->UpdateConnectedState();
+        }
+    UpdateConnectedState();
 }
 
 a2dPin* a2dPin::IsConnectedTo(a2dPin* other) const

@@ -1,5 +1,6 @@
 #include "canvas/a2dRect.h"
 
+#include "a2dContourGeometry.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
@@ -58,8 +59,8 @@ void a2dRect::SetContourWidth(double width)
 a2dBoundingBox a2dRect::DoGetUnTransformedBbox(int) const
 {
     a2dBoundingBox box(0.0, 0.0, m_width, m_height);
-    // The contour lies half outside the rectangle; an inward radius keeps the corners.
-    box.Enlarge(std::max(0.0, m_contourwidth / 2.0));
+    // An inward radius keeps the corners.
+    a2dEnlargeByContour(box, m_contourwidth);
     return box;
 }
 
@@ -71,7 +72,7 @@ void a2dRect::DoRender(a2dIterC& ic, wxUint8)
 
 bool a2dRect::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
 {
-    const double margin = ic.GetHitMarginWorld() + ic.GetTransformStrokeWidth() + m_contourwidth / 2.0;
+    const double margin = a2dContourHitMargin(ic, m_contourwidth);
     const double minx = std::min(0.0, m_width), maxx = std::max(0.0, m_width);
     const double miny = std::min(0.0, m_height), maxy = std::max(0.0, m_height);
     const double x = hitEvent.m_x, y = hitEvent.m_y;

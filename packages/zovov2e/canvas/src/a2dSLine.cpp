@@ -1,5 +1,6 @@
 #include "canvas/a2dSLine.h"
 
+#include "a2dContourGeometry.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
@@ -47,7 +48,7 @@ void a2dSLine::SetContourWidth(double width)
 a2dBoundingBox a2dSLine::DoGetUnTransformedBbox(int) const
 {
     a2dBoundingBox box(m_x1, m_y1, m_x2, m_y2);
-    box.Enlarge(std::max(0.0, m_contourwidth / 2.0));
+    a2dEnlargeByContour(box, m_contourwidth);
     return box;
 }
 
@@ -59,7 +60,7 @@ void a2dSLine::DoRender(a2dIterC& ic, wxUint8)
 
 bool a2dSLine::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
 {
-    const double margin = ic.GetHitMarginWorld() + ic.GetTransformStrokeWidth() + m_contourwidth / 2.0;
+    const double margin = a2dContourHitMargin(ic, m_contourwidth);
     const double dx = m_x2 - m_x1, dy = m_y2 - m_y1;
     const double length2 = dx * dx + dy * dy;
     double t = 0.0;

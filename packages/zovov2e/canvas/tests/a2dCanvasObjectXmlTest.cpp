@@ -5,6 +5,8 @@
 #include "a2dCanvasTestObjects.h"
 #include "a2dCanvasXmlTestSupport.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPinClass.h"
 
 #include <functional>
 
@@ -344,6 +346,77 @@ TEST(a2dCanvasObjectXmlTest, TreeRoundTrip)
     EXPECT_EQ(ChildAt(loadedFirst, 1)->GetPosX(), 7);
 
     EXPECT_EQ(SaveXml(*loaded), xml);
+}
+
+// Pins joined across the tree (one with two partners, the others with one) are
+// joined again after loading, each pair once, and the tree writes the same bytes.
+TEST(a2dCanvasObjectXmlTest, TreeWithConnectedPinsRoundTrip)
+{
+    a2dPinClass::InitializeStockClasses();
+    ObjectPtr root = new a2dCanvasObject();
+    a2dCanvasObject* objects[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        objects[i] = new TestRect(10.0 * i, 0, 5, 5);
+        objects[i]->SetName(wxString::Format("o%d", i));
+        root->Append(objects[i]);
+    }
+    auto addPin = [](a2dCanvasObject* parent, const char* name, double x) {
+        a2dPin* pin = new a2dPin(parent, name, a2dPinClass::Standard, x, 2.5, 0, 8, 8);
+        parent->Append(pin);
+        return pin;
+    };
+    a2dPin* hub = addPin(objects[0], "hub", 5);
+    a2dPin* left = addPin(objects[1], "left", 0);
+    a2dPin* right = addPin(objects[2], "right", 0);
+    a2dPin* out = addPin(objects[1], "out", 5);
+    a2dPin* in = addPin(objects[2], "in", 5);
+    hub->ConnectTo(left);
+    hub->ConnectTo(right);
+    out->ConnectTo(in);
+
+    const std::string xml = SaveXml(*root);
+    EXPECT_NE(xml.find("<connect resolveid=\""), std::string::npos);
+    EXPECT_NE(xml.find(" resolveid=\""), std::string::npos);
+
+    ObjectPtr loaded = LoadXml(xml);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(a2dGeneralGlobal::GetErrors().empty()) << Reports();
+    auto pinNamed = [&](int object, const char* name) -> a2dPin* {
+        a2dCanvasObject* parent = ChildAt(loaded, object);
+        if (!parent)
+            return nullptr;
+        for (const a2dCanvasObjectPtr& child : *parent->GetChildObjectList())
+            if (a2dPin* pin = dynamic_cast<a2dPin*>(child.Get()))
+                if (pin->GetName() == name)
+                    return pin;
+        return nullptr;
+    };
+    a2dPin* loadedHub = pinNamed(0, "hub");
+    a2dPin* loadedLeft = pinNamed(1, "left");
+    a2dPin* loadedRight = pinNamed(2, "right");
+    a2dPin* loadedOut = pinNamed(1, "out");
+    a2dPin* loadedIn = pinNamed(2, "in");
+    ASSERT_TRUE(loadedHub && loadedLeft && loadedRight && loadedOut && loadedIn);
+    // The same partners in the same order, each connection once.
+    EXPECT_EQ(loadedHub->GetConnectedPins(), (std::vector<a2dPin*>{ loadedRight, loadedLeft }));
+    EXPECT_EQ(loadedLeft->GetConnectedPins(), std::vector<a2dPin*>{ loadedHub });
+    EXPECT_EQ(loadedRight->GetConnectedPins(), std::vector<a2dPin*>{ loadedHub });
+    EXPECT_EQ(loadedOut->GetConnectedPins(), std::vector<a2dPin*>{ loadedIn });
+    EXPECT_EQ(loadedIn->GetConnectedPins(), std::vector<a2dPin*>{ loadedOut });
+    EXPECT_EQ(loadedHub->GetParent(), ChildAt(loaded, 0));
+    EXPECT_TRUE(ChildAt(loaded, 2)->HasPins());
+
+    EXPECT_EQ(SaveXml(*loaded), xml);
+    // Saved again (marks taken off first), the original writes the same bytes too.
+    root->SetCheck(false);
+    for (a2dCanvasObject* object : objects)
+    {
+        object->SetCheck(false);
+        for (const a2dCanvasObjectPtr& child : *object->GetChildObjectList())
+            child->SetCheck(false);
+    }
+    EXPECT_EQ(SaveXml(*root), xml);
 }
 
 TEST(a2dCanvasObjectXmlTest, ReferenceAheadOfItsObject)

@@ -107,6 +107,23 @@ protected:
         m_top->Append(wire);
         return wire;
     }
+    // Box "left" at (0, 0) with "out" on its right edge, box "right" at (rightX, 0)
+    // with "in" on its left edge.
+    struct Facing
+    {
+        PinBox* left;
+        PinBox* right;
+        a2dPin* out;
+        a2dPin* in;
+    };
+    Facing FacingPins(double rightX = 10, bool withUndo = false)
+    {
+        PinBox* left = Box("left", 0, 0);
+        PinBox* right = Box("right", rightX, 0);
+        a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get(), withUndo);
+        a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get(), withUndo);
+        return { left, right, out, in };
+    }
     a2dCanvasCommandProcessor* Commands() const { return m_drawing->GetCanvasCommandProcessor(); }
     // The visited flags the searches leave behind.
     void ClearBins()
@@ -238,11 +255,8 @@ TEST_F(a2dCanvasPinsTest, ShowPinsAndTransparentPins)
 
 TEST_F(a2dCanvasPinsTest, ConnectedPinsKnowEachOther)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 10, 0);
+    auto [left, right, out, in] = FacingPins();
     PinBox* far = Box("far", 30, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get());
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get());
     a2dPin* away = far->AddPin("in", 0, 5, 0, m_class.get());
 
     A2D_EXPECT_NO_ASSERT(left->ConnectPins(m_top, out, in));
@@ -268,10 +282,7 @@ TEST_F(a2dCanvasPinsTest, ConnectedPinsKnowEachOther)
 
 TEST_F(a2dCanvasPinsTest, MayConnectToFollowsTheGeneratorOfTheOwnClass)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 10, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get());
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get());
+    auto [left, right, out, in] = FacingPins();
     EXPECT_TRUE(out->MayConnectTo(in));
 
     a2dPinClass lonely("lonely");
@@ -285,10 +296,7 @@ TEST_F(a2dCanvasPinsTest, MayConnectToFollowsTheGeneratorOfTheOwnClass)
 
 TEST_F(a2dCanvasPinsTest, ConnectWithJoinsCoincidingPins)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 10, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get());
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get());
+    auto [left, right, out, in] = FacingPins();
     right->AddPin("far", 10, 5, 0, m_class.get());
 
     EXPECT_FALSE(left->ConnectWith(m_top, left));
@@ -303,11 +311,8 @@ TEST_F(a2dCanvasPinsTest, ConnectWithJoinsCoincidingPins)
 
 TEST_F(a2dCanvasPinsTest, ConnectWithLeavesPinsThatAreBothConnectedElsewhere)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 10, 0);
+    auto [left, right, out, in] = FacingPins();
     PinBox* third = Box("third", 20, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get());
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get());
     a2dPin* elsewhere1 = third->AddPin("a", 0, 0, 0, m_class.get());
     a2dPin* elsewhere2 = third->AddPin("b", 0, 1, 0, m_class.get());
     out->ConnectTo(elsewhere1);
@@ -326,10 +331,7 @@ TEST_F(a2dCanvasPinsTest, ConnectWithLeavesPinsThatAreBothConnectedElsewhere)
 
 TEST_F(a2dCanvasPinsTest, ConnectWithNamedPinApartCreatesAWire)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 40, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get());
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get());
+    auto [left, right, out, in] = FacingPins(40);
     const size_t before = m_top->GetChildObjectsCount();
 
     EXPECT_TRUE(left->ConnectWith(m_top, right, "in", 0.5));
@@ -351,11 +353,8 @@ TEST_F(a2dCanvasPinsTest, ConnectWithNamedPinApartCreatesAWire)
 
 TEST_F(a2dCanvasPinsTest, ConnectOrCreateWireAndConnectWithAll)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 10, 0);
+    auto [left, right, out, in] = FacingPins();
     PinBox* far = Box("far", 50, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get());
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get());
     a2dPin* away = far->AddPin("in", 0, 5, 0, m_class.get());
 
     left->ConnectWithAll(m_top);
@@ -376,10 +375,7 @@ TEST_F(a2dCanvasPinsTest, ConnectOrCreateWireAndConnectWithAll)
 
 TEST_F(a2dCanvasPinsTest, CreateWiresOnPinsReplacesDirectConnections)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 10, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get());
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get());
+    auto [left, right, out, in] = FacingPins();
     out->ConnectTo(in);
 
     EXPECT_TRUE(left->CreateWiresOnPins(m_top, true));
@@ -406,10 +402,7 @@ TEST_F(a2dCanvasPinsTest, CreateWiresOnPinsReplacesDirectConnections)
 
 TEST_F(a2dCanvasPinsTest, UndoAndRedoOfConnectAndDisconnect)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 10, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get(), true);
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get(), true);
+    auto [left, right, out, in] = FacingPins(10, true);
     ASSERT_EQ(left->IndexOf(out), 0);
 
     left->ConnectPins(m_top, out, in, true);
@@ -457,10 +450,7 @@ TEST_F(a2dCanvasPinsTest, UndoneAddedPinComesBackOnce)
 
 TEST_F(a2dCanvasPinsTest, DisConnectWithoutOtherDisconnectsAllAndAnswersFalse)
 {
-    PinBox* left = Box("left", 0, 0);
-    PinBox* right = Box("right", 10, 0);
-    a2dPin* out = left->AddPin("out", 10, 5, 0, m_class.get());
-    a2dPin* in = right->AddPin("in", 0, 5, 0, m_class.get());
+    auto [left, right, out, in] = FacingPins();
     out->ConnectTo(in);
     EXPECT_FALSE(left->DisConnectWith());
     EXPECT_EQ(in->IsConnectedTo(), nullptr);

@@ -1,6 +1,6 @@
 // The canvas property classes: style pairs and shadows, clip paths, object
 // references, tag lists and boxes; their text forms, copies and XML form.
-#include "testsupport/a2dTestSupport.h"
+#include "a2dSerTestSupport.h"
 
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dBoudingBoxProperty.h"
@@ -23,6 +23,9 @@
 
 namespace
 {
+
+using a2dSerTest::LoadXml;
+using a2dSerTest::SaveXml;
 
 // A polygon that writes its points as one attribute, so that the clip-path XML
 // does not depend on how canvas objects write themselves.
@@ -180,41 +183,6 @@ private:
 
 A2D_IMPLEMENT_PROPERTY_IDS(Holder, a2dObject)
 
-// Reads the document's root element into the target.
-class RootReader : public a2dObject
-{
-public:
-    explicit RootReader(a2dObject& target) : m_target(target) {}
-    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
-    {
-        parser.Next();
-        m_target.Load(nullptr, parser);
-    }
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
-
-private:
-    a2dObject& m_target;
-};
-
-std::string Save(a2dObject& object)
-{
-    a2dStringOutputStream stream;
-    a2dIOHandlerXmlSerOut out;
-    EXPECT_TRUE(out.Save(stream, &object));
-    return stream.GetBytes();
-}
-
-bool Load(const std::string& xml, a2dObject& object)
-{
-    a2dTheGeneralGlobal->ClearErrors();
-    wxMemoryInputStream stream(xml.data(), xml.size());
-    a2dIOHandlerXmlSerIn reader;
-    RootReader root(object);
-    return reader.Load(stream, &root);
-}
-
 // The document of a holder with these property elements.
 std::string Holding(const std::string& properties)
 {
@@ -303,18 +271,18 @@ TEST_F(a2dCanvasPropertiesXmlTest, AnEmptyStylePairIsAnElementWithoutContent)
                                          "        <o classname=\"a2dShadowStyleProperty\" name=\"Shadow\" "
                                          "depth=\"2.5\" angle=\"45\">\n"
                                          "        </o>\n");
-    const std::string xml = Save(holder);
+    const std::string xml = SaveXml(holder);
     EXPECT_EQ(xml, expected);
 
     Holder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     a2dShadowStyleProperty* shadow = Find<a2dShadowStyleProperty>(loaded, Holder::ShadowId());
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->GetDepth(), 2.5);
     EXPECT_EQ(shadow->GetAngle(), 45.0);
     EXPECT_TRUE(shadow->IsEmpty());
-    EXPECT_EQ(Save(loaded), expected);
+    EXPECT_EQ(SaveXml(loaded), expected);
 }
 
 TEST_F(a2dCanvasPropertiesXmlTest, StylesAreWrittenAsTheirOwnElementsAndReadBack)
@@ -324,7 +292,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, StylesAreWrittenAsTheirOwnElementsAndReadBack
     shadow->SetFill(a2dFill(wxColour(255, 0, 0)));
     shadow->SetStroke(wxColour(0, 0, 255), 2.0f);
     holder.AddProperty(shadow);
-    const std::string xml = Save(holder);
+    const std::string xml = SaveXml(holder);
     const std::string head = "<o classname=\"a2dShadowStyleProperty\" name=\"Shadow\" depth=\"1\" angle=\"30\">";
     EXPECT_NE(xml.find(head), std::string::npos) << xml;
     const size_t fill = xml.find("<o classname=\"a2dFill\"");
@@ -334,7 +302,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, StylesAreWrittenAsTheirOwnElementsAndReadBack
     EXPECT_LT(fill, stroke);
 
     Holder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     const a2dShadowStyleProperty* read = Find<a2dShadowStyleProperty>(loaded, Holder::ShadowId());
     ASSERT_NE(read, nullptr);
@@ -342,7 +310,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, StylesAreWrittenAsTheirOwnElementsAndReadBack
     EXPECT_EQ(read->GetStroke().GetColour(), wxColour(0, 0, 255));
     EXPECT_DOUBLE_EQ(read->GetStroke().GetWidth(), 2.0);
     EXPECT_EQ(read->GetDepth(), 1.0);
-    EXPECT_EQ(Save(loaded), xml);
+    EXPECT_EQ(SaveXml(loaded), xml);
 }
 
 TEST_F(a2dCanvasPropertiesXmlTest, AShadowWithoutAngleReadsZeroAndReadingGoesOn)
@@ -351,7 +319,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, AShadowWithoutAngleReadsZeroAndReadingGoesOn)
     const std::string xml = Holding("<o classname=\"a2dShadowStyleProperty\" name=\"Shadow\" depth=\"4\">\n</o>\n"
                                     "<o classname=\"a2dTagVecProperty\" name=\"Tags\"><tag v=\"9\"/></o>\n");
     Holder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     const a2dShadowStyleProperty* shadow = Find<a2dShadowStyleProperty>(loaded, Holder::ShadowId());
     ASSERT_NE(shadow, nullptr);
@@ -380,12 +348,12 @@ TEST_F(a2dCanvasPropertiesXmlTest, AClipPathIsWrittenWithItsPolygonAndReadBack)
     std::string xml;
     {
         a2dTest::CommaLocale comma;
-        xml = Save(holder);
+        xml = SaveXml(holder);
     }
     EXPECT_EQ(xml, expected);
 
     Holder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     const a2dClipPathProperty* clip = Find<a2dClipPathProperty>(loaded, Holder::ClipId());
     ASSERT_NE(clip, nullptr);
@@ -394,7 +362,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, AClipPathIsWrittenWithItsPolygonAndReadBack)
     EXPECT_EQ(clip->GetRefObject(), clip->GetClipObject());
     EXPECT_FALSE(clip->GetVisible());
     EXPECT_TRUE(clip->GetCanRender());
-    EXPECT_EQ(Save(loaded), expected);
+    EXPECT_EQ(SaveXml(loaded), expected);
 }
 
 TEST_F(a2dCanvasPropertiesXmlTest, AClipPathWithoutPolygonIsNotWrittenAndDoesNotEndALoad)
@@ -402,7 +370,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, AClipPathWithoutPolygonIsNotWrittenAndDoesNot
     Holder holder;
     holder.AddProperty(new a2dClipPathProperty(Holder::ClipId(), nullptr));
     holder.AddProperty(new a2dTagVecProperty(Holder::TagsId(), a2dTagVec({ 5 })));
-    const std::string xml = Save(holder);
+    const std::string xml = SaveXml(holder);
     EXPECT_EQ(xml.find("a2dClipPathProperty"), std::string::npos) << xml;
 
     // Files that hold one anyway, empty or naming "ref", load on.
@@ -411,7 +379,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, AClipPathWithoutPolygonIsNotWrittenAndDoesNot
                                       "<o classname=\"ref\" refid=\"12\"><x/></o>\n</o>\n"
                                       "<o classname=\"a2dTagVecProperty\" name=\"Tags\"><tag v=\"5\"/></o>\n");
     Holder loaded;
-    ASSERT_TRUE(Load(older, loaded));
+    ASSERT_TRUE(LoadXml(older, loaded));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     const a2dClipPathProperty* clip = Find<a2dClipPathProperty>(loaded, Holder::ClipId());
     ASSERT_NE(clip, nullptr);
@@ -427,7 +395,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, AClipPolygonOfAnUnknownClassIsSkippedWithAnEr
                                     "<o classname=\"NoSuchPolygon\"><y/></o>\n</o>\n"
                                     "<o classname=\"a2dTagVecProperty\" name=\"Tags\"><tag v=\"6\"/></o>\n");
     Holder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     EXPECT_TRUE(a2dTest::LogContains("could not create a2dPolygonL from NoSuchPolygon, will be skipped line 6",
                                      wxLOG_Error));
     const a2dClipPathProperty* clip = Find<a2dClipPathProperty>(loaded, Holder::ClipId());
@@ -501,13 +469,13 @@ TEST_F(a2dCanvasPropertiesXmlTest, AReferenceWritesItsObjectAndReadsBackSharedOn
     Holder holder;
     LabelObject* object = new LabelObject("first");
     holder.AddProperty(new a2dCanvasObjectPtrProperty(Holder::ObjectId(), object, true, true));
-    std::string xml = Save(holder);
+    std::string xml = SaveXml(holder);
     EXPECT_EQ(xml, Holding("        <o classname=\"a2dCanvasObjectPtrProperty\" name=\"Object\">\n"
                            "            <o classname=\"LabelObject\" label=\"first\">\n"
                            "            </o>\n"
                            "        </o>\n"));
     Holder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     const a2dCanvasObjectPtrProperty* read = Find<a2dCanvasObjectPtrProperty>(loaded, Holder::ObjectId());
     ASSERT_NE(read, nullptr);
     ASSERT_NE(read->GetCanvasObject(), nullptr);
@@ -521,10 +489,10 @@ TEST_F(a2dCanvasPropertiesXmlTest, AReferenceWritesItsObjectAndReadsBackSharedOn
     LabelObject* shared = new LabelObject("shared");
     both.AddProperty(new a2dCanvasObjectPtrProperty(Holder::ObjectId(), shared));
     both.AddProperty(new a2dCanvasObjectPtrProperty(Holder::SecondObjectId(), shared));
-    xml = Save(both);
+    xml = SaveXml(both);
     EXPECT_NE(xml.find("refid="), std::string::npos) << xml;
     Holder twice;
-    ASSERT_TRUE(Load(xml, twice)) << xml;
+    ASSERT_TRUE(LoadXml(xml, twice)) << xml;
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u) << xml;
     const a2dCanvasObjectPtrProperty* first = Find<a2dCanvasObjectPtrProperty>(twice, Holder::ObjectId());
     const a2dCanvasObjectPtrProperty* second = Find<a2dCanvasObjectPtrProperty>(twice, Holder::SecondObjectId());
@@ -540,7 +508,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, AReferenceToAnObjectThatIsNoCanvasObjectIsSki
                                     "<o classname=\"Holder\"><z/></o>\n</o>\n"
                                     "<o classname=\"a2dTagVecProperty\" name=\"Tags\"><tag v=\"1\"/></o>\n");
     Holder loaded;
-    A2D_EXPECT_ASSERT(EXPECT_TRUE(Load(xml, loaded)), "wxStaticCast() used incorrectly");
+    A2D_EXPECT_ASSERT(EXPECT_TRUE(LoadXml(xml, loaded)), "wxStaticCast() used incorrectly");
     ASSERT_EQ(a2dGeneralGlobal::GetErrors().size(), 1u);
     EXPECT_EQ(a2dGeneralGlobal::GetErrors()[0].GetErrorMessage().utf8_string(),
               "could not create a2dCanvasObject Holder, will be skipped line 6");
@@ -565,22 +533,22 @@ TEST_F(a2dCanvasPropertiesXmlTest, TagsAreWrittenAsClosedElementsInOrderAndCutTo
                                          "            <tag v=\"2\"/>\n"
                                          "            <tag v=\"3\"/>\n"
                                          "        </o>\n");
-    const std::string xml = Save(holder);
+    const std::string xml = SaveXml(holder);
     EXPECT_EQ(xml, expected);
     Holder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     ASSERT_NE(Find<a2dTagVecProperty>(loaded, Holder::TagsId()), nullptr);
     EXPECT_EQ(Find<a2dTagVecProperty>(loaded, Holder::TagsId())->GetValue(), a2dTagVec({ 1, 2, 3 }));
 
     Holder cut;
-    ASSERT_TRUE(Load(Holding("<o classname=\"a2dTagVecProperty\" name=\"Tags\">"
+    ASSERT_TRUE(LoadXml(Holding("<o classname=\"a2dTagVecProperty\" name=\"Tags\">"
                              "<tag v=\"300\"/><tag/></o>\n"),
                      cut));
     EXPECT_EQ(Find<a2dTagVecProperty>(cut, Holder::TagsId())->GetValue(), a2dTagVec({ 44, 0 }));
 
     // A tag with content is malformed: the load fails.
     Holder broken;
-    EXPECT_FALSE(Load(Holding("<o classname=\"a2dTagVecProperty\" name=\"Tags\">"
+    EXPECT_FALSE(LoadXml(Holding("<o classname=\"a2dTagVecProperty\" name=\"Tags\">"
                               "<tag v=\"1\"><x/></tag></o>\n"),
                       broken));
 }
@@ -644,10 +612,10 @@ TEST_F(a2dCanvasPropertiesXmlTest, ABoxHasFourNumbersAsTextAndInItsFile)
     const std::string expected = Holding("        <o classname=\"a2dBoudingBoxProperty\" name=\"Box\" "
                                          "value=\"-1.5 0 10 5\">\n"
                                          "        </o>\n");
-    const std::string xml = Save(holder);
+    const std::string xml = SaveXml(holder);
     EXPECT_EQ(xml, expected);
     Holder loaded;
-    ASSERT_TRUE(Load(xml, loaded));
+    ASSERT_TRUE(LoadXml(xml, loaded));
     ASSERT_NE(Find<a2dBoudingBoxProperty>(loaded, Holder::BoxId()), nullptr);
     EXPECT_EQ(Find<a2dBoudingBoxProperty>(loaded, Holder::BoxId())->GetValue(), a2dBoundingBox(-1.5, 0, 10, 5));
 }

@@ -61,6 +61,31 @@ TEST(a2dCanvasObjectUpdateTest, StrokeWidthsGiveTheExtentsAndChildrenTheBox)
     EXPECT_EQ(empty->GetBbox(), a2dBoundingBox(3, 4));
 }
 
+TEST(a2dCanvasObjectUpdateTest, ChildOnlyTranslateFollowsThePositionOnly)
+{
+    // A parent turned and scaled; one child follows the whole matrix, the other only
+    // the parent's position.
+    a2dCanvasObjectPtr parent = new a2dCanvasObject();
+    parent->SetTransformMatrix(100, 0, 2, 2, 90);
+    RenderRect* follows = new RenderRect("follows", 0, 0, 10, 10);
+    RenderRect* translated = new RenderRect("translated", 5, 5, 10, 10);
+    translated->SetChildOnlyTranslate(true);
+    parent->Append(follows);
+    parent->Append(translated);
+    parent->Update(a2dCanvasObject::updatemask_force);
+    // follows: (0,0)-(10,10) scaled by 2, turned a quarter: x in [80, 100], y in [0, 20];
+    // translated: (5,5)-(15,15) moved by (100, 0).
+    const a2dBoundingBox& box = parent->GetBbox();
+    EXPECT_NEAR(box.GetMinX(), 80.0, 1e-9);
+    EXPECT_NEAR(box.GetMinY(), 0.0, 1e-9);
+    EXPECT_NEAR(box.GetMaxX(), 115.0, 1e-9);
+    EXPECT_NEAR(box.GetMaxY(), 20.0, 1e-9);
+
+    translated->SetVisible(false);
+    parent->Update(a2dCanvasObject::updatemask_force);
+    EXPECT_NEAR(parent->GetBbox().GetMaxX(), 100.0, 1e-9);
+}
+
 TEST(a2dCanvasObjectUpdateTest, PendingChildRebuildsTheParentAndMovesKeepTheOldBox)
 {
     a2dCanvasObjectPtr group = new a2dCanvasObject();

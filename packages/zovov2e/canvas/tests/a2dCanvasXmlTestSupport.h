@@ -1,6 +1,8 @@
 // Saving canvas objects into memory and reading them back as documents do.
 #pragma once
 
+#include "a2dSerTestSupport.h"
+
 #include "canvas/a2dCanvasObject.h"
 #include "general/a2dGeneralGlobal.h"
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
@@ -53,12 +55,6 @@ inline a2dSmrtPtr<a2dCanvasObject> LoadXml(const std::string& xml, double scale 
     return a2dSmrtPtr<a2dCanvasObject>(dynamic_cast<a2dCanvasObject*>(root.m_loaded.Get()));
 }
 
-inline wxString Reports()
-{
-    wxString all;
-    for (const a2dError& error : a2dGeneralGlobal::GetErrors())
-        all << error.GetErrorMessage() << "\n";
-    return all;
-}
+using a2dSerTest::Reports;
 
 } // namespace a2dCanvasXmlTest

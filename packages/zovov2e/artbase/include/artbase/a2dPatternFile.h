@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/string.h>
 
 // Loads the BMP image name from the image search path. owner names the pattern in the
@@ -11,6 +12,14 @@
 // unnamed image gives the 32 by 32 black image and sets missing. foundPath receives the
 // path found (empty when none).
 wxBitmap a2dLoadPatternImage(const wxString& name, const wxString& owner, wxString& foundPath, bool& missing);
+
+// As a2dLoadPatternImage, for an image named by a document: filename receives the path
+// found, or keeps the name as read when none is found, so that saving writes it back unchanged.
+wxBitmap a2dLoadPatternFile(const wxString& name, const wxString& owner, wxString& filename, bool& missing);
+
+// Gives a pattern of a masked style the mask it lacks, keyed on the colour (black when the
+// colour is unset). A null bitmap (a kind change) has nothing to mask.
+void a2dMaskPattern(wxBitmap& stipple, const wxColour& key);
 
 // The value of the "filename" attribute of a pattern being saved. An image found on the
 // search path is not written; an image that was missing when it was read keeps its name

@@ -59,6 +59,12 @@ public:
     void SetDrawerStroke(const a2dStroke& stroke);
     a2dDrawStyle GetDrawStyle() const { return m_drawstyle; }
     void SetDrawStyle(a2dDrawStyle style) { m_drawstyle = style; }
+    bool IsFixedStyle() const { return m_drawstyle == a2dFIX_STYLE || m_drawstyle == a2dFIX_STYLE_INVERT; }
+    // In a fixed style: saves fill, stroke and style and switches to a2dFILLED, so
+    // that an object may draw in its own styles; once until ReStoreFixedStyle.
+    void OverRuleFixedStyle();
+    // Takes back what OverRuleFixedStyle saved; nothing without an overrule.
+    void ReStoreFixedStyle();
 
     // --- mapping between world and device
     // x_dev = scale_x * x + offset_x, y_dev = scale_y * y + offset_y.
@@ -91,6 +97,9 @@ public:
     // current <- current * matrix (matrix is applied first).
     void PushTransform(const a2dAffineMatrix& matrix);
     void PopTransform();
+    // Device pixels until the matching PopTransform: the current transform becomes
+    // the identity and the drawer is in pixel mode.
+    void PushIdentityTransform();
     const a2dAffineMatrix& GetTransform() const { return m_usertoworld; }
     // Replaces the current transform (the stack is left as it is).
     void SetTransform(const a2dAffineMatrix& matrix) { m_usertoworld = matrix; }
@@ -131,6 +140,9 @@ public:
     void DrawRoundedRectangle(double x, double y, double width, double height, double radius);
     // In pixel mode device pixels, else world coordinates through the current transform.
     void DrawLine(double x1, double y1, double x2, double y2);
+    void DrawCircle(double x, double y, double radius);
+    // Two diagonals of the width by height box centred on (x, y).
+    void DrawXCross(double x, double y, double width, double height);
 
 protected:
     // Back-end hooks.
@@ -140,6 +152,8 @@ protected:
     virtual void DoDrawRoundedRectangle(double x, double y, double width, double height,
                                         double radius) = 0;
     virtual void DoDrawLine(double x1, double y1, double x2, double y2) = 0;
+    // A rounded square by default; back-ends with a circle of their own override it.
+    virtual void DoDrawCircle(double x, double y, double radius);
 
     int m_width;
     int m_height;
@@ -158,6 +172,12 @@ protected:
     int m_pixelMode = 0;
     wxRect m_clipbox;
     std::vector<wxRect> m_clipStack;
+    // Transform stack depths at which PushIdentityTransform entered pixel mode.
+    std::vector<size_t> m_identityDepths;
+    bool m_overRuled = false;
+    a2dFill m_overRuledFill;
+    a2dStroke m_overRuledStroke;
+    a2dDrawStyle m_overRuledStyle = a2dFILLED;
 };
 
 // A drawer that draws nothing: for boxes and hits where no view exists.

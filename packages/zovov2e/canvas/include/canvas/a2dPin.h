@@ -1,5 +1,6 @@
 // a2dPin: a connection point of a canvas object, a child of it. Its connections are
-// mutual. Drawing, hit test, render states, the XML form and the searches for
+// mutual. It draws itself from its render state and the templates of its class, and
+// keeps its connections in its XML form by the ids of its partners. The searches for
 // connectable pins come later.
 #pragma once
 
@@ -9,9 +10,21 @@
 
 class a2dPinClass;
 
+// How a pin is drawn: unconnected, connected, or offered to or refused for a
+// connection the user is making.
+enum a2dPinState
+{
+    a2dPinStateUnconnected,
+    a2dPinStateConnected,
+    a2dPinStateConnectable,
+    a2dPinStateCannotConnect,
+    a2dPinStateCanConnect,
+};
+
 class a2dPin : public a2dCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dPin);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // Mode bits as GetFlags and SetFlags report and take them.
@@ -34,7 +47,8 @@ public:
     wxString GetName() const override { return m_name; }
     void SetName(const wxString& name) override { m_name = name; }
 
-    void SetParent(a2dCanvasObject* parent) override { m_parent = parent; }
+    // The render state follows the connections.
+    void SetParent(a2dCanvasObject* parent) override;
     a2dCanvasObject* GetParent() const override { return m_parent; }
     a2dPinClass* GetPinClass() const { return m_pinclass; }
     void SetPinClass(a2dPinClass* pinClass) { m_pinclass = pinClass; }
@@ -42,6 +56,18 @@ public:
     double GetWidth() const { return m_width; }
     double GetHeight() const { return m_height; }
     double GetRadius() const { return m_radius; }
+    void SetWidth(double width) { m_width = width; }
+    void SetHeight(double height) { m_height = height; }
+    void SetRadius(double radius) { m_radius = radius; }
+
+    // --- drawing
+    // Pins are drawn only while on.
+    static bool sm_RenderPins;
+    // On: width, height and radius are world units; off: pixels.
+    static bool sm_WorldSizes;
+    virtual void SetRenderState(a2dPinState state);
+    virtual a2dPinState GetRenderState() const { return m_renderState; }
+    void DrawHighLighted(a2dIterC& ic) override;
 
     // --- mode bits
     wxUint32 GetFlags() const;
@@ -73,6 +99,11 @@ public:
     a2dPin* IsConnectedTo(a2dPin* other = nullptr) const;
     // Newest first.
     const std::vector<a2dPin*>& GetConnectedPins() const { return m_connections; }
+    // Erases the null entries.
+    void RemoveNullConnections();
+    // The partner farthest beyond the habitat's accuracy from this pin; null when all
+    // lie within it.
+    a2dPin* FindMisplacedPin() const;
     size_t GetConnectedPinsNr() const { return m_connections.size(); }
     // Asked of the connection generator of this pin's class; false without one.
     virtual bool MayConnectTo(a2dPin* connectto);
@@ -80,13 +111,33 @@ public:
     // visited flag (left set); the wires found are appended to wires when given.
     bool FindWiresToPin(a2dPin* pinTo, a2dCanvasObjectList* wires);
 
+    // --- XML form
+    // Partners refer to each other by id.
+    bool AlwaysWriteId() const override { return true; }
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+    // Connects to other, a partner read by id; false for none or for a non-pin.
+    bool LinkReference(a2dObject* other) override;
+
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+    void DoRender(a2dIterC& ic, wxUint8 clipparent) override;
+    bool DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent) override;
+    // The origin only: the visible size enters through the extension.
+    a2dBoundingBox DoGetUnTransformedBbox(int flags = 0) const override;
+    bool DoUpdate(int mode, const a2dBoundingBox& childbox, const a2dBoundingBox& clipbox,
+                  const a2dBoundingBox& propbox) override;
+    // Table entry: entering and leaving a pin have no effect.
+    void OnEnterLeavePin(wxEvent& event);
+    // The render state that the connections give.
+    void UpdateConnectedState();
 
     wxString m_name;
     double m_width;
     double m_height;
     double m_radius;
+    a2dPinState m_renderState = a2dPinStateUnconnected;
     // Not owned.
     a2dCanvasObject* m_parent;
     // Not owned.

@@ -1,6 +1,6 @@
-// a2dPinClass: a kind of connection point, the kinds it may be joined to, the template
-// of its pins and its connection generator. The global list of classes, the stock
-// classes and the accept, refuse and parameter-pin templates come later.
+// a2dPinClass: a kind of connection point, the kinds it may be joined to, the looks
+// of its pins and its connection generator. All classes of the process live in one
+// list, which owns them. The parameter-pin template comes with parameter pins.
 #pragma once
 
 #include <vector>
@@ -15,6 +15,7 @@ class a2dConnectionGenerator;
 class a2dPinClass
 {
 public:
+    // Not added to AllPinClasses: whoever makes a class for the whole process adds it.
     explicit a2dPinClass(const wxString& name);
     ~a2dPinClass();
     a2dPinClass(const a2dPinClass&) = delete;
@@ -30,9 +31,15 @@ public:
     void RemoveConnectable(a2dPinClass* pinClass);
     const std::vector<a2dPinClass*>& GetConnectables() const { return m_canConnectTo; }
 
-    // Created on first use: "templatePin" of this class, the habitat's pin size.
+    // Created on first use: "templatePin" of this class with the habitat's pin size and
+    // the default look of connected, offered and refused pins. A template set
+    // explicitly keeps its own look.
     a2dPin* GetPinTemplate();
     void SetPinTemplate(a2dPin* pin);
+    a2dPin* GetAcceptPinTemplate();
+    void SetAcceptPinTemplate(a2dPin* pin);
+    a2dPin* GetRefusePinTemplate();
+    void SetRefusePinTemplate(a2dPin* pin);
 
     // May be none.
     a2dConnectionGenerator* GetConnectionGenerator() const;
@@ -41,11 +48,30 @@ public:
     bool GetShowDirection() const { return (m_flags & 0x1) != 0; }
     void SetShowDirection(bool value) { m_flags = value ? (m_flags | 0x1) : (m_flags & ~0x1u); }
 
+    // --- the classes of the process
+    // Every class, in the order added; owned by the list (see DeleteAll).
+    static std::vector<a2dPinClass*>& AllPinClasses();
+    // The first class of AllPinClasses named exactly name; null when none is.
+    static a2dPinClass* FindPinClass(const wxString& name);
+    // Creates "standard" and "anyPinClass" once; called by the canvas module's start.
+    static void InitializeStockClasses();
+    // Deletes every class of AllPinClasses and empties it; the stock pointers are reset.
+    static void DeleteAll();
+
+    // The stock classes; null before InitializeStockClasses and after DeleteAll.
+    static a2dPinClass* Standard;
+    static a2dPinClass* Any;
+
 private:
+    // The template in slot, created with the given look when empty.
+    a2dPin* LazyTemplate(a2dSmrtPtr<a2dPin>& slot, const unsigned char fill[3], const unsigned char stroke[3]);
+
     wxString m_name;
     // Not owned.
     std::vector<a2dPinClass*> m_canConnectTo;
     unsigned m_flags = 0;
     a2dSmrtPtr<a2dPin> m_pinTemplate;
+    a2dSmrtPtr<a2dPin> m_acceptPinTemplate;
+    a2dSmrtPtr<a2dPin> m_refusePinTemplate;
     a2dSmrtPtr<a2dConnectionGenerator> m_connectionGenerator;
 };

@@ -1,6 +1,6 @@
 // Shadow styles with the standard styles: which fill and stroke a shadow is drawn
 // with, and the "inherit" elements of style pairs in files.
-#include "testsupport/a2dTestSupport.h"
+#include "a2dSerTestSupport.h"
 
 #include "artbase/a2dArtBaseModule.h"
 #include "artbase/a2dStockStyles.h"
@@ -12,9 +12,6 @@
 #include "canvas/a2dLayers.h"
 #include "canvas/a2dShadowStyleProperty.h"
 #include "general/a2dGeneralGlobal.h"
-#include "xmlparse/a2dIOHandlerXmlSerIn.h"
-
-#include <wx/mstream.h>
 
 #include <string>
 
@@ -50,23 +47,6 @@ private:
 
 A2D_IMPLEMENT_PROPERTY_IDS(ShadowHolder, a2dObject)
 
-class RootReader : public a2dObject
-{
-public:
-    explicit RootReader(a2dObject& target) : m_target(target) {}
-    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
-    {
-        parser.Next();
-        m_target.Load(nullptr, parser);
-    }
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
-
-private:
-    a2dObject& m_target;
-};
-
 } // namespace
 
 TEST(a2dCanvasShadowStylesTest, InheritElementsGiveTheInheritStyles)
@@ -78,12 +58,8 @@ TEST(a2dCanvasShadowStylesTest, InheritElementsGiveTheInheritStyles)
                             "<o classname=\"a2dShadowStyleProperty\" name=\"Shadow\" depth=\"4\" angle=\"10\">\n"
                             "<fill style=\"inherit\"/>\n<stroke style=\"inherit\"></stroke>\n</o>\n"
                             "</properties></o>\n";
-    a2dTheGeneralGlobal->ClearErrors();
     ShadowHolder holder;
-    RootReader root(holder);
-    wxMemoryInputStream stream(xml.data(), xml.size());
-    a2dIOHandlerXmlSerIn reader;
-    ASSERT_TRUE(reader.Load(stream, &root));
+    ASSERT_TRUE(a2dSerTest::LoadXml(xml, holder));
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().size(), 0u);
     const a2dShadowStyleProperty* shadow =
         dynamic_cast<const a2dShadowStyleProperty*>(holder.FindProperty(ShadowHolder::ShadowId(), 0));
