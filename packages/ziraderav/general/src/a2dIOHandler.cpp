@@ -1,7 +1,6 @@
 #include "general/a2dIOHandler.h"
 #include "general/a2dNumberText.h"
 
-#include <charconv>
 #include <cstring>
 #include <cwchar>
 
@@ -281,63 +280,52 @@ a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(wchar_t c)
     return *this;
 }
 
-namespace
-{
-// Decimal digits of an integer without printf (and its locale).
-template <class T>
-wxString DecimalText(T value)
-{
-    char text[24];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof(text), value);
-    return wxString::FromAscii(text, static_cast<size_t>(result.ptr - text));
-}
-} // namespace
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned char value)
 {
-    WriteString(DecimalText(static_cast<unsigned int>(value)));
+    WriteString(a2dIntegerToText(static_cast<unsigned long long>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(short value)
 {
-    WriteString(DecimalText(static_cast<int>(value)));
+    WriteString(a2dIntegerToText(static_cast<long long>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned short value)
 {
-    WriteString(DecimalText(static_cast<unsigned int>(value)));
+    WriteString(a2dIntegerToText(static_cast<unsigned long long>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned int value)
 {
-    WriteString(DecimalText(value));
+    WriteString(a2dIntegerToText(static_cast<unsigned long long>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(long value)
 {
-    WriteString(DecimalText(value));
+    WriteString(a2dIntegerToText(static_cast<long long>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned long value)
 {
-    WriteString(DecimalText(value));
+    WriteString(a2dIntegerToText(static_cast<unsigned long long>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(long long value)
 {
-    WriteString(DecimalText(value));
+    WriteString(a2dIntegerToText(static_cast<long long>(value)));
     return *this;
 }
 
 a2dIOHandlerStrOut& a2dIOHandlerStrOut::operator<<(unsigned long long value)
 {
-    WriteString(DecimalText(value));
+    WriteString(a2dIntegerToText(static_cast<unsigned long long>(value)));
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #include "general/a2dNumberText.h"
 
+#include <charconv>
 #include <cerrno>
 #include <clocale>
 #include <cstdarg>
@@ -97,4 +98,25 @@ bool a2dTextToULongLong(const wxString& text, unsigned long long& value)
         return false;
     value = result;
     return true;
+}
+
+namespace
+{
+template <class T>
+wxString DecimalText(T value)
+{
+    char text[24];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof(text), value);
+    return wxString::FromAscii(text, static_cast<size_t>(result.ptr - text));
+}
+} // namespace
+
+wxString a2dIntegerToText(long long value)
+{
+    return DecimalText(value);
+}
+
+wxString a2dIntegerToText(unsigned long long value)
+{
+    return DecimalText(value);
 }

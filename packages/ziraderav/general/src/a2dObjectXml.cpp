@@ -1,6 +1,7 @@
 // The XML form of a2dObject: the "o" element, its reference form, the
 // "properties" element, and the stand-alone "cvg" document.
 #include "general/a2dObject.h"
+#include "general/a2dNumberText.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNamedProperty.h"
 #include "general/a2dObjectList.h"
@@ -10,18 +11,6 @@
 
 #include <wx/intl.h>
 
-#include <charconv>
-
-namespace
-{
-// The decimal text under which ids are written and registered.
-wxString IdText(int64_t id)
-{
-    char text[24];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof(text), id);
-    return wxString::FromAscii(text, static_cast<size_t>(result.ptr - text));
-}
-} // namespace
 
 // ----------------------------------------------------------------------------
 // writing
@@ -50,7 +39,7 @@ void a2dObject::Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList
     if (!FindProperty(PROPID_Name, 0))
     {
         const wxString name = GetName();
-        if (name != IdText(m_id))
+        if (name != a2dIntegerToText(static_cast<long long>(m_id)))
             out.WriteAttributeEnt(L"name", name);
     }
 
@@ -129,7 +118,7 @@ void a2dObject::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
         // A placeholder: the caller binds its pointer to the object referred to.
         const int64_t refid = parser.GetAttributeValueLongLong(L"refid", 0);
         if (refid != 0)
-            parser.SetLastObjectLoadedId(IdText(refid));
+            parser.SetLastObjectLoadedId(a2dIntegerToText(static_cast<long long>(refid)));
         m_check = true;
         parser.Next();
         parser.Require(END_TAG, L"o");
@@ -141,7 +130,7 @@ void a2dObject::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
             const int64_t id = parser.GetAttributeValueLongLong(L"id", 0);
             wxASSERT_MSG(id != 0, "id != 0");
             m_id = id;
-            parser.RegisterObject(IdText(id), this);
+            parser.RegisterObject(a2dIntegerToText(static_cast<long long>(id)), this);
         }
         DoLoad(parent, parser, a2dXmlSer_attrib);
         parser.Next();
@@ -170,20 +159,8 @@ void a2dObject::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag x
             a2dNamedProperty* keeper = nullptr;
             if (property->HasId())
             {
-                const a2dPropertyId* id = property->GetId();
                 SetProperty(property);
-                // The entry this object kept in place of the property read: the
-                // last with its id that holds what it holds.
-                for (auto it = m_propertylist.end(); it != m_propertylist.begin();)
-                {
-                    --it;
-                    if ((*it)->HasId() && (*it)->GetId() == id &&
-                        (*it)->GetRefObjectOrNull() == property->GetRefObjectOrNull())
-                    {
-                        keeper = it->Get();
-                        break;
-                    }
-                }
+                keeper = FindKeptProperty(property);
             }
             property->HandOverPendingReferences(parser, keeper, this);
             continue;
@@ -210,4 +187,16 @@ void a2dObject::ReadCvgDocument(a2dIOHandlerXmlSerIn& parser)
     parser.Next();
     Load(this, parser);
     parser.Require(END_TAG, L"cvg");
+}
+
+a2dNamedProperty* a2dObject::FindKeptProperty(const a2dNamedProperty* read) const
+{
+    const a2dPropertyId* id = read->GetId();
+    for (auto it = m_propertylist.end(); it != m_propertylist.begin();)
+    {
+        --it;
+        if ((*it)->HasId() && (*it)->GetId() == id && (*it)->GetRefObjectOrNull() == read->GetRefObjectOrNull())
+            return it->Get();
+    }
+    return nullptr;
 }

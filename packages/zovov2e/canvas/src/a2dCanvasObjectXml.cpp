@@ -422,18 +422,7 @@ void a2dCanvasObject::LoadProperties(a2dIOHandlerXmlSerIn& parser)
                 continue;
             SetProperty(property);
             // The entry kept in place of the property read takes over its pending references.
-            a2dNamedProperty* keeper = nullptr;
-            for (auto it = m_propertylist.end(); it != m_propertylist.begin();)
-            {
-                --it;
-                if ((*it)->HasId() && (*it)->GetId() == id &&
-                    (*it)->GetRefObjectOrNull() == property->GetRefObjectOrNull())
-                {
-                    keeper = it->Get();
-                    break;
-                }
-            }
-            property->HandOverPendingReferences(parser, keeper, this);
+            property->HandOverPendingReferences(parser, FindKeptProperty(property), this);
             continue;
         }
         if (a2dFill* fill = dynamic_cast<a2dFill*>(created))

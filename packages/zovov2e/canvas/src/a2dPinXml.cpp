@@ -2,7 +2,6 @@
 // by id, so that the connections are made again once the partners are read.
 #include "canvas/a2dPin.h"
 
-#include <charconv>
 
 #include <wx/intl.h>
 
@@ -11,16 +10,6 @@
 #include "general/a2dNumberText.h"
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
 #include "xmlparse/a2dIOHandlerXmlSerOut.h"
-
-namespace
-{
-wxString IdText(int64_t id)
-{
-    char text[24];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof(text), id);
-    return wxString::FromAscii(text, static_cast<size_t>(result.ptr - text));
-}
-} // namespace
 
 void a2dPin::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts, a2dObjectList* towrite)
 {
@@ -41,7 +30,7 @@ void a2dPin::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag
         if (partners.size() == 1)
         {
             wxASSERT_MSG(!m_temporaryPin, "temporary pins should have bin deleted");
-            out.WriteAttribute(L"resolveid", IdText(partners.front()->GetId()));
+            out.WriteAttribute(L"resolveid", a2dIntegerToText(static_cast<long long>(partners.front()->GetId())));
         }
         out.WriteAttribute(L"RenderConnected", m_renderConnected, true);
         out.WriteAttribute(L"dynamicPin", m_dynamicPin, true);
@@ -55,7 +44,7 @@ void a2dPin::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag
     {
         wxASSERT_MSG(!m_temporaryPin, "temporary pins should have bin deleted");
         out.WriteStartElementAttributes(L"connect", true);
-        out.WriteAttribute(L"resolveid", IdText(other->GetId()));
+        out.WriteAttribute(L"resolveid", a2dIntegerToText(static_cast<long long>(other->GetId())));
         out.WriteEndAttributes(true);
     }
 }

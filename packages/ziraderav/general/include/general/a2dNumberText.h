@@ -12,6 +12,10 @@ wxString a2dFormatC(const char* format, ...)
 #endif
     ;
 
+// Decimal digits of an integer, as files and ids hold them.
+wxString a2dIntegerToText(long long value);
+wxString a2dIntegerToText(unsigned long long value);
+
 // A double as the C locale's "%g" (six significant digits).
 wxString a2dDoubleToText(double value);
 

@@ -273,6 +273,11 @@ protected:
     void CollectFromRegistry(const a2dPropertyIdRegistry& registry, a2dPropertyList& list,
                              const a2dPropertyId* id, unsigned int flags) const;
 
+    // After SetProperty(read) during a load: the entry this object kept in place of the
+    // property read (the last with its id that holds what it holds), to take over the
+    // read property's pending references; null when there is none.
+    a2dNamedProperty* FindKeptProperty(const a2dNamedProperty* read) const;
+
     a2dPropertyList m_propertylist;
     int32_t m_refcount = 0;
     bool m_check : 1;
