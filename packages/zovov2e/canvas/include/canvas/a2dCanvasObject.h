@@ -1,10 +1,6 @@
 // a2dCanvasObject: the base of everything drawn on a canvas. It carries a local
 // matrix, an ordered list of counted child objects, a layer, a flag set, hit flags,
 // a cached box and, through a2dObject, named properties and an id.
-//
-// Event dispatch and hit testing, the full box update and rendering, pins and wire
-// connections, snapping, styles, the XML form and interactive editing complete the
-// class in later parts of the canvas kit.
 #pragma once
 
 #include <wx/geometry.h>
@@ -245,7 +241,7 @@ public:
     // Folds the local matrix into the children, then resets it.
     virtual bool EliminateMatrix();
 
-    // --- boxes (the full update with styles, properties and clipping comes later)
+    // --- boxes
     // The cached box in the parent's coordinates, updated first when invalid.
     a2dBoundingBox& GetBbox();
     a2dBoundingBox GetMappedBbox(const a2dAffineMatrix& matrix);
@@ -485,7 +481,7 @@ public:
     // Sends leave events to the children (recursively) that still hold the mouse.
     void LeaveInObjects(a2dIterC& ic, a2dHitEvent& hitEvent);
 
-    // --- pins (the full pin and wire operations come later)
+    // --- pins
     // Without realcheck the cached flag; with it, whether a child pin not flagged for
     // release exists (the flag follows).
     bool HasPins(bool realcheck = false);
@@ -499,7 +495,6 @@ public:
     // Sets the drawer's fill and stroke for drawing the shadow of shadow (none: the
     // layer's styles).
     void SetShadowStyle(a2dIterC& ic, const a2dShadowStyleProperty* shadow);
-    // ---- end render extras
 
     // ---- shape conversion: vector paths, polygons, polylines
     // Snap geometry as vector paths, in the parent's coordinates: first one path of
@@ -524,7 +519,6 @@ public:
     // Union of the boxes of the clip-path polygons, in the parent's coordinates;
     // invalid when the object has none.
     a2dBoundingBox GetClipBbox();
-    // ---- end shape conversion
 
     // ---- pins and wire connections
     // Pins are the children of class a2dPin; pins flagged for release are passed over.
@@ -592,7 +586,6 @@ public:
     bool CleanWires(a2dCanvasObjectFlagsMask mask = a2dCanvasObjectFlags::ALL);
     // With search, lets the object generate temporary pins where pin could connect.
     virtual bool FindPinToConnect(a2dIterC& ic, a2dPin* pin, double margin, bool search);
-    // ---- end pins and wire connections
 
     // ---- XML form
     // The attribute pass writes layer, flags, hit flags, transform and the "inherit"
@@ -603,7 +596,6 @@ public:
     // One token of the "flags" attribute: a name, optionally followed by "(digits)";
     // the value is false exactly for "(0)". False, with error set, when unreadable.
     static bool ParseFlagToken(const wxString& token, wxString& name, bool& value, wxString& error);
-    // ---- end XML form
 
     // ---- styles, tips, view dependence and edit handles
     // (a2dCanvasObjectStyleEdit.cpp)
@@ -622,7 +614,6 @@ public:
     virtual bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle);
     // Rebuilds the frame and handles of an edit copy whose content changed.
     void RestartEditing(wxUint16 editmode);
-    // ---- end styles, tips, view dependence and edit handles
 
     // ---- interactive editing and event handlers
     // Makes the edit copy of this object and hands it to tool; none when the object
@@ -641,28 +632,24 @@ public:
     void OnCharEntry(wxEvent& event);
     void OnPopupMenuEventEntry(wxEvent& event);
     void OnPropertyChangeEventEntry(wxEvent& event);
-    // ---- end interactive editing and event handlers
 
 protected:
     friend class a2dCanvasObjectList;
 
-    // ---- render extras (protected)
+    // ---- render extras
     // Step of Update after a rebuild: the box of the last shadow property, the object's
     // box moved by the shadow offset, is added to propbox.
     void AddShadowBox(a2dBoundingBox& propbox) const;
-    // ---- end render extras (protected)
 
-    // ---- shape conversion (protected)
+    // ---- shape conversion
     // The snap-path step of RestrictToObject: the points of every path of
     // GetSnapVpath(0x2000).
     bool RestrictToSnapVpaths(a2dIterC& ic, const wxPoint2DDouble& pointToSnapTo,
                               wxPoint2DDouble& bestPointSofar, double thresHoldWorld);
-    // ---- end shape conversion (protected)
 
-    // ---- pins and wire connections (protected)
-    // ---- end pins and wire connections (protected)
+    // ---- pins and wire connections
 
-    // ---- XML form (protected)
+    // ---- XML form
     // Steps of DoLoad's content pass.
     void LoadProperties(a2dIOHandlerXmlSerIn& parser);
     void LoadChildren(a2dIOHandlerXmlSerIn& parser);
@@ -670,15 +657,13 @@ protected:
     // so that the content pass keeps the sentinel over the element's own Fill and
     // Stroke properties; cleared at the end of the content pass.
     wxUint8 m_inheritLoaded = 0;
-    // ---- end XML form (protected)
 
-    // ---- styles, tips, view dependence and edit handles (protected)
+    // ---- styles, tips, view dependence and edit handles
     // A gradient without geometry (start equal to stop, focal point equal to centre)
     // laid over the object's box; any other fill unchanged.
     a2dFill FitGradientToBox(const a2dFill& fill);
-    // ---- end styles, tips, view dependence and edit handles (protected)
 
-    // ---- interactive editing and event handlers (protected)
+    // ---- interactive editing and event handlers
     // Between the pointer and the position of the object being dragged, set at each
     // drag start; one pair for all objects.
     static double sm_dragOffsetX;
@@ -686,7 +671,6 @@ protected:
     // One undoable command giving the edited object this copy's matrix, when it
     // differs; recordFormat is the recorded text with the six matrix elements.
     void SubmitEditMatrix(const char* recordFormat);
-    // ---- end interactive editing and event handlers (protected)
 
 
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
