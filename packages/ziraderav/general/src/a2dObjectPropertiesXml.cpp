@@ -38,6 +38,29 @@ bool AtObjectStart(a2dIOHandlerXmlSerIn& parser)
 {
     return parser.GetEventType() == START_TAG && parser.GetTagName() == L"o";
 }
+
+// The object of the "o" element the reader is on, into slot. A slot that does not
+// own what it points to leaves the object to the reader until the load ends, in
+// case an owner takes it over by a reference; only an owning slot's failure goes
+// into the reader's error record.
+template <class Ptr>
+void LoadHeldObject(a2dIOHandlerXmlSerIn& parser, a2dNamedProperty* property, Ptr& slot, bool owning)
+{
+    if (!AtObjectStart(parser))
+        return;
+    a2dObject* object = CreateHeldObject(parser, owning);
+    if (!object)
+        return;
+    if (!owning)
+        parser.KeepUntilLoaded(object);
+    slot = object;
+    object->Load(property, parser);
+    // Read as a "refid": the placeholder gives way to the object referred to, now
+    // or when the references are linked at the end of the load.
+    if (object->GetCheck())
+        parser.ResolveOrAdd(&slot);
+}
+
 } // namespace
 
 // ----------------------------------------------------------------------------
@@ -59,17 +82,7 @@ void a2dProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlS
         m_object = nullptr;
         return;
     }
-    if (!AtObjectStart(parser))
-        return;
-    a2dObject* object = CreateHeldObject(parser, true);
-    if (!object)
-        return;
-    m_object = object;
-    object->Load(this, parser);
-    // Read as a "refid": the placeholder gives way to the object referred to, now
-    // or when the references are linked at the end of the load.
-    if (object->GetCheck())
-        parser.ResolveOrAdd(&m_object);
+    LoadHeldObject(parser, this, m_object, true);
 }
 
 void a2dProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper, a2dObject* anchor)
@@ -97,18 +110,7 @@ void a2dAutoZeroProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser,
         m_object = nullptr;
         return;
     }
-    if (!AtObjectStart(parser))
-        return;
-    a2dObject* object = CreateHeldObject(parser, false);
-    if (!object)
-        return;
-    // The property does not own what it points to; the reader keeps the object
-    // alive until the load ends, in case an owner takes it over by a reference.
-    parser.KeepUntilLoaded(object);
-    m_object = object;
-    object->Load(this, parser);
-    if (object->GetCheck())
-        parser.ResolveOrAdd(&m_object);
+    LoadHeldObject(parser, this, m_object, false);
 }
 
 void a2dAutoZeroProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper,

@@ -68,11 +68,9 @@ void a2dFontRefData::GetTextExtent(const wxString& text, double& width, double& 
 // a2dFont
 // ---------------------------------------------------------------------------------
 
-a2dFont::a2dFont(double size, wxFontFamily family, wxFontStyle style, wxFontWeight weight, bool underline,
-                 const wxString& faceName, wxFontEncoding encoding)
+template <class MakeData>
+void a2dFont::ShareCachedOrInstall(const wxString& key, MakeData make)
 {
-    const wxFont font(1, family, style, weight, underline, faceName, encoding);
-    const wxString key = a2dFontInfo::CreateString(a2dFONT_WXDC, font, size);
     a2dFontCache& cache = GetFontCache();
     const auto found = cache.find(key);
     if (found != cache.end())
@@ -80,8 +78,18 @@ a2dFont::a2dFont(double size, wxFontFamily family, wxFontStyle style, wxFontWeig
         Ref(found->second);
         return;
     }
-    Install(new a2dFontDcData(size, family, style, weight, underline, faceName, encoding));
+    Install(make());
     cache[key] = *this;
+}
+
+a2dFont::a2dFont(double size, wxFontFamily family, wxFontStyle style, wxFontWeight weight, bool underline,
+                 const wxString& faceName, wxFontEncoding encoding)
+{
+    const wxFont font(1, family, style, weight, underline, faceName, encoding);
+    const wxString key = a2dFontInfo::CreateString(a2dFONT_WXDC, font, size);
+    ShareCachedOrInstall(key, [&] {
+        return new a2dFontDcData(size, family, style, weight, underline, faceName, encoding);
+    });
 }
 
 a2dFont::a2dFont(const wxFont& font, double size, a2dFontType type)
@@ -98,43 +106,19 @@ a2dFont::a2dFont(const wxFont& font, double size, a2dFontType type)
         return;
     }
     const wxString key = a2dFontInfo::CreateString(a2dFONT_WXDC, font, size);
-    a2dFontCache& cache = GetFontCache();
-    const auto found = cache.find(key);
-    if (found != cache.end())
-    {
-        Ref(found->second);
-        return;
-    }
-    Install(new a2dFontDcData(font, size));
-    cache[key] = *this;
+    ShareCachedOrInstall(key, [&] { return new a2dFontDcData(font, size); });
 }
 
 a2dFont::a2dFont(const wxString& filename, double size, bool monoSpaced, double weight)
 {
     const wxString key = a2dFontInfo::CreateStrokeString(filename, size, monoSpaced, weight);
-    a2dFontCache& cache = GetFontCache();
-    const auto found = cache.find(key);
-    if (found != cache.end())
-    {
-        Ref(found->second);
-        return;
-    }
-    Install(new a2dFontStrokeData(filename, size, monoSpaced, weight));
-    cache[key] = *this;
+    ShareCachedOrInstall(key, [&] { return new a2dFontStrokeData(filename, size, monoSpaced, weight); });
 }
 
 a2dFont::a2dFont(const wxString& filename, double size, wxFontEncoding encoding, int faceIndex)
 {
     const wxString key = a2dFontInfo::CreateFreetypeString(filename, size, encoding, wxFONTWEIGHT_NORMAL);
-    a2dFontCache& cache = GetFontCache();
-    const auto found = cache.find(key);
-    if (found != cache.end())
-    {
-        Ref(found->second);
-        return;
-    }
-    Install(new a2dFontFreetypeData(filename, size, encoding, faceIndex));
-    cache[key] = *this;
+    ShareCachedOrInstall(key, [&] { return new a2dFontFreetypeData(filename, size, encoding, faceIndex); });
 }
 
 const a2dFontInfo& a2dFont::GetFontInfo() const

@@ -497,13 +497,10 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
             const a2dPropertyId* id = property->GetId();
             if (id == PROPID_Fill)
             {
+                // Not filled: the fill is set after the walk.
                 if (!m_flags.m_filled)
-                {
-                    if (a2dStockTransparentFill)
-                        drawer->SetDrawerFill(*a2dStockTransparentFill);
-                    fillSet = true;
-                }
-                else if (const a2dFillProperty* fillProperty = dynamic_cast<const a2dFillProperty*>(property.Get()))
+                    continue;
+                if (const a2dFillProperty* fillProperty = dynamic_cast<const a2dFillProperty*>(property.Get()))
                 {
                     const a2dFill& fill = fillProperty->GetValue();
                     if (fill.GetRefData())
@@ -566,7 +563,7 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
             }
         }
         // Not filled means transparent, with or without a Fill property.
-        if (!m_flags.m_filled && !fillSet)
+        if (!m_flags.m_filled)
         {
             if (a2dStockTransparentFill)
                 drawer->SetDrawerFill(*a2dStockTransparentFill);

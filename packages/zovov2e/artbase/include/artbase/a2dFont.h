@@ -199,6 +199,9 @@ private:
     a2dFontRefData* Data() const { return static_cast<a2dFontRefData*>(m_refData); }
     // Drops the current data and holds the given one (its count taken over).
     void Install(a2dFontRefData* data);
+    // Shares the cached font of key, or installs make() and caches it under key.
+    template <class MakeData>
+    void ShareCachedOrInstall(const wxString& key, MakeData make);
     // Unshares the data; a null font first gets device data.
     a2dFontRefData* Exclusive();
 };
