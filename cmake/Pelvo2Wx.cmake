@@ -1,6 +1,5 @@
 # wxWidgets 3.2 (GTK 3 port) is found once and offered as one INTERFACE target.
-# pelvo2_wxbase carries only wxBase (and wx's XML), for data code tested without a display;
-# pelvo2_wx carries every wx component the application uses.
+# It carries every wx component the application uses.
 
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS propgrid aui html xrc adv core xml net base)
 

@@ -7,6 +7,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # Compiler cache hits across checkouts in other folders.
 export CCACHE_BASEDIR="$top"
 export CCACHE_NOHASHDIR=true
+# Without these ccache refuses every compile that uses the precompiled header.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 build="$top/build/test"
 jobs=$(nproc)
