@@ -19,6 +19,7 @@
 void a2dObject::Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite)
 {
     const wxChar* classname = GetClassInfo()->GetClassName();
+    const bool writeId = out.TakeWriteIdOnce();
     if (m_check)
     {
         // Written before in this save: only a reference to it.
@@ -34,7 +35,7 @@ void a2dObject::Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList
 
     out.WriteStartElementAttributes(L"o", true);
     out.WriteAttribute(L"classname", classname);
-    if (m_refcount > 1 || AlwaysWriteId())
+    if (m_refcount > 1 || AlwaysWriteId() || writeId)
         out.WriteAttribute(L"id", m_id);
     if (!FindProperty(PROPID_Name, 0))
     {

@@ -5,6 +5,7 @@
 
 #include <wx/debug.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -46,6 +47,41 @@ void MapOnChord(double ax, double ay, double bx, double by, double nax, double n
     const double ndx = nbx - nax, ndy = nby - nay;
     x = nax + u * ndx - v * ndy;
     y = nay + u * ndy + v * ndx;
+}
+
+// The deepest halving of one spline piece.
+const int splineMaxDepth = 16;
+
+struct SplinePoint
+{
+    double x, y;
+};
+
+SplinePoint Middle(const SplinePoint& a, const SplinePoint& b)
+{
+    return SplinePoint{ (a.x + b.x) * 0.5, (a.y + b.y) * 0.5 };
+}
+
+// Appends the points of the cubic piece p0 c1 c2 p3 (p3 itself excluded): a piece is
+// flat when its start lies within accuracy of the middle of its inner control points
+// and that middle within accuracy of its end, in both coordinates; a flat piece gives
+// its start and that middle.
+void AppendSplinePiece(std::vector<SplinePoint>& out, SplinePoint p0, SplinePoint c1, SplinePoint c2,
+                       SplinePoint p3, double accuracy, int depth)
+{
+    const SplinePoint h = Middle(c1, c2);
+    const bool flat = std::fabs(p0.x - h.x) <= accuracy && std::fabs(p0.y - h.y) <= accuracy &&
+                      std::fabs(h.x - p3.x) <= accuracy && std::fabs(h.y - p3.y) <= accuracy;
+    if (flat || depth >= splineMaxDepth)
+    {
+        out.push_back(p0);
+        out.push_back(h);
+        return;
+    }
+    const SplinePoint a = Middle(p0, c1), b = h, c = Middle(c2, p3);
+    const SplinePoint ab = Middle(a, b), bc = Middle(b, c), mid = Middle(ab, bc);
+    AppendSplinePiece(out, p0, a, ab, mid, accuracy, depth + 1);
+    AppendSplinePiece(out, mid, bc, c, p3, accuracy, depth + 1);
 }
 } // namespace
 
@@ -265,6 +301,47 @@ void a2dVertexList::ConvertToLines(double aberration, bool closed)
         }
         result.emplace_back(end);
     }
+    m_items.swap(result);
+}
+
+void a2dVertexList::ConvertToSpline(double accuracy, bool closed)
+{
+    if (m_items.size() < 2)
+        return;
+    ConvertToLines(accuracy, closed);
+
+    const a2dBoundingBox box = GetBbox();
+    const double extent = std::max(box.GetWidth(), box.GetHeight());
+    const double floor = std::isfinite(extent) ? extent * 1e-9 : 0.0;
+    if (!(accuracy >= floor))
+        accuracy = floor;
+
+    const size_t count = m_items.size();
+    auto vertex = [this](size_t i) { return SplinePoint{ m_items[i]->m_x, m_items[i]->m_y }; };
+    std::vector<SplinePoint> points;
+    points.reserve(count * 8);
+    auto piece = [&](size_t prev, size_t i, size_t next) {
+        const SplinePoint v = vertex(i);
+        const SplinePoint p0 = Middle(vertex(prev), v), p3 = Middle(v, vertex(next));
+        AppendSplinePiece(points, p0, Middle(v, p0), Middle(v, p3), p3, accuracy, 0);
+    };
+    if (closed)
+    {
+        for (size_t i = 0; i < count; ++i)
+            piece(PreviousAround(i), i, NextAround(i));
+    }
+    else
+    {
+        points.push_back(vertex(0));
+        for (size_t i = 1; i + 1 < count; ++i)
+            piece(i - 1, i, i + 1);
+        points.push_back(vertex(count - 1));
+    }
+
+    std::vector<Item> result;
+    result.reserve(points.size());
+    for (const SplinePoint& point : points)
+        result.emplace_back(new a2dLineSegment(point.x, point.y));
     m_items.swap(result);
 }
 

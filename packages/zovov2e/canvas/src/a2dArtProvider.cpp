@@ -41,6 +41,20 @@ wxCursor a2dArtProvider::GetCursor(a2dCursorId id)
         case a2dCURSOR_HANDLE_DRAG:
             stock = wxCURSOR_BULLSEYE;
             break;
+        case DragVertexCursor:
+        case DeleteVertexCursor:
+        case DragSegmentCursor:
+            stock = wxCURSOR_HAND;
+            break;
+        case DragSegmentHorizontalCursor:
+            stock = wxCURSOR_SIZENS;
+            break;
+        case DragSegmentVerticalCursor:
+            stock = wxCURSOR_SIZEWE;
+            break;
+        case OverEditableCursor:
+            stock = wxCURSOR_CROSS;
+            break;
     }
     wxCursor cursor(stock);
     m_cursors[id] = cursor;

@@ -1,6 +1,9 @@
 #include "canvas/a2dCanvasCommands.h"
 
 #include "canvas/a2dPin.h"
+#include "canvas/a2dPolygonL.h"
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCommand_SetCanvasProperty, a2dCommand_SetProperty);
 
@@ -150,4 +153,192 @@ bool a2dCommand_DisConnectPins::Undo()
 a2dObject* a2dCommand_DisConnectPins::DoClone(CloneOptions, a2dRefMap*) const
 {
     return new a2dCommand_DisConnectPins(*this);
+}
+
+// ----------------------------------------------------------------------------
+// vertex commands of polygons and polylines
+// ----------------------------------------------------------------------------
+
+a2dCommand_MoveSegment::a2dCommand_MoveSegment(a2dPolygonL* object, double x, double y,
+                                               a2dLineSegment* segment, bool fromWorld)
+    : a2dCommand(true, Id()), m_object(object), m_segment(segment), m_x(x), m_y(y), m_fromWorld(fromWorld)
+{
+    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_MoveSegment::~a2dCommand_MoveSegment() = default;
+
+const a2dCommandId& a2dCommand_MoveSegment::Id()
+{
+    static const a2dCommandId id(wxS("MoveSegment"));
+    return id;
+}
+
+bool a2dCommand_MoveSegment::Do()
+{
+    wxCHECK_MSG(m_object && m_segment, false, "object and vertex needed");
+    // The old point in the same frame as the new one, so that undo is the same move.
+    double oldx = 0.0, oldy = 0.0;
+    m_object->GetPosXYSegment(m_segment.Get(), oldx, oldy, m_fromWorld);
+    m_object->SetPosXYSegment(m_segment.Get(), m_x, m_y, m_fromWorld);
+    m_object->SetPending(true);
+    m_x = oldx;
+    m_y = oldy;
+    return true;
+}
+
+bool a2dCommand_MoveSegment::Undo()
+{
+    return Do();
+}
+
+a2dCommand_MoveMidSegment::a2dCommand_MoveMidSegment(a2dPolygonL* object, double x2, double y2,
+                                                     a2dLineSegment* segment, bool fromWorld)
+    : a2dCommand(true, Id()), m_object(object), m_segment(segment), m_x(x2), m_y(y2), m_fromWorld(fromWorld)
+{
+    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_MoveMidSegment::~a2dCommand_MoveMidSegment() = default;
+
+const a2dCommandId& a2dCommand_MoveMidSegment::Id()
+{
+    static const a2dCommandId id(wxS("MoveMidSegment"));
+    return id;
+}
+
+bool a2dCommand_MoveMidSegment::Do()
+{
+    wxCHECK_MSG(m_object && m_segment && m_segment->GetArc(), false, "object and arc vertex needed");
+    double oldx = 0.0, oldy = 0.0;
+    m_object->GetPosXYMidSegment(m_segment.Get(), oldx, oldy, m_fromWorld);
+    m_object->SetPosXYMidSegment(m_segment.Get(), m_x, m_y, m_fromWorld);
+    m_object->SetPending(true);
+    m_x = oldx;
+    m_y = oldy;
+    return true;
+}
+
+bool a2dCommand_MoveMidSegment::Undo()
+{
+    return Do();
+}
+
+a2dCommand_AddPoint::a2dCommand_AddPoint(a2dPolygonL* object, double x, double y, a2dLineSegment* before,
+                                         bool fromWorld)
+    : a2dCommand(true, Id()), m_object(object), m_before(before), m_x(x), m_y(y), m_fromWorld(fromWorld)
+{
+    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_AddPoint::~a2dCommand_AddPoint() = default;
+
+const a2dCommandId& a2dCommand_AddPoint::Id()
+{
+    static const a2dCommandId id(wxS("AddPoint"));
+    return id;
+}
+
+bool a2dCommand_AddPoint::Do()
+{
+    wxCHECK_MSG(m_object, false, "object needed");
+    if (!m_added)
+        m_added = m_object->AddPoint(m_x, m_y, m_before.Get(), m_fromWorld);
+    else
+    {
+        a2dVertexList* list = m_object->GetSegments();
+        const int index = m_before ? list->IndexOf(m_before.Get()) : static_cast<int>(list->size());
+        if (index >= 0)
+            m_object->InsertSegment(static_cast<size_t>(index), m_added.Get());
+    }
+    m_object->SetPending(true);
+    return true;
+}
+
+bool a2dCommand_AddPoint::Undo()
+{
+    wxCHECK_MSG(m_object && m_added, false, "object and added vertex needed");
+    double x, y;
+    m_object->RemoveSegment(x, y, m_added.Get(), false);
+    return true;
+}
+
+a2dCommand_RemoveSegment::a2dCommand_RemoveSegment(a2dPolygonL* object, a2dLineSegment* segment)
+    : a2dCommand(true, Id()), m_object(object), m_segment(segment), m_index(-2)
+{
+    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_RemoveSegment::a2dCommand_RemoveSegment(a2dPolygonL* object, int index)
+    : a2dCommand(true, Id()), m_object(object), m_index(index)
+{
+    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_RemoveSegment::~a2dCommand_RemoveSegment() = default;
+
+const a2dCommandId& a2dCommand_RemoveSegment::Id()
+{
+    static const a2dCommandId id(wxS("RemoveSegment"));
+    return id;
+}
+
+bool a2dCommand_RemoveSegment::Do()
+{
+    wxCHECK_MSG(m_object, false, "object needed");
+    a2dVertexList* list = m_object->GetSegments();
+    if (!m_segment)
+    {
+        // By index: -1 the last; an index past the end removes nothing.
+        const int count = static_cast<int>(list->size());
+        const int index = m_index == -1 ? count - 1 : m_index;
+        if (index < 0 || index >= count)
+            return false;
+        m_segment = (*list)[static_cast<size_t>(index)];
+    }
+    m_index = list->IndexOf(m_segment.Get());
+    if (m_index < 0)
+        return false;
+    double x, y;
+    m_object->RemoveSegment(x, y, m_segment.Get(), false);
+    return true;
+}
+
+bool a2dCommand_RemoveSegment::Undo()
+{
+    wxCHECK_MSG(m_object && m_segment && m_index >= 0, false, "object and removed vertex needed");
+    const size_t count = m_object->GetSegments()->size();
+    m_object->InsertSegment(std::min(static_cast<size_t>(m_index), count), m_segment.Get());
+    m_object->SetPending(true);
+    return true;
+}
+
+a2dCommand_SetSegments::a2dCommand_SetSegments(a2dPolygonL* object, a2dVertexList* segments)
+    : a2dCommand(true, Id()), m_object(object), m_segments(segments)
+{
+    wxASSERT_MSG(object, "object");
+    wxASSERT_MSG(segments, "segments");
+}
+
+a2dCommand_SetSegments::~a2dCommand_SetSegments() = default;
+
+const a2dCommandId& a2dCommand_SetSegments::Id()
+{
+    static const a2dCommandId id(wxS("SetSegments"));
+    return id;
+}
+
+bool a2dCommand_SetSegments::Do()
+{
+    wxCHECK_MSG(m_object && m_segments, false, "object and vertex list needed");
+    a2dSmrtPtr<a2dVertexList> previous(m_object->GetSegments());
+    m_object->SetSegments(m_segments.Get());
+    m_object->SetPending(true);
+    m_segments = previous;
+    return true;
+}
+
+bool a2dCommand_SetSegments::Undo()
+{
+    return Do();
 }

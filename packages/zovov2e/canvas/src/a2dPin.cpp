@@ -87,6 +87,25 @@ wxPoint2DDouble a2dPin::GetAbsXY() const
     return wxPoint2DDouble(x, y);
 }
 
+double a2dPin::GetAbsAngle() const
+{
+    a2dAffineMatrix matrix = GetTransformMatrix();
+    if (m_parent)
+        matrix = m_parent->GetTransformMatrix() * matrix;
+    return matrix.GetRotation();
+}
+
+a2dPin* a2dPin::FindNonWirePin(a2dCanvasObjectFlagsMask mask) const
+{
+    for (a2dPin* other : m_connections)
+    {
+        a2dCanvasObject* parent = other ? other->GetParent() : nullptr;
+        if (parent && !parent->IsConnect() && parent->CheckMask(mask))
+            return other;
+    }
+    return nullptr;
+}
+
 bool a2dPin::IsSameLocation(a2dPin* other, double margin) const
 {
     wxCHECK_MSG(other, false, "no pin to compare with");

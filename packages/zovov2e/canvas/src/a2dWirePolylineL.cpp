@@ -26,29 +26,6 @@ a2dObject* a2dWirePolylineL::DoClone(CloneOptions options, a2dRefMap* refs) cons
     return new a2dWirePolylineL(*this, options, refs);
 }
 
-a2dPin* a2dWirePolylineL::FindPinNamed(const wxString& name) const
-{
-    if (!HasChildren())
-        return nullptr;
-    for (const a2dCanvasObjectPtr& child : *m_childobjects)
-    {
-        a2dPin* pin = dynamic_cast<a2dPin*>(child.Get());
-        if (pin && !pin->GetRelease() && pin->GetName() == name)
-            return pin;
-    }
-    return nullptr;
-}
-
-a2dPin* a2dWirePolylineL::FindBeginPin() const
-{
-    return FindPinNamed(wxS("begin"));
-}
-
-a2dPin* a2dWirePolylineL::FindEndPin() const
-{
-    return FindPinNamed(wxS("end"));
-}
-
 void a2dWirePolylineL::SetConnectionInfo(bool inverted, a2dPinClass* objBegin, a2dPinClass* objEnd)
 {
     m_inverted = inverted;

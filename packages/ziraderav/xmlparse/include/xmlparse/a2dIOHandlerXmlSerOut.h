@@ -24,8 +24,20 @@ public:
     double GetScale() const { return m_scale; }
     void SetScale(double scale) { m_scale = scale; }
 
+    // The next object written gets its "id" even when it has a single owner: objects
+    // owned outside a child list are found again by it when read.
+    void SetWriteIdOnce(bool on = true) { m_writeIdOnce = on; }
+    // Whether the switch was on; it is off afterwards.
+    bool TakeWriteIdOnce()
+    {
+        const bool on = m_writeIdOnce;
+        m_writeIdOnce = false;
+        return on;
+    }
+
 protected:
     // The object being saved; set by Save.
     a2dObject* m_doc = nullptr;
     double m_scale = 1.0;
+    bool m_writeIdOnce = false;
 };

@@ -211,6 +211,14 @@ public:
     // bit. For a polyline the first vertex's arc has no start and becomes a point.
     void ConvertToLines(double aberration = 0.0, bool closed = true);
 
+    // Replaces the outline by a smooth curve: arcs become lines first (within
+    // accuracy), then each vertex is rounded by a cubic piece from the middle of the
+    // edge arriving at it to the middle of the edge leaving it. An open line keeps its
+    // first and last vertex. Lists of fewer than two vertices stay as they are. The
+    // accuracy is floored at 1e-9 of the list's extent and a piece is halved at most
+    // 16 levels deep, so that the point count stays finite at any accuracy.
+    void ConvertToSpline(double accuracy, bool closed = true);
+
     // Moves the vertex at index to (x, y) keeping the arc that ends there and the arc
     // that starts there (the next vertex's; for the last vertex the first's when closed)
     // round: each keeps its shape relative to its chord, so only its size and turn change.

@@ -19,6 +19,13 @@ enum a2dCursorId
     a2dCURSOR_HANDLE,         // pointer over a handle
     a2dCURSOR_HANDLE_PRESS,   // a handle held down
     a2dCURSOR_HANDLE_DRAG,    // dragging a handle
+    // Vertex editing of polygons and polylines.
+    DragVertexCursor,            // a vertex can be dragged
+    DeleteVertexCursor,          // Alt over a vertex: a press deletes it
+    DragSegmentCursor,           // Alt over an oblique edge: a press drags the edge
+    DragSegmentHorizontalCursor, // Alt over a horizontal edge
+    DragSegmentVerticalCursor,   // Alt over a vertical edge
+    OverEditableCursor,          // over an edge: a press inserts a vertex
 };
 
 class a2dArtProvider : public a2dObject

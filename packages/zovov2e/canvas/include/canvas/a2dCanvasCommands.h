@@ -2,6 +2,7 @@
 // processor. The other commands of the drawing come later.
 #pragma once
 
+#include "artbase/a2dVertexList.h"
 #include "canvas/a2dCanvasObject.h"
 #include "general/a2dCommand.h"
 #include "general/a2dPropertyCommands.h"
@@ -80,4 +81,112 @@ protected:
 
     a2dSmrtPtr<a2dPin> m_pin1;
     a2dSmrtPtr<a2dPin> m_pin2;
+};
+
+class a2dPolygonL;
+class a2dLineSegment;
+class a2dVertexList;
+
+// Moves one vertex of a polygon or polyline; undo moves it back.
+class a2dCommand_MoveSegment : public a2dCommand
+{
+public:
+    a2dCommand_MoveSegment(a2dPolygonL* object, double x, double y, a2dLineSegment* segment,
+                           bool fromWorld = false);
+    ~a2dCommand_MoveSegment() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+protected:
+    a2dSmrtPtr<a2dPolygonL> m_object;
+    a2dSmrtPtr<a2dLineSegment> m_segment;
+    double m_x;
+    double m_y;
+    bool m_fromWorld;
+};
+
+// Moves the middle point of an arc vertex; undo moves it back.
+class a2dCommand_MoveMidSegment : public a2dCommand
+{
+public:
+    a2dCommand_MoveMidSegment(a2dPolygonL* object, double x2, double y2, a2dLineSegment* segment,
+                              bool fromWorld = false);
+    ~a2dCommand_MoveMidSegment() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+protected:
+    a2dSmrtPtr<a2dPolygonL> m_object;
+    a2dSmrtPtr<a2dLineSegment> m_segment;
+    double m_x;
+    double m_y;
+    bool m_fromWorld;
+};
+
+// Inserts a new vertex before another (none: appended); undo takes it out again and a
+// redo puts the same vertex back.
+class a2dCommand_AddPoint : public a2dCommand
+{
+public:
+    a2dCommand_AddPoint(a2dPolygonL* object, double x, double y, a2dLineSegment* before,
+                        bool fromWorld = false);
+    ~a2dCommand_AddPoint() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+    a2dLineSegment* GetAddedSegment() const { return m_added.Get(); }
+
+protected:
+    a2dSmrtPtr<a2dPolygonL> m_object;
+    a2dSmrtPtr<a2dLineSegment> m_before;
+    a2dSmrtPtr<a2dLineSegment> m_added;
+    double m_x;
+    double m_y;
+    bool m_fromWorld;
+};
+
+// Removes a vertex, given itself or by its index (-1: the last); undo puts the same
+// vertex back where it was.
+class a2dCommand_RemoveSegment : public a2dCommand
+{
+public:
+    a2dCommand_RemoveSegment(a2dPolygonL* object, a2dLineSegment* segment);
+    a2dCommand_RemoveSegment(a2dPolygonL* object, int index);
+    ~a2dCommand_RemoveSegment() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+protected:
+    a2dSmrtPtr<a2dPolygonL> m_object;
+    a2dSmrtPtr<a2dLineSegment> m_segment;
+    int m_index;
+};
+
+// Gives a polygon or polyline another vertex list; undo gives the previous one back.
+class a2dCommand_SetSegments : public a2dCommand
+{
+public:
+    a2dCommand_SetSegments(a2dPolygonL* object, a2dVertexList* segments);
+    ~a2dCommand_SetSegments() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+protected:
+    a2dSmrtPtr<a2dPolygonL> m_object;
+    a2dSmrtPtr<a2dVertexList> m_segments;
 };

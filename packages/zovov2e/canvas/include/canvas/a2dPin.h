@@ -74,6 +74,7 @@ public:
     // The four bits become those of mask; with on false all four are cleared.
     void SetFlags(wxUint32 mask, bool on = true);
     bool GetDynamicPin() const { return m_dynamicPin; }
+    inline bool IsDynamicPin() const { return GetDynamicPin(); }
     void SetDynamicPin(bool value) { m_dynamicPin = value; }
     bool GetTemporaryPin() const { return m_temporaryPin; }
     void SetTemporaryPin(bool value) { m_temporaryPin = value; }
@@ -87,6 +88,8 @@ public:
     double GetAbsX() const;
     double GetAbsY() const;
     wxPoint2DDouble GetAbsXY() const;
+    // Degrees in (-180, 180]: the parent's local matrix applied to the pin's own.
+    double GetAbsAngle() const;
     // Both distances below margin; margin 0 stands for the habitat's accuracy.
     bool IsSameLocation(a2dPin* other, double margin = 0.0) const;
 
@@ -105,6 +108,8 @@ public:
     // lie within it.
     a2dPin* FindMisplacedPin() const;
     size_t GetConnectedPinsNr() const { return m_connections.size(); }
+    // The first connected pin whose parent passes mask and is no wire, or null.
+    a2dPin* FindNonWirePin(a2dCanvasObjectFlagsMask mask = a2dCanvasObjectFlags::ALL) const;
     // Asked of the connection generator of this pin's class; false without one.
     virtual bool MayConnectTo(a2dPin* connectto);
     // Depth-first search for a chain of wires from this pin to pinTo, with Bin as

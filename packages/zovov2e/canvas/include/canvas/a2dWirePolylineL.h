@@ -21,10 +21,6 @@ public:
     // The wire is reshaped when the pins it joins move.
     bool IsWireFollowingPins() const override { return true; }
 
-    // Looked up by name each time: renaming a pin changes which end it is.
-    a2dPin* FindBeginPin() const;
-    a2dPin* FindEndPin() const;
-
     void SetConnectionInfo(bool inverted, a2dPinClass* objBegin, a2dPinClass* objEnd);
     bool GetInverted() const { return m_inverted; }
     // Pin classes of the object pins the ends were joined to when the wire was made.
@@ -40,8 +36,6 @@ public:
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
-
-    a2dPin* FindPinNamed(const wxString& name) const;
 
     // Not owned: pin classes live as long as the program.
     a2dPinClass* m_objBeginClass = nullptr;
