@@ -11,6 +11,7 @@
 #include "canvas/a2dPolyHandleL.h"
 #include "canvas/a2dPolygonL.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -288,17 +289,23 @@ TEST(a2dPolygonLTest, SplineEndsAtAccuracyZeroAndKeepsAnOpenLinesEnds)
     closed->ConvertToSpline(0.0, true);
     EXPECT_GT(closed->size(), 4u);
     EXPECT_LE(closed->size(), 4u * 2u * (1u << 16));
+    // The curve runs through the edge middles and cuts the corners.
     const a2dBoundingBox box = closed->GetBbox();
-    EXPECT_GT(box.GetMinX(), 0.0);
-    EXPECT_LT(box.GetMaxX(), 100.0);
+    EXPECT_EQ(box.GetMinX(), 0.0);
+    EXPECT_EQ(box.GetMaxY(), 100.0);
+    for (const a2dVertexList::Item& item : *closed)
+        EXPECT_GE(item->m_x + item->m_y, 31.25 - 1e-6);
 
     a2dSmrtPtr<a2dVertexList> open = MakeList({ { 0, 0 }, { 50, 50 }, { 100, 0 } });
     open->ConvertToSpline(0.5, false);
     ASSERT_GT(open->size(), 3u);
     EXPECT_EQ(PointsOf(*open).front(), (std::pair<double, double>(0, 0)));
     EXPECT_EQ(PointsOf(*open).back(), (std::pair<double, double>(100, 0)));
+    double top = 0;
     for (const a2dVertexList::Item& item : *open)
-        EXPECT_LE(item->m_y, 25.0 + 1e-9);
+        top = std::max(top, item->m_y);
+    // The cubic between the edge middles peaks at 34.375 below the vertex at 50.
+    EXPECT_NEAR(top, 34.375, 0.5);
 
     a2dSmrtPtr<a2dVertexList> single = MakeList({ { 3, 4 } });
     single->ConvertToSpline(0.0, true);

@@ -176,13 +176,15 @@ TEST(a2dPolylineLTest, EndObjectWrittenEarlierIsBoundByItsId)
 }
 
 // Older files wrote a single-owner end object without "id": it takes the first slot
-// named by an attribute that is still empty.
+// named by an attribute that is still empty. The classes tell the objects apart.
 TEST(a2dPolylineLTest, OlderDerivedObjectsWithoutIdTakeTheNamedSlots)
 {
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                              "<o classname=\"a2dPolylineL\" points=\"2\" xscale=\"1\" yscale=\"1\" ";
     const std::string vertices = "><xy x=\"0\" y=\"0\"/> <xy x=\"10\" y=\"0\"/> <derived>";
     const std::string tail = "</derived></o>\n";
+    const std::string first = "<o classname=\"a2dCanvasObject\"/>";
+    const std::string second = "<o classname=\"a2dPolygonL\" points=\"0\"/>";
     struct Case
     {
         const char* name;
@@ -192,13 +194,12 @@ TEST(a2dPolylineLTest, OlderDerivedObjectsWithoutIdTakeTheNamedSlots)
         const char* end;
     };
     const Case cases[] = {
-        { "end only", "end=\"77\"", "<o classname=\"a2dCanvasObject\" name=\"tail\"/>", "", "tail" },
-        { "both", "begin=\"76\" end=\"77\"",
-          "<o classname=\"a2dCanvasObject\" name=\"head\"/><o classname=\"a2dCanvasObject\" name=\"tail\"/>", "head",
-          "tail" },
-        { "no ids at all", "",
-          "<o classname=\"a2dCanvasObject\" name=\"head\"/><o classname=\"a2dCanvasObject\" name=\"tail\"/>", "head",
-          "tail" },
+        { "end only", "end=\"77\"", second, "", "a2dPolygonL" },
+        { "both", "begin=\"76\" end=\"77\"", first + second, "a2dCanvasObject", "a2dPolygonL" },
+        { "no ids at all", "", first + second, "a2dCanvasObject", "a2dPolygonL" },
+    };
+    auto classOf = [](const a2dCanvasObject* object) {
+        return object ? wxString(object->GetClassInfo()->GetClassName()) : wxString();
     };
     for (const Case& c : cases)
     {
@@ -208,8 +209,8 @@ TEST(a2dPolylineLTest, OlderDerivedObjectsWithoutIdTakeTheNamedSlots)
         a2dPolylineL* back = wxDynamicCast(loaded.Get(), a2dPolylineL);
         ASSERT_TRUE(back);
         EXPECT_FALSE(a2dTest::LogContains("Reference not resolved"));
-        EXPECT_EQ(back->GetBeginObject() ? back->GetBeginObject()->GetName() : wxString(), c.begin);
-        EXPECT_EQ(back->GetEndObject() ? back->GetEndObject()->GetName() : wxString(), c.end);
+        EXPECT_EQ(classOf(back->GetBeginObject()), c.begin);
+        EXPECT_EQ(classOf(back->GetEndObject()), c.end);
     }
 }
 
