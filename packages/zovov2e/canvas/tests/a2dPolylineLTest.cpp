@@ -3,6 +3,7 @@
 #include "testsupport/a2dTestSupport.h"
 
 #include "a2dCanvasXmlTestSupport.h"
+#include "a2dPolyTestSupport.h"
 
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dPin.h"
@@ -16,23 +17,9 @@
 
 namespace
 {
-typedef std::vector<std::pair<double, double>> Points;
-
-a2dVertexList* MakeList(const Points& points)
-{
-    a2dVertexList* list = new a2dVertexList();
-    for (const auto& point : points)
-        list->push_back(new a2dLineSegment(point.first, point.second));
-    return list;
-}
-
-Points PointsOf(const a2dVertexList& list)
-{
-    Points points;
-    for (const a2dVertexList::Item& item : list)
-        points.emplace_back(item->m_x, item->m_y);
-    return points;
-}
+using a2dPolyTest::MakeList;
+using a2dPolyTest::Points;
+using a2dPolyTest::PointsOf;
 
 // A named end object with a box of its own.
 a2dCanvasObject* EndObject(const wxString& name)
