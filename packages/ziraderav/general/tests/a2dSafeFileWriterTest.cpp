@@ -2,17 +2,17 @@
 // its permission bits, and any failure leaves it byte for byte as it was.
 #include "testsupport/a2dTestSupport.h"
 
+#include "testsupport/a2dFileSizeLimit.h"
+
 #include "general/a2dSafeFileWriter.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,32 +42,6 @@ void Write(a2dSafeFileWriter& writer, const std::string& bytes)
 {
     writer.GetStream().Write(bytes.data(), bytes.size());
 }
-
-// Limits the size of files this process may write, for the lifetime of the object;
-// writes beyond it fail with EFBIG instead of raising a signal.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        struct rlimit now = m_old;
-        now.rlim_cur = limit;
-        m_active = ::setrlimit(RLIMIT_FSIZE, &now) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool Active() const { return m_active; }
-
-private:
-    struct rlimit m_old;
-    void (*m_oldHandler)(int);
-    bool m_active = false;
-};
 
 } // namespace
 
@@ -138,7 +112,7 @@ TEST(a2dSafeFileWriterTest, FailedWriteIsReportedAndKeepsTheOldFile)
     a2dSafeFileWriter writer(path);
     ASSERT_TRUE(writer.IsOk());
     {
-        FileSizeLimit limit(4096);
+        a2dTest::FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.Active());
         const std::string big(200000, 'n');
         Write(writer, big);
@@ -161,7 +135,7 @@ TEST(a2dSafeFileWriterTest, FailureAtTheFinalFlushIsReported)
     Write(writer, std::string(8000, 'x'));
     EXPECT_TRUE(writer.IsOk());
     {
-        FileSizeLimit limit(1000);
+        a2dTest::FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.Active());
         EXPECT_FALSE(writer.Commit());
     }
