@@ -226,6 +226,32 @@ int a2dVertexList::IndexOf(const a2dLineSegment* segment) const
     return -1;
 }
 
+void a2dVertexList::Reverse()
+{
+    const size_t count = m_items.size();
+    std::vector<Item> reversed;
+    reversed.reserve(count);
+    for (size_t index = count; index-- > 0;)
+    {
+        a2dLineSegment* vertex = m_items[index].Get();
+        // The segment now leading to this vertex is the one that led from it.
+        const a2dLineSegment* from = index + 1 < count ? m_items[index + 1].Get() : nullptr;
+        const a2dArcSegment* arc = from && from->GetArc() ? dynamic_cast<const a2dArcSegment*>(from) : nullptr;
+        a2dLineSegment* placed = vertex;
+        if (arc)
+            placed = new a2dArcSegment(vertex->m_x, vertex->m_y, arc->m_x2, arc->m_y2);
+        else if (vertex->GetArc())
+            placed = new a2dLineSegment(vertex->m_x, vertex->m_y);
+        if (placed != vertex)
+        {
+            placed->SetBin(vertex->GetBin());
+            placed->SetBin2(vertex->GetBin2());
+        }
+        reversed.emplace_back(placed);
+    }
+    m_items.swap(reversed);
+}
+
 void a2dVertexList::Transform(const a2dAffineMatrix& matrix)
 {
     if (matrix.IsIdentity())

@@ -1,6 +1,7 @@
 #include "canvas/a2dCanvasGlobal.h"
 
 #include "canvas/a2dArtProvider.h"
+#include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dPinClass.h"
 
@@ -39,6 +40,12 @@ bool a2dCanvasModule::OnInit()
 {
     a2dPinClass::InitializeStockClasses();
     a2dCanvasGlobals = new a2dCanvasGlobal;
+    // The default habitat, for objects in no drawing; its generator serves the stock
+    // pin classes.
+    a2dHabitat* habitat = new a2dHabitat;
+    a2dCanvasGlobals->SetHabitat(habitat);
+    a2dPinClass::Any->SetConnectionGenerator(habitat->GetConnectionGenerator());
+    a2dPinClass::Standard->SetConnectionGenerator(habitat->GetConnectionGenerator());
     return true;
 }
 

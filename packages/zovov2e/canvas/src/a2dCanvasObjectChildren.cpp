@@ -321,15 +321,14 @@ void a2dCanvasObject::MakeReferencesUnique()
 
 namespace
 {
-// The children of one stage of a walk; a stop ends the loop.
+// The children of one stage of a walk. The stop flag is asked once, before the stage:
+// a child that sets it keeps its own children out, not its siblings.
 template <class Visit>
-void WalkChildren(const a2dCanvasObjectList* list, const a2dWalkerIOHandler& handler,
+void WalkChildren(const a2dCanvasObjectList* list,
                   bool recursiveOnes, bool otherOnes, Visit visit)
 {
     for (const a2dCanvasObjectPtr& child : Snapshot(list))
     {
-        if (handler.m_stopWalking)
-            break;
         if (!child || child->GetRelease())
             continue;
         if (child->IsRecursive() ? !recursiveOnes : !otherOnes)
@@ -347,14 +346,21 @@ void a2dCanvasObject::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
     const bool recursiveFirst = handler.m_recursiveChildrenFirst;
     auto visit = [this, &handler](a2dCanvasObject* child) { child->Walker(this, handler); };
     if (recursiveFirst && HasChildren() && !handler.m_stopWalking)
-        WalkChildren(m_childobjects, handler, true, false, visit);
+        WalkChildren(m_childobjects, true, false, visit);
     if (handler.WalkTask(parent, this, a2dWalker_CanvasObjectBeforeChildren) && HasChildren() &&
         !handler.m_stopWalking)
-        WalkChildren(m_childobjects, handler, !recursiveFirst, true, visit);
+        WalkChildren(m_childobjects, !recursiveFirst, true, visit);
     if (handler.WalkTask(parent, this, a2dWalker_CanvasObjectAfterChildren) && HasChildren() &&
         !handler.m_stopWalking)
-        WalkChildren(m_childobjects, handler, !recursiveFirst, true, visit);
+        WalkChildren(m_childobjects, !recursiveFirst, true, visit);
     handler.WalkTask(parent, this, a2dWalker_CanvasObjectEnd);
+}
+
+void a2dCanvasObject::DependencyPending(a2dWalkerIOHandler& handler)
+{
+    a2dCanvasObject* parent = dynamic_cast<a2dCanvasObject*>(handler.m_currentParent);
+    if (parent && parent->GetHighLight() && !parent->GetPending() && GetPending())
+        parent->SetPending(true);
 }
 
 void a2dCanvasObject::WalkerWithContext(a2dIterC& ic, wxObject* parent,
@@ -380,13 +386,13 @@ void a2dCanvasObject::DoWalkerWithContext(a2dIterC& ic, wxObject* parent,
         child->WalkerWithContext(ic, this, handler);
     };
     if (recursiveFirst && HasChildren() && !handler.m_stopWalking)
-        WalkChildren(m_childobjects, handler, true, false, visit);
+        WalkChildren(m_childobjects, true, false, visit);
     if (handler.WalkTask(ic, parent, this, a2dWalker_CanvasObjectBeforeChildren) && HasChildren() &&
         !handler.m_stopWalking)
-        WalkChildren(m_childobjects, handler, !recursiveFirst, true, visit);
+        WalkChildren(m_childobjects, !recursiveFirst, true, visit);
     if (handler.WalkTask(ic, parent, this, a2dWalker_CanvasObjectAfterChildren) && HasChildren() &&
         !handler.m_stopWalking)
-        WalkChildren(m_childobjects, handler, !recursiveFirst, true, visit);
+        WalkChildren(m_childobjects, !recursiveFirst, true, visit);
 }
 
 void a2dCanvasObject::ForEach(void (*function)(a2dCanvasObject* object))

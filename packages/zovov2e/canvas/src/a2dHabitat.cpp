@@ -1,10 +1,38 @@
 #include "canvas/a2dHabitat.h"
 
+#include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPinClass.h"
 #include "canvas/a2dRestrictionEngine.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dHabitat, a2dObject);
 
-a2dHabitat::a2dHabitat() = default;
+a2dHabitat::a2dHabitat()
+    : m_connectionGenerator(new a2dConnectionGenerator)
+{
+}
+
+void a2dHabitat::SetConnectionGenerator(a2dConnectionGenerator* generator)
+{
+    m_connectionGenerator = generator;
+}
+
+a2dPin* a2dHabitat::GetPin()
+{
+    if (!m_pin)
+    {
+        m_pin = new a2dPin(nullptr, wxS("global"), a2dPinClass::Standard, 0.0, 0.0, 0.0, m_pinSize,
+                           m_pinSize, 0.0);
+        m_pin->SetFill(wxColour(0, 255, 0), a2dFILL_SOLID);
+        m_pin->SetStroke(wxColour(66, 159, 235), 1, a2dSTROKE_SOLID);
+    }
+    return m_pin.Get();
+}
+
+void a2dHabitat::SetPin(a2dPin* pin)
+{
+    m_pin = pin;
+}
 
 a2dHabitat::~a2dHabitat() = default;
 

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dIterC.h"
 #include "canvas/a2dPinClass.h"
+#include "general/a2dNumberText.h"
+#include "general/a2dRefMap.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dPin, a2dCanvasObject);
 
@@ -19,15 +26,32 @@ a2dPin::a2dPin()
         m_width = look->GetWidth();
         m_height = look->GetHeight();
     }
+    if (a2dHabitat* habitat = a2dCanvasGlobals ? a2dCanvasGlobals->GetHabitat() : nullptr)
+        m_radius = habitat->GetPin()->GetRadius();
+    SetPrerenderaschild(false);
 }
 
 a2dPin::a2dPin(a2dCanvasObject* parent, const wxString& name, a2dPinClass* pinClass, double x,
                double y, double angle, double width, double height, double radius)
-    : a2dCanvasObject(x, y), m_name(name), m_width(width), m_height(height), m_radius(radius),
+    : a2dCanvasObject(0.0, 0.0), m_name(name), m_width(width), m_height(height), m_radius(radius),
       m_parent(parent), m_pinclass(pinClass)
 {
-    if (angle != 0.0)
-        m_lworld = a2dAffineMatrix(x, y, 1.0, 1.0, angle);
+    m_lworld = a2dAffineMatrix(x, y, 1.0, 1.0, angle);
+    // A size of 0 is the size of the class's pins.
+    if ((width == 0.0 || height == 0.0) && pinClass)
+    {
+        const a2dPin* look = pinClass->GetPinTemplate();
+        if (width == 0.0)
+            m_width = look->GetWidth();
+        if (height == 0.0)
+            m_height = look->GetHeight();
+    }
+    SetPrerenderaschild(false);
+    if (parent)
+    {
+        parent->SetPending(true);
+        parent->SetSpecificFlags(true, a2dCanvasObjectFlags::HASPINS);
+    }
 }
 
 a2dPin::a2dPin(const a2dPin& other, CloneOptions options, a2dRefMap* refs)
@@ -37,11 +61,25 @@ a2dPin::a2dPin(const a2dPin& other, CloneOptions options, a2dRefMap* refs)
       m_temporaryPin(other.m_temporaryPin), m_flagValue4(other.m_flagValue4),
       m_internal(other.m_internal)
 {
+    // Partners copied in the same run connect to this copy once they are made.
+    if (!refs)
+        return;
+    for (const a2dPin* partner : other.m_connections)
+    {
+        if (!partner)
+            continue;
+        wxCHECK2_MSG(partner->GetId() != 0, continue, "id != 0");
+        refs->ResolveOrAddLink(this, a2dIntegerToText(static_cast<long long>(partner->GetId())));
+    }
 }
 
 a2dPin::~a2dPin()
 {
-    Disconnect(nullptr);
+    // Soft: a partner may be walking its list while this pin goes.
+    const std::vector<a2dPin*> connected = m_connections;
+    for (a2dPin* partner : connected)
+        if (partner)
+            partner->Disconnect(this, false);
 }
 
 wxUint32 a2dPin::GetFlags() const
@@ -89,21 +127,31 @@ wxPoint2DDouble a2dPin::GetAbsXY() const
 
 double a2dPin::GetAbsAngle() const
 {
-    a2dAffineMatrix matrix = GetTransformMatrix();
+    a2dAffineMatrix absolute = m_lworld;
     if (m_parent)
-        matrix = m_parent->GetTransformMatrix() * matrix;
-    return matrix.GetRotation();
+        absolute = m_parent->GetTransformMatrix() * m_lworld;
+    return absolute.GetRotation();
 }
 
-a2dPin* a2dPin::FindNonWirePin(a2dCanvasObjectFlagsMask mask) const
+void a2dPin::SetAbsXY(double x, double y)
 {
-    for (a2dPin* other : m_connections)
+    if (m_parent)
     {
-        a2dCanvasObject* parent = other ? other->GetParent() : nullptr;
-        if (parent && !parent->IsConnect() && parent->CheckMask(mask))
-            return other;
+        a2dAffineMatrix inverse = m_parent->GetTransformMatrix();
+        inverse.Invert();
+        inverse.TransformPoint(x, y);
     }
-    return nullptr;
+    SetPosXY(x, y, false);
+}
+
+void a2dPin::Set(double x, double y, double angle, const wxString& name, bool dynamic)
+{
+    SetPrerenderaschild(false);
+    m_dynamicPin = dynamic;
+    m_lworld = a2dAffineMatrix(x, y, 1.0, 1.0, angle);
+    SetPending(true);
+    if (!name.empty())
+        m_name = name;
 }
 
 bool a2dPin::IsSameLocation(a2dPin* other, double margin) const
@@ -122,6 +170,8 @@ bool a2dPin::IsSameLocation(a2dPin* other, double margin) const
 void a2dPin::SetParent(a2dCanvasObject* parent)
 {
     m_parent = parent;
+    if (parent)
+        parent->SetSpecificFlags(true, a2dCanvasObjectFlags::HASPINS);
     UpdateConnectedState();
 }
 
@@ -140,8 +190,6 @@ void a2dPin::ConnectTo(a2dPin* other)
 {
     wxCHECK_RET(other, "connect pin should not be NULL");
     wxCHECK_RET(other != this, "connect pin should not be itself");
-    if (IsConnectedTo(other))
-        return;
     m_connections.insert(m_connections.begin(), other);
     other->m_connections.insert(other->m_connections.begin(), this);
     m_renderState = a2dPinStateConnected;
@@ -177,28 +225,42 @@ a2dPin* a2dPin::FindMisplacedPin() const
     return misplaced;
 }
 
-void a2dPin::Disconnect(a2dPin* other)
+bool a2dPin::Disconnect(a2dPin* other, bool removeEntries)
 {
-    auto forget = [](std::vector<a2dPin*>& list, a2dPin* pin) {
-        list.erase(std::remove(list.begin(), list.end(), pin), list.end());
-    };
-    if (other)
+    bool any = false;
+    for (size_t index = 0; index < m_connections.size();)
     {
-        forget(m_connections, other);
-        forget(other->m_connections, this);
-        other->UpdateConnectedState();
-        UpdateConnectedState();
-        return;
-    }
-    const std::vector<a2dPin*> connected = m_connections;
-    m_connections.clear();
-    for (a2dPin* pin : connected)
-        if (pin)
+        a2dPin* partner = m_connections[index];
+        if (!partner || (other && partner != other))
         {
-            forget(pin->m_connections, this);
-            pin->UpdateConnectedState();
+            ++index;
+            continue;
         }
+        any = true;
+        bool found = false;
+        std::vector<a2dPin*>& back = partner->m_connections;
+        for (size_t at = 0; at < back.size();)
+        {
+            if (back[at] != this)
+            {
+                ++at;
+                continue;
+            }
+            found = true;
+            if (removeEntries)
+                back.erase(back.begin() + at);
+            else
+                back[at++] = nullptr;
+        }
+        partner->UpdateConnectedState();
+        wxASSERT_MSG(found, "connection not found in other pin");
+        if (removeEntries)
+            m_connections.erase(m_connections.begin() + index);
+        else
+            m_connections[index++] = nullptr;
+    }
     UpdateConnectedState();
+    return any;
 }
 
 a2dPin* a2dPin::IsConnectedTo(a2dPin* other) const
@@ -207,12 +269,19 @@ a2dPin* a2dPin::IsConnectedTo(a2dPin* other) const
     {
         if (!pin || (other && pin != other))
             continue;
-        wxASSERT_MSG(std::find(pin->m_connections.begin(), pin->m_connections.end(), this) !=
-                         pin->m_connections.end(),
-                     "connected pin not reflected in connected pin");
+        if (other)
+            wxASSERT_MSG(std::find(pin->m_connections.begin(), pin->m_connections.end(), this) !=
+                             pin->m_connections.end(),
+                         "connection not found in other pin");
         return pin;
     }
     return nullptr;
+}
+
+size_t a2dPin::GetConnectedPinsNr() const
+{
+    return static_cast<size_t>(m_connections.size() -
+                               std::count(m_connections.begin(), m_connections.end(), nullptr));
 }
 
 bool a2dPin::MayConnectTo(a2dPin* connectto)
@@ -220,16 +289,101 @@ bool a2dPin::MayConnectTo(a2dPin* connectto)
     wxCHECK_MSG(connectto, false, "connect pin should not be NULL");
     a2dPinClass* own = GetPinClass();
     a2dPinClass* other = connectto->GetPinClass();
-    // Without classes or a generator there is no rule that could allow it.
+    // Without classes there is no rule that could allow it.
     if (!own || !other)
         return false;
     wxASSERT_MSG((own->CanConnectTo(other) != nullptr) == (other->CanConnectTo(own) != nullptr),
                  "pinclass incompatible on both sides");
     a2dConnectionGenerator* generator = own->GetConnectionGenerator();
-    if (!generator)
-        return false;
+    wxCHECK_MSG(generator, false, "pinclass connection generator not set");
     return generator->GetPinClassForTask(own, a2dConnectTask_MayConnect, m_parent, other,
                                          connectto) != nullptr;
+}
+
+namespace
+{
+// Joins two pins, through a command of the drawing when asked for and there is one.
+void JoinPins(a2dPin* pin, a2dPin* other, bool undoable)
+{
+    a2dCanvasCommandProcessor* processor = undoable ? pin->GetCanvasCommandProcessor() : nullptr;
+    if (processor)
+        processor->Submit(new a2dCommand_ConnectPins(pin, other));
+    else
+        pin->ConnectTo(other);
+}
+} // namespace
+
+void a2dPin::ConnectLinkedPins(bool undoable)
+{
+    // Joining changes the lists: work on a copy, held.
+    const std::vector<a2dPinPtr> partners(m_connections.begin(), m_connections.end());
+    for (const a2dPinPtr& r : partners)
+    {
+        if (!r || r->GetRelease())
+            continue;
+        for (const a2dPinPtr& p : partners)
+            if (p && p.Get() != r.Get() && !r->IsConnectedTo(p))
+                JoinPins(r, p, undoable);
+    }
+}
+
+void a2dPin::ConnectPinsOf(a2dPin* pin, bool undoable)
+{
+    wxCHECK_RET(pin, "no pin given");
+    wxASSERT_MSG(!undoable || GetCanvasCommandProcessor(), "undo needs the object in a drawing");
+    const std::vector<a2dPinPtr> partners(pin->m_connections.begin(), pin->m_connections.end());
+    for (const a2dPinPtr& q : partners)
+        if (q && !q->GetRelease() && q.Get() != this && !IsConnectedTo(q))
+            JoinPins(this, q, undoable);
+}
+
+void a2dPin::DisconnectCommonPins(a2dPin* pin)
+{
+    wxCHECK_RET(pin, "no pin given");
+    const std::vector<a2dPinPtr> partners(pin->m_connections.begin(), pin->m_connections.end());
+    for (const a2dPinPtr& q : partners)
+        if (q && !q->GetRelease() && q.Get() != this)
+            for (a2dPin* own : m_connections)
+                if (own == q.Get())
+                    Disconnect(q, false);
+}
+
+a2dPin* a2dPin::FindPartner(a2dCanvasObjectFlagsMask mask, bool wire) const
+{
+    for (a2dPin* partner : m_connections)
+    {
+        if (!partner || partner->GetRelease())
+            continue;
+        a2dCanvasObject* owner = partner->GetParent();
+        if (owner && owner->IsConnect() == wire && owner->CheckMask(mask))
+            return partner;
+    }
+    return nullptr;
+}
+
+void a2dPin::AutoConnect(a2dCanvasObject* root, double margin)
+{
+    wxCHECK_RET(root, "no object to search");
+    wxASSERT_MSG(!PROPID_Original->GetPropertyValue(this), "!PROPID_Original->GetPropertyValue( this )");
+    if (!FindMisplacedPin() && IsConnectedTo())
+        return;
+    if (!root->HasChildren())
+        return;
+    a2dIterC ic;
+    a2dIterCUScope level(ic, root);
+    a2dPinPtr found;
+    const std::vector<a2dCanvasObjectPtr> children(root->GetChildObjectList()->begin(),
+                                                   root->GetChildObjectList()->end());
+    for (const a2dCanvasObjectPtr& child : children)
+    {
+        if (!child || child.Get() == m_parent || !child->CheckMask(a2dCanvasObjectFlags::HASPINS))
+            continue;
+        found = child->FindConnectablePin(ic, this, margin, true);
+        if (found)
+            break;
+    }
+    if (found)
+        JoinPins(this, found, true);
 }
 
 bool a2dPin::FindWiresToPin(a2dPin* pinTo, a2dCanvasObjectList* wires)

@@ -122,7 +122,8 @@ void a2dPin::DoRender(a2dIterC& ic, wxUint8)
     }
 
     // Pins of what a tool is editing show their own look even in a fixed style.
-    const bool toolLook = GetToolOwned() && m_parent && m_parent->HasPropertyId(PROPID_ToolObject);
+    const bool toolLook =
+        GetToolOwned() && m_parent && m_parent->CheckPropertyValue(PROPID_ToolObject, wxEmptyString);
     if (toolLook && !drawer->IsFixedStyle())
         drawer->SetDrawStyle(a2dFILLED);
 

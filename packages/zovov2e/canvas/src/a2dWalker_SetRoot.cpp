@@ -7,6 +7,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(a2dWalker_SetRoot, a2dWalkerIOHandler);
 a2dWalker_SetRoot::a2dWalker_SetRoot(a2dDrawing* root)
     : m_root(root)
 {
+    m_skipAppearances = true;
+}
+
+bool a2dWalker_SetRoot::Start(a2dObject* object)
+{
+    if (object)
+        object->Walker(nullptr, *this);
+    return true;
 }
 
 bool a2dWalker_SetRoot::WalkTask(wxObject*, wxObject* object, int event)

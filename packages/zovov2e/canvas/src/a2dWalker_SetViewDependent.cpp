@@ -12,6 +12,13 @@ a2dWalker_SetViewDependent::a2dWalker_SetViewDependent(a2dDrawingPart* drawingPa
 {
 }
 
+bool a2dWalker_SetViewDependent::Start(a2dObject* object)
+{
+    if (object)
+        object->Walker(nullptr, *this);
+    return true;
+}
+
 bool a2dWalker_SetViewDependent::WalkTask(wxObject*, wxObject* object, int event)
 {
     if (event == a2dWalker_CanvasObjectStart)

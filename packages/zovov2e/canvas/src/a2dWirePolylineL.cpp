@@ -1,9 +1,19 @@
 #include "canvas/a2dWirePolylineL.h"
 
+#include <cmath>
+
+#include <wx/intl.h>
+
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dPin.h"
+#include "canvas/a2dPinClass.h"
+#include "general/a2dGeneralGlobal.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dWirePolylineL, a2dPolylineL);
+wxIMPLEMENT_DYNAMIC_CLASS(a2dWireEnd, a2dCanvasObject);
 
 a2dWirePolylineL::a2dWirePolylineL(a2dVertexList* points, bool spline)
     : a2dPolylineL(points, spline)
@@ -15,7 +25,8 @@ a2dWirePolylineL::a2dWirePolylineL(const a2dWirePolylineL& other, CloneOptions o
                                    a2dRefMap* refs)
     : a2dPolylineL(other, options, refs), m_objBeginClass(other.m_objBeginClass),
       m_objEndClass(other.m_objEndClass), m_wireBeginClass(other.m_wireBeginClass),
-      m_wireEndClass(other.m_wireEndClass), m_inverted(other.m_inverted)
+      m_wireEndClass(other.m_wireEndClass), m_lastMoveVertical(other.m_lastMoveVertical),
+      m_inverted(other.m_inverted), m_routeStraight(other.m_routeStraight)
 {
     SetDraggable(other.GetDraggable());
     SetGeneratePins(other.GetGeneratePins());
@@ -31,4 +42,131 @@ void a2dWirePolylineL::SetConnectionInfo(bool inverted, a2dPinClass* objBegin, a
     m_inverted = inverted;
     m_objBeginClass = objBegin;
     m_objEndClass = objEnd;
+}
+
+// ----------------------------------------------------------------------------
+// pins
+// ----------------------------------------------------------------------------
+
+bool a2dWirePolylineL::GeneratePinsPossibleConnections(a2dPinClass* pinClass, a2dConnectTask task,
+                                                       double x, double y, double margin)
+{
+    wxASSERT_MSG(pinClass && pinClass->GetConnectionGenerator(), "pinclass connection generator not set");
+    a2dPinClass* endClass = nullptr;
+    if (task == a2dConnectTask_StartWire)
+        endClass = m_wireBeginClass;
+    else if (task == a2dConnectTask_DragWireEnd)
+        endClass = m_wireEndClass;
+    else
+        return false;
+    // A wire without that class or its generator cannot be asked.
+    a2dConnectionGenerator* generator = endClass ? endClass->GetConnectionGenerator() : nullptr;
+    wxCHECK_MSG(generator, false, "pinclass connection generator not set");
+    return generator->GeneratePins(this, pinClass, task, x, y, margin);
+}
+
+void a2dWirePolylineL::AlignEndPins()
+{
+    const a2dVertexList* points = GetSegments();
+    if (!points || points->size() < 2)
+        return;
+    auto align = [](a2dPin* pin, const a2dLineSegment* p0, const a2dLineSegment* p1) {
+        if (!pin)
+            return;
+        pin->SetRotation(std::atan2(p0->m_y - p1->m_y, p0->m_x - p1->m_x) * 180.0 / 3.141592653589793);
+        pin->SetPosXY(p0->m_x, p0->m_y, false);
+    };
+    const size_t last = points->size() - 1;
+    align(FindBeginPin(), (*points)[0], (*points)[1]);
+    align(FindEndPin(), (*points)[last], (*points)[last - 1]);
+}
+
+void a2dWirePolylineL::ReverseDirection()
+{
+    a2dPinPtr begin = FindBeginPin();
+    a2dPinPtr end = FindEndPin();
+    if (begin)
+        begin->SetName(wxS("end"));
+    if (end)
+        end->SetName(wxS("begin"));
+    if (a2dVertexList* points = GetSegments())
+        points->Reverse();
+    SetPending(true);
+}
+
+bool a2dWirePolylineL::HasMisplacedEndPin() const
+{
+    const a2dPin* begin = FindBeginPin();
+    if (begin && begin->FindMisplacedPin())
+        return true;
+    const a2dPin* end = FindEndPin();
+    return end && end->FindMisplacedPin();
+}
+
+// ----------------------------------------------------------------------------
+// XML form
+// ----------------------------------------------------------------------------
+
+namespace
+{
+// A wire never made by a generator may lack a class: "standard" reloads without a report.
+wxString ClassName(const a2dPinClass* pinClass)
+{
+    return pinClass ? pinClass->GetName() : wxString(wxS("standard"));
+}
+} // namespace
+
+void a2dWirePolylineL::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                              a2dObjectList* towrite)
+{
+    a2dPolylineL::DoSave(parent, out, xmlparts, towrite);
+    if (xmlparts != a2dXmlSer_attrib)
+        return;
+    out.WriteAttribute(wxS("invert"), m_inverted);
+    out.WriteAttribute(wxS("pcobjbegin"), ClassName(m_objBeginClass));
+    out.WriteAttribute(wxS("pcwirebegin"), ClassName(m_wireBeginClass));
+    out.WriteAttribute(wxS("pcwireend"), ClassName(m_wireEndClass));
+}
+
+void a2dWirePolylineL::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
+{
+    a2dPolylineL::DoLoad(parent, parser, xmlparts);
+    if (xmlparts != a2dXmlSer_attrib)
+        return;
+    m_inverted = parser.GetAttributeValueBool(wxS("invert"));
+    auto readClass = [this, &parser](const wxString& attribute) {
+        const wxString name = parser.GetAttributeValue(attribute);
+        a2dPinClass* found = a2dPinClass::FindPinClass(name);
+        if (found)
+            return found;
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportError(
+                a2dError_NoPinClass,
+                wxString::Format(_("a2dWirePolylineL with name %s \n Pin class %s not found (replaced with Standard)"),
+                                 GetName(), name));
+        return a2dPinClass::Standard;
+    };
+    m_objBeginClass = readClass(wxS("pcobjbegin"));
+    m_objEndClass = nullptr;
+    m_wireBeginClass = readClass(wxS("pcwirebegin"));
+    m_wireEndClass = readClass(wxS("pcwireend"));
+}
+
+// ----------------------------------------------------------------------------
+// a2dWireEnd
+// ----------------------------------------------------------------------------
+
+a2dWireEnd::a2dWireEnd(double x, double y)
+    : a2dCanvasObject(x, y)
+{
+}
+
+a2dWireEnd::a2dWireEnd(const a2dWireEnd& other, CloneOptions options, a2dRefMap* refs)
+    : a2dCanvasObject(other, options, refs)
+{
+}
+
+a2dObject* a2dWireEnd::DoClone(CloneOptions options, a2dRefMap* refs) const
+{
+    return new a2dWireEnd(*this, options, refs);
 }

@@ -377,14 +377,14 @@ TEST(a2dCanvasObjectWalkTest, RecursiveChildrenFirst)
                         "b:after", "b:end", "top:after", "top:end" }));
 }
 
-TEST(a2dCanvasObjectWalkTest, StopEndsChildrenButEndSignalsStillCome)
+TEST(a2dCanvasObjectWalkTest, StopKeepsChildrenOutButSiblingsAndEndSignalsStillCome)
 {
     a2dCanvasObjectPtr top = WalkTree();
     RecordingWalker walker;
-    walker.m_stopAt = "a1";
+    walker.m_stopAt = "a";
     walker.Start(top);
-    EXPECT_EQ(walker.m_log, Strings({ "top:start", "top:before", "a:start", "a:before", "a1:start",
-                                      "a1:before", "a1:after", "a1:end", "a:after", "a:end",
+    EXPECT_EQ(walker.m_log, Strings({ "top:start", "top:before", "a:start", "a:before", "a:after",
+                                      "a:end", "b:start", "b:before", "b:after", "b:end",
                                       "top:after", "top:end" }));
 }
 

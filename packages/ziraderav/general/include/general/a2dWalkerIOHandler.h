@@ -74,6 +74,8 @@ public:
     bool m_recursiveChildrenFirst = false;
     // Objects whose check flag is set are not visited at all.
     bool m_useCheck = false;
+    // Objects that hold appearances (cameleons) do not walk them.
+    bool m_skipAppearances = false;
 
 protected:
     std::map<wxString, a2dWalkerClassHandler> m_classHandlers;

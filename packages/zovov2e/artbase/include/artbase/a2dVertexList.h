@@ -195,6 +195,12 @@ public:
     // Maps every vertex, arc middle points included.
     void Transform(const a2dAffineMatrix& matrix);
 
+    // The vertices in reverse order, as an open line: an arc keeps its middle point and
+    // moves to the vertex it now leads to. Vertices whose kind stays are kept (handles
+    // bound to them stay valid); the others are replaced, flags other than the arc
+    // bit kept.
+    void Reverse();
+
     // Box of the outline, arcs with their whole extent, mapped point by point through
     // the matrix. The first vertex's arc runs from the last vertex. An empty list gives
     // the box of the mapped origin.

@@ -430,6 +430,9 @@ public:
     void WalkerWithContext(a2dIterC& ic, wxObject* parent, a2dWalkerIOHandlerWithContext& handler);
     virtual void DoWalkerWithContext(a2dIterC& ic, wxObject* parent,
                                      a2dWalkerIOHandlerWithContext& handler);
+    // Run by a dependency walk (a2dWalker_CallMemberFuncW): a pending object sets its
+    // highlighted, not yet pending parent (the walker's current parent) pending.
+    virtual void DependencyPending(a2dWalkerIOHandler& handler);
     // Calls function on this object, then on each direct child.
     void ForEach(void (*function)(a2dCanvasObject* object));
     void ForEach(void (a2dCanvasObject::*function)());
@@ -548,7 +551,15 @@ public:
                                      bool undo = false);
     void ConnectWithAll(a2dCanvasObject* parent, bool undo = false);
     a2dPin* CanConnectWith(a2dIterC& ic, a2dPin* pin, double margin, bool autocreate);
+    inline a2dPin* FindConnectablePin(a2dIterC& ic, a2dPin* pin, double margin, bool generate)
+    {
+        return CanConnectWith(ic, pin, margin, generate);
+    }
     bool SetBinOnConnectablePins(a2dIterC& ic, a2dCanvasObject* other, bool autocreate);
+    inline bool FindConnectablePinsOn(a2dIterC& ic, a2dCanvasObject* other, bool generate)
+    {
+        return SetBinOnConnectablePins(ic, other, generate);
+    }
     // Through the connection generator of pinClass.
     virtual bool GeneratePinsPossibleConnections(a2dPinClass* pinClass, a2dConnectTask task,
                                                  double x, double y, double margin = 0.0);
@@ -569,6 +580,7 @@ public:
     virtual bool IsConnect() const { return false; }
     virtual bool IsVirtConnect() const { return false; }
     virtual bool IsWireFollowingPins() const { return false; }
+    inline bool NeedsUpdateWithConnected() const { return IsWireFollowingPins(); }
     bool IsConnected(bool onlyWires, a2dCanvasObject* toObject = nullptr);
     // The parents of the connected pins, one entry per connection.
     bool GetConnected(a2dCanvasObjectList* list, bool onlyWires);

@@ -21,6 +21,8 @@ struct a2dLayerView
     bool m_canRender = true;
     bool m_onlyRender = false;
     bool m_doRender = true;
+    // Objects on the layer exist in the shown tree (set by a2dWalker_SetAvailable).
+    bool m_available = false;
     // Whether the layer takes part in hit tests and per-layer rendering.
     bool DoRenderLayer() const { return (m_canRender && m_onlyRender) || m_doRender; }
 };

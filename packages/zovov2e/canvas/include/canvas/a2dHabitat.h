@@ -7,6 +7,8 @@
 #include "general/a2dObject.h"
 #include "general/a2dSmrtPtr.h"
 
+class a2dConnectionGenerator;
+class a2dPin;
 class a2dRestrictionEngine;
 
 class a2dHabitat : public a2dObject
@@ -20,6 +22,13 @@ public:
     // May be none.
     a2dRestrictionEngine* GetRestrictionEngine() const { return m_restrictionEngine.Get(); }
     void SetRestrictionEngine(a2dRestrictionEngine* engine);
+
+    // How pins connect and wires are made; a plain generator until one is set.
+    a2dConnectionGenerator* GetConnectionGenerator() const { return m_connectionGenerator.Get(); }
+    void SetConnectionGenerator(a2dConnectionGenerator* generator);
+    // The template pin "global" of class "standard", pin size square; made on first use.
+    a2dPin* GetPin();
+    void SetPin(a2dPin* pin);
 
     // Styles of objects in a drawing without a layer setup.
     const a2dFill& GetFill() const { return m_fill; }
@@ -49,6 +58,8 @@ protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
     a2dSmrtPtr<a2dRestrictionEngine> m_restrictionEngine;
+    a2dSmrtPtr<a2dConnectionGenerator> m_connectionGenerator;
+    a2dSmrtPtr<a2dPin> m_pin;
     a2dFill m_fill;
     a2dStroke m_stroke;
     a2dFill m_highLightFill;

@@ -1,7 +1,6 @@
 // a2dPin: a connection point of a canvas object, a child of it. Its connections are
 // mutual. It draws itself from its render state and the templates of its class, and
-// keeps its connections in its XML form by the ids of its partners. The searches for
-// connectable pins come later.
+// keeps its connections in its XML form by the ids of its partners.
 #pragma once
 
 #include <vector>
@@ -36,18 +35,22 @@ public:
         flag_internal = 0x8,  // internal to its object
     };
 
+    // Class "standard", sized by its template.
     a2dPin();
+    // A width or height of 0 takes that of the class's template pin.
     a2dPin(a2dCanvasObject* parent, const wxString& name, a2dPinClass* pinClass, double x, double y,
            double angle = 0.0, double width = 0.0, double height = 0.0, double radius = 0.0);
-    // A copy has the same parent, class and mode bits but no connections.
+    // A copy has the same parent, class and mode bits but no connections; with refs it
+    // connects to the copies of the partners made in the same run.
     a2dPin(const a2dPin& other, CloneOptions options = clone_flat, a2dRefMap* refs = nullptr);
-    // Connections are undone first: no pin keeps a pointer to a dead one.
+    // Connections are undone (softly on the partners' side): no pin keeps a pointer to
+    // a dead one.
     ~a2dPin() override;
 
     wxString GetName() const override { return m_name; }
     void SetName(const wxString& name) override { m_name = name; }
 
-    // The render state follows the connections.
+    // Sets the parent's HasPins; the render state follows the connections.
     void SetParent(a2dCanvasObject* parent) override;
     a2dCanvasObject* GetParent() const override { return m_parent; }
     a2dPinClass* GetPinClass() const { return m_pinclass; }
@@ -88,33 +91,61 @@ public:
     double GetAbsX() const;
     double GetAbsY() const;
     wxPoint2DDouble GetAbsXY() const;
-    // Degrees in (-180, 180]: the parent's local matrix applied to the pin's own.
+    // Rotation in degrees of the same product.
     double GetAbsAngle() const;
+    // Moves the pin to an absolute point (no snapping).
+    void SetAbsXY(double x, double y);
+    void SetAbsXY(const wxPoint2DDouble& point) { SetAbsXY(point.m_x, point.m_y); }
+    // New matrix (rotate by angle, then translate), the dynamic bit, and the name when
+    // one is given.
+    void Set(double x, double y, double angle = 0.0, const wxString& name = wxEmptyString,
+             bool dynamic = false);
     // Both distances below margin; margin 0 stands for the habitat's accuracy.
     bool IsSameLocation(a2dPin* other, double margin = 0.0) const;
 
     // --- connections
-    // Adds the mutual connection; never to null or to itself.
+    // Adds the mutual connection, newest first, without duplicate check; never to null
+    // or to itself.
     void ConnectTo(a2dPin* other);
-    // Removes the connection with other on both sides; all of them without other.
-    void Disconnect(a2dPin* other = nullptr);
-    // other when connected to it; without other any connected pin; else null.
+    // Undoes the connection with other (with all pins without other) on both sides;
+    // without removeEntries the entries become null, so lists may be walked meanwhile.
+    // Whether a connection was undone.
+    bool Disconnect(a2dPin* other = nullptr, bool removeEntries = true);
+    // other when connected to it; without other the first partner; else null.
     a2dPin* IsConnectedTo(a2dPin* other = nullptr) const;
-    // Newest first.
+    // Newest first; null entries wait for the next update.
     const std::vector<a2dPin*>& GetConnectedPins() const { return m_connections; }
+    // The non-null entries.
+    size_t GetConnectedPinsNr() const;
     // Erases the null entries.
     void RemoveNullConnections();
     // The partner farthest beyond the habitat's accuracy from this pin; null when all
     // lie within it.
     a2dPin* FindMisplacedPin() const;
-    size_t GetConnectedPinsNr() const { return m_connections.size(); }
-    // The first connected pin whose parent passes mask and is no wire, or null.
-    a2dPin* FindNonWirePin(a2dCanvasObjectFlagsMask mask = a2dCanvasObjectFlags::ALL) const;
-    // Asked of the connection generator of this pin's class; false without one.
+    // Asked of the connection generator of this pin's class (connect task 10); false
+    // without one.
     virtual bool MayConnectTo(a2dPin* connectto);
+    // Joins every two partners of this pin that are not joined yet.
+    void ConnectLinkedPins(bool undoable = false);
+    // Joins this pin to every partner of pin.
+    void ConnectPinsOf(a2dPin* pin, bool undoable = false);
+    // Softly undoes the connections this pin shares with the partners of pin.
+    void DisconnectCommonPins(a2dPin* pin);
+    // The first partner whose parent is not (is) a wire and passes mask.
+    a2dPin* FindNonWirePin(a2dCanvasObjectFlagsMask mask = a2dCanvasObjectFlags::ALL) const
+    {
+        return FindPartner(mask, false);
+    }
+    a2dPin* FindWirePin(a2dCanvasObjectFlagsMask mask = a2dCanvasObjectFlags::ALL) const
+    {
+        return FindPartner(mask, true);
+    }
     // Depth-first search for a chain of wires from this pin to pinTo, with Bin as
     // visited flag (left set); the wires found are appended to wires when given.
     bool FindWiresToPin(a2dPin* pinTo, a2dCanvasObjectList* wires);
+    // Unless connected and in place, joins the pin to the first pin of root's children
+    // within margin that it may connect to.
+    void AutoConnect(a2dCanvasObject* root, double margin);
 
     // --- XML form
     // Partners refer to each other by id.
@@ -137,6 +168,7 @@ protected:
     void OnEnterLeavePin(wxEvent& event);
     // The render state that the connections give.
     void UpdateConnectedState();
+    a2dPin* FindPartner(a2dCanvasObjectFlagsMask mask, bool wire) const;
 
     wxString m_name;
     double m_width;

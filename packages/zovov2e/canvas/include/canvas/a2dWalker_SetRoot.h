@@ -10,7 +10,11 @@ class a2dWalker_SetRoot : public a2dWalkerIOHandler
     wxDECLARE_DYNAMIC_CLASS(a2dWalker_SetRoot);
 
 public:
+    // Cameleons' appearances keep their own drawings: they are skipped.
     explicit a2dWalker_SetRoot(a2dDrawing* root = nullptr);
+
+    // Walks object; true.
+    bool Start(a2dObject* object);
 
     // True for the before-children signal and false for the after-children one, so
     // children are walked once.

@@ -14,6 +14,10 @@ public:
     explicit a2dWalker_SetViewDependent(a2dDrawingPart* drawingPart = nullptr, bool viewdependent = false,
                                         bool viewspecific = false, bool onlyinternalarea = false);
 
+    // Leaves the settings in place.
+    void Initialize() override {}
+    // Walks object; true.
+    bool Start(a2dObject* object);
     // Calls SetViewDependent (not deep) on each canvas object at its start; children
     // are walked once.
     bool WalkTask(wxObject* parent, wxObject* object, int event) override;

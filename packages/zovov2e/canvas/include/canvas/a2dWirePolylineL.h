@@ -1,12 +1,15 @@
 // a2dWirePolylineL: a wire, an open polyline whose end pins "begin" and "end" are
-// joined to the pins of other objects. Pin generation along the wire, rerouting,
-// vertex editing and the XML form come later.
+// joined to the pins of other objects. It grows pins where other wire ends touch it,
+// keeps its end pins on its end vertices, carries the flags of the rerouting code and
+// keeps its pin classes in its XML form. a2dWireEnd stands for the object at the far
+// end of a wire while wires are rerouted.
 #pragma once
 
 #include "canvas/a2dPolylineL.h"
 
 class a2dPin;
 class a2dPinClass;
+class wxKeyEvent;
 
 class a2dWirePolylineL : public a2dPolylineL
 {
@@ -14,6 +17,7 @@ class a2dWirePolylineL : public a2dPolylineL
 
 public:
     explicit a2dWirePolylineL(a2dVertexList* points = nullptr, bool spline = false);
+    // Rerouting state (m_reroute, m_inRouteGrid, m_rerouteLevel) starts afresh.
     a2dWirePolylineL(const a2dWirePolylineL& other, CloneOptions options = clone_flat,
                      a2dRefMap* refs = nullptr);
 
@@ -21,8 +25,11 @@ public:
     // The wire is reshaped when the pins it joins move.
     bool IsWireFollowingPins() const override { return true; }
 
+    // Called by the connection generators after they made the wire between two pins.
     void SetConnectionInfo(bool inverted, a2dPinClass* objBegin, a2dPinClass* objEnd);
+    // Stored and saved; the wire itself does not interpret it.
     bool GetInverted() const { return m_inverted; }
+    void SetInverted(bool inverted) { m_inverted = inverted; }
     // Pin classes of the object pins the ends were joined to when the wire was made.
     a2dPinClass* GetObjBeginClass() const { return m_objBeginClass; }
     void SetObjBeginClass(a2dPinClass* pinClass) { m_objBeginClass = pinClass; }
@@ -34,6 +41,39 @@ public:
     a2dPinClass* GetWireEndClass() const { return m_wireEndClass; }
     void SetWireEndClass(a2dPinClass* pinClass) { m_wireEndClass = pinClass; }
 
+    // --- rerouting state, set and read by the route methods and the routing grid
+    // Rerouted as one straight segment by the grid route method.
+    bool GetRouteStraight() const { return m_routeStraight; }
+    void SetRouteStraight(bool value) { m_routeStraight = value; }
+    // Waits to be rerouted in the present grid reroute.
+    bool GetReroute() const { return m_reroute; }
+    void SetReroute(bool value) { m_reroute = value; }
+    // Laid out on the present routing grid.
+    bool GetInRouteGrid() const { return m_inRouteGrid; }
+    void SetInRouteGrid(bool value) { m_inRouteGrid = value; }
+    // Order in which wires are grid-routed.
+    wxUint8 GetRerouteLevel() const { return m_rerouteLevel; }
+    void SetRerouteLevel(wxUint8 level) { m_rerouteLevel = level; }
+    bool GetLastMoveVertical() const { return m_lastMoveVertical; }
+
+    // --- pins
+    // Task 5 asks the generator of the begin class, task 6 that of the end class; any
+    // other task answers false.
+    bool GeneratePinsPossibleConnections(a2dPinClass* pinClass, a2dConnectTask task, double x, double y,
+                                         double margin = 0.0) override;
+    // Turns and places "begin" and "end" along the end segments, pointing out of the
+    // wire.
+    void AlignEndPins();
+    // "begin" becomes "end" and the other way round, and the vertices are reversed.
+    void ReverseDirection();
+    // Whether a partner of "begin" or "end" lies beyond the habitat's accuracy.
+    bool HasMisplacedEndPin() const;
+
+    // --- XML form: "invert", "pcobjbegin", "pcwirebegin", "pcwireend", all required
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
@@ -42,5 +82,24 @@ protected:
     a2dPinClass* m_objEndClass = nullptr;
     a2dPinClass* m_wireBeginClass = nullptr;
     a2dPinClass* m_wireEndClass = nullptr;
+    bool m_lastMoveVertical = false;
     bool m_inverted = false;
+    bool m_routeStraight = false;
+    bool m_reroute = false;
+    bool m_inRouteGrid = false;
+    wxUint8 m_rerouteLevel = 0;
+};
+
+// Placeholder for the object at the far end of a wire while wires are rerouted; its
+// "Original" property holds that object.
+class a2dWireEnd : public a2dCanvasObject
+{
+    wxDECLARE_DYNAMIC_CLASS(a2dWireEnd);
+
+public:
+    explicit a2dWireEnd(double x = 0.0, double y = 0.0);
+    a2dWireEnd(const a2dWireEnd& other, CloneOptions options = clone_flat, a2dRefMap* refs = nullptr);
+
+protected:
+    a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 };

@@ -1,0 +1,193 @@
+// Speed of opening a connected drawing: blocks with four pins each, every block joined
+// to the next by two wires, saved into memory with a2dIOHandlerXmlSerOut and loaded back
+// with a2dIOHandlerXmlSerIn, connections re-made from the pins' ids; compared with raw
+// expat parsing of the same bytes with empty handlers, measured in the same run.
+//
+// Usage: zovov2e_canvas_wirebench [blocks] [runs]
+#include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPinClass.h"
+#include "canvas/a2dRect.h"
+#include "canvas/a2dWirePolylineL.h"
+#include "general/a2dWalker_SetProperty.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
+#include "xmlparse/a2dXmlString.h"
+
+#include <wx/init.h>
+#include <wx/mstream.h>
+
+#include <expat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void XMLCALL CountStart(void* data, const XML_Char*, const XML_Char**)
+{
+    ++*static_cast<long*>(data);
+}
+void XMLCALL NoEnd(void*, const XML_Char*) {}
+void XMLCALL NoText(void*, const XML_Char*, int) {}
+
+long ParseRaw(const std::string& bytes)
+{
+    long starts = 0;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &starts);
+    XML_SetElementHandler(parser, CountStart, NoEnd);
+    XML_SetCharacterDataHandler(parser, NoText);
+    if (XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
+        std::fprintf(stderr, "raw parse failed: %s\n", XML_ErrorString(XML_GetErrorCode(parser)));
+    XML_ParserFree(parser);
+    return starts;
+}
+
+// Blocks in a row, pins "in1", "in2" on the left and "out1", "out2" on the right; the
+// outputs of each block are wired to the inputs of the next, and the last block's to
+// the first's, so that there are as many wire pairs as blocks.
+a2dCanvasObjectPtr BuildDrawing(long blocks)
+{
+    a2dCanvasObjectPtr root = new a2dCanvasObject();
+    std::vector<a2dCanvasObject*> made;
+    for (long i = 0; i < blocks; ++i)
+    {
+        a2dRect* block = new a2dRect(i * 40.0, (i % 7) * 30.0, 20.0, 20.0);
+        block->SetName(wxString::Format("block %ld", i));
+        root->Append(block);
+        block->AddPin("in1", 0, 5, 0, a2dPinClass::Standard);
+        block->AddPin("in2", 0, 15, 0, a2dPinClass::Standard);
+        block->AddPin("out1", 20, 5, 0, a2dPinClass::Standard);
+        block->AddPin("out2", 20, 15, 0, a2dPinClass::Standard);
+        made.push_back(block);
+    }
+    a2dConnectionGenerator* generator = a2dPinClass::Standard->GetConnectionGenerator();
+    for (long i = 0; i < blocks; ++i)
+    {
+        a2dCanvasObject* from = made[i];
+        a2dCanvasObject* to = made[(i + 1) % blocks];
+        generator->CreateConnectObject(root, from->HasPinNamed("out1"), to->HasPinNamed("in1"));
+        generator->CreateConnectObject(root, from->HasPinNamed("out2"), to->HasPinNamed("in2"));
+    }
+    return root;
+}
+
+std::string Save(a2dCanvasObject& root, double& seconds)
+{
+    // A save marks what it wrote; every run starts from unmarked objects.
+    a2dWalker_SetCheck(false).Start(&root);
+    a2dStringOutputStream stream;
+    const Clock::time_point start = Clock::now();
+    a2dIOHandlerXmlSerOut out;
+    out.Save(stream, &root);
+    seconds = Seconds(start);
+    return stream.GetBytes();
+}
+
+class RootReader : public a2dObject
+{
+public:
+    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
+    {
+        parser.Next();
+        m_loaded = parser.LoadOneObject(nullptr);
+    }
+    a2dSmrtPtr<a2dObject> m_loaded;
+
+protected:
+    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
+};
+
+// The number of pin connections made (each counted on both sides), or -1.
+long Load(const std::string& bytes, long& wires)
+{
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    a2dIOHandlerXmlSerIn in;
+    RootReader reader;
+    if (!in.Load(stream, &reader))
+        return -1;
+    a2dCanvasObject* root = dynamic_cast<a2dCanvasObject*>(reader.m_loaded.Get());
+    if (!root || !root->HasChildren())
+        return -1;
+    long connections = 0;
+    wires = 0;
+    for (const a2dCanvasObjectPtr& child : *root->GetChildObjectList())
+    {
+        if (child->IsConnect())
+            ++wires;
+        if (!child->HasChildren())
+            continue;
+        for (const a2dCanvasObjectPtr& grandchild : *child->GetChildObjectList())
+            if (const a2dPin* pin = dynamic_cast<const a2dPin*>(grandchild.Get()))
+                connections += static_cast<long>(pin->GetConnectedPinsNr());
+    }
+    return connections;
+}
+
+void Print(const char* what, double seconds, double baseline)
+{
+    std::printf("%-28s %10.4f s", what, seconds);
+    if (baseline > 0)
+        std::printf("   %6.2f x the raw expat time", seconds / baseline);
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    if (!init.IsOk())
+    {
+        std::fprintf(stderr, "could not start the toolkit\n");
+        return 1;
+    }
+    const long blocks = argc > 1 ? std::max(2L, std::atol(argv[1])) : 2000L;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+
+    a2dCanvasObjectPtr drawing = BuildDrawing(blocks);
+    double save = 1e300, load = 1e300, raw = 1e300;
+    std::string bytes;
+    long elements = 0, connections = 0, wires = 0;
+    for (int run = 0; run < runs; ++run)
+    {
+        double seconds = 0;
+        bytes = Save(*drawing, seconds);
+        save = std::min(save, seconds);
+
+        Clock::time_point start = Clock::now();
+        elements = ParseRaw(bytes);
+        raw = std::min(raw, Seconds(start));
+
+        start = Clock::now();
+        connections = Load(bytes, wires);
+        load = std::min(load, Seconds(start));
+    }
+    // Every block pin and every wire end pin is joined once, seen from both sides.
+    const long expected = 2 * 4 * blocks;
+    if (connections != expected || wires != 2 * blocks)
+    {
+        std::fprintf(stderr, "loaded %ld connections in %ld wires, expected %ld in %ld\n", connections, wires,
+                     expected, 2 * blocks);
+        return 1;
+    }
+    std::printf("%ld blocks with 4 pins, %ld wires, %ld elements, %.1f MB of XML, best of %d runs\n", blocks,
+                wires, elements, bytes.size() / 1e6, runs);
+    Print("raw expat, empty handlers", raw, 0);
+    Print("save (a2dIOHandlerXmlSerOut)", save, raw);
+    Print("load with links", load, raw);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#include "canvas/a2dWalker_CallMemberFunc.h"
+
+#include "canvas/a2dCanvasObject.h"
+
+a2dWalker_CallMemberFunc::a2dWalker_CallMemberFunc()
+{
+    m_recursiveChildrenFirst = true;
+}
+
+bool a2dWalker_CallMemberFunc::Start(a2dObject* object, Function func)
+{
+    m_func = func;
+    if (object)
+        object->Walker(nullptr, *this);
+    return true;
+}
+
+bool a2dWalker_CallMemberFunc::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == a2dWalker_CanvasObjectStart && m_func)
+        if (a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object))
+            (canvasObject->*m_func)();
+    return event != a2dWalker_CanvasObjectAfterChildren;
+}
+
+bool a2dWalker_CallMemberFuncW::Start(a2dObject* object, Function func)
+{
+    m_func = func;
+    if (object)
+        object->Walker(nullptr, *this);
+    return true;
+}
+
+bool a2dWalker_CallMemberFuncW::WalkTask(wxObject* parent, wxObject* object, int event)
+{
+    m_currentParent = dynamic_cast<a2dObject*>(parent);
+    if (event == a2dWalker_CanvasObjectStart && m_func)
+        if (a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object))
+            (canvasObject->*m_func)(*this);
+    return event != a2dWalker_CanvasObjectAfterChildren;
+}

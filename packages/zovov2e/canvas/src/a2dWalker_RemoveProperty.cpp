@@ -1,0 +1,86 @@
+#include "canvas/a2dWalker_RemoveProperty.h"
+
+#include "canvas/a2dCanvasObject.h"
+
+a2dWalker_RemoveProperty::a2dWalker_RemoveProperty(const a2dPropertyId* id, bool all)
+    : m_all(all)
+{
+    AddPropertyId(id);
+}
+
+a2dWalker_RemoveProperty::a2dWalker_RemoveProperty(const a2dPropertyIdList& ids, bool all)
+    : m_all(all), m_propertyIds(ids)
+{
+}
+
+a2dWalker_RemoveProperty::a2dWalker_RemoveProperty(bool all)
+    : m_all(all)
+{
+}
+
+void a2dWalker_RemoveProperty::AddPropertyId(const a2dPropertyId* id)
+{
+    wxCHECK_RET(id, "no property id");
+    m_propertyIds.emplace_back(id);
+}
+
+bool a2dWalker_RemoveProperty::Start(a2dObject* object)
+{
+    if (object)
+        object->Walker(nullptr, *this);
+    return m_result;
+}
+
+bool a2dWalker_RemoveProperty::RemoveFrom(a2dObject* object)
+{
+    bool removed = false;
+    for (const a2dSmrtPtr<const a2dPropertyId>& id : m_propertyIds)
+        removed = object->RemoveProperty(id.Get(), m_all) || removed;
+    m_result = m_result || removed;
+    return removed;
+}
+
+bool a2dWalker_RemoveProperty::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == a2dWalker_ObjectContentStart)
+    {
+        // The properties are not walked: the list changes here.
+        m_stopWalking = true;
+        if (a2dObject* visited = dynamic_cast<a2dObject*>(object))
+            RemoveFrom(visited);
+    }
+    else if (event == a2dWalker_ObjectContentEnd)
+        m_stopWalking = false;
+    return event != a2dWalker_CanvasObjectAfterChildren;
+}
+
+a2dWalker_RemovePropertyCandoc::a2dWalker_RemovePropertyCandoc(const a2dPropertyId* id,
+                                                               a2dCanvasObjectFlagsMask mask, bool all)
+    : a2dWalker_RemoveProperty(id, all), m_mask(mask)
+{
+}
+
+a2dWalker_RemovePropertyCandoc::a2dWalker_RemovePropertyCandoc(const a2dPropertyIdList& ids,
+                                                               a2dCanvasObjectFlagsMask mask, bool all)
+    : a2dWalker_RemoveProperty(ids, all), m_mask(mask)
+{
+}
+
+a2dWalker_RemovePropertyCandoc::a2dWalker_RemovePropertyCandoc(a2dCanvasObjectFlagsMask mask, bool all)
+    : a2dWalker_RemoveProperty(all), m_mask(mask)
+{
+}
+
+bool a2dWalker_RemovePropertyCandoc::WalkTask(wxObject*, wxObject* object, int event)
+{
+    if (event == a2dWalker_ObjectContentStart)
+    {
+        m_stopWalking = true;
+        a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object);
+        if (canvasObject && canvasObject->CheckMask(m_mask) && RemoveFrom(canvasObject) && m_setPending)
+            canvasObject->SetPending(true);
+    }
+    else if (event == a2dWalker_ObjectContentEnd)
+        m_stopWalking = false;
+    return event != a2dWalker_CanvasObjectAfterChildren;
+}

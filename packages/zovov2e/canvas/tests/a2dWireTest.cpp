@@ -1,0 +1,240 @@
+// Wires: construction and copies, the XML form of their pin classes, end pins along
+// the end segments, reversing, misplaced end pins, the generator a wire asks, and the
+// wire end placeholder.
+#include "testsupport/a2dTestSupport.h"
+
+#include <memory>
+
+#include "a2dCanvasXmlTestSupport.h"
+#include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPinClass.h"
+#include "canvas/a2dWirePolylineL.h"
+
+using namespace a2dCanvasXmlTest;
+
+namespace
+{
+
+a2dWirePolylineL* Wire(std::initializer_list<std::pair<double, double>> points)
+{
+    a2dVertexList* list = new a2dVertexList();
+    for (const auto& point : points)
+        list->push_back(new a2dLineSegment(point.first, point.second));
+    return new a2dWirePolylineL(list);
+}
+
+// A class named for the test, in the global list while the test runs.
+struct RegisteredClass
+{
+    explicit RegisteredClass(const char* name) : m_class(new a2dPinClass(name))
+    {
+        a2dPinClass::AllPinClasses().push_back(m_class);
+    }
+    ~RegisteredClass()
+    {
+        auto& all = a2dPinClass::AllPinClasses();
+        all.erase(std::remove(all.begin(), all.end(), m_class), all.end());
+        delete m_class;
+    }
+    a2dPinClass* m_class;
+};
+
+} // namespace
+
+TEST(a2dWireTest, DefaultsAndCopies)
+{
+    a2dSmrtPtr<a2dWirePolylineL> wire = new a2dWirePolylineL();
+    EXPECT_TRUE(wire->GetGeneratePins());
+    EXPECT_TRUE(wire->IsConnect());
+    EXPECT_TRUE(wire->NeedsUpdateWithConnected());
+    EXPECT_EQ(wire->GetObjBeginClass(), nullptr);
+    EXPECT_EQ(wire->GetObjEndClass(), nullptr);
+    EXPECT_EQ(wire->GetWireBeginClass(), nullptr);
+    EXPECT_EQ(wire->GetWireEndClass(), nullptr);
+
+    wire->SetConnectionInfo(true, a2dPinClass::Any, a2dPinClass::Standard);
+    wire->SetWireBeginClass(a2dPinClass::Standard);
+    wire->SetRouteStraight(true);
+    wire->SetReroute(true);
+    wire->SetInRouteGrid(true);
+    wire->SetRerouteLevel(3);
+    wire->SetDraggable(false);
+    a2dSmrtPtr<a2dWirePolylineL> copy(dynamic_cast<a2dWirePolylineL*>(wire->Clone(a2dObject::clone_deep)));
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->GetInverted());
+    EXPECT_EQ(copy->GetObjBeginClass(), a2dPinClass::Any);
+    EXPECT_EQ(copy->GetObjEndClass(), a2dPinClass::Standard);
+    EXPECT_EQ(copy->GetWireBeginClass(), a2dPinClass::Standard);
+    EXPECT_TRUE(copy->GetRouteStraight());
+    EXPECT_FALSE(copy->GetReroute());
+    EXPECT_FALSE(copy->GetInRouteGrid());
+    EXPECT_EQ(copy->GetRerouteLevel(), 0);
+    EXPECT_FALSE(copy->GetDraggable());
+
+    a2dSmrtPtr<a2dWireEnd> end = new a2dWireEnd(3, 4);
+    a2dSmrtPtr<a2dWireEnd> endCopy(dynamic_cast<a2dWireEnd*>(end->Clone(a2dObject::clone_deep)));
+    ASSERT_TRUE(endCopy);
+    EXPECT_EQ(endCopy->GetPosX(), 3);
+    EXPECT_EQ(endCopy->GetClassInfo()->GetClassName(), wxString("a2dWireEnd"));
+}
+
+TEST(a2dWireTest, XmlKeepsThePinClasses)
+{
+    RegisteredClass signal("signalWire");
+    a2dSmrtPtr<a2dWirePolylineL> wire = Wire({ { 0, 0 }, { 10, 0 } });
+    wire->SetConnectionInfo(true, signal.m_class, signal.m_class);
+    wire->SetWireBeginClass(a2dPinClass::Standard);
+    wire->SetWireEndClass(signal.m_class);
+    const std::string xml = SaveXml(*wire);
+    EXPECT_NE(xml.find("invert=\"true\" pcobjbegin=\"signalWire\" pcwirebegin=\"standard\" pcwireend=\"signalWire\""),
+              std::string::npos)
+        << xml;
+
+    a2dSmrtPtr<a2dCanvasObject> loaded = LoadXml(xml);
+    a2dWirePolylineL* back = dynamic_cast<a2dWirePolylineL*>(loaded.Get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(a2dGeneralGlobal::GetErrors().empty()) << Reports();
+    EXPECT_TRUE(back->GetInverted());
+    EXPECT_EQ(back->GetObjBeginClass(), signal.m_class);
+    EXPECT_EQ(back->GetObjEndClass(), nullptr);
+    EXPECT_EQ(back->GetWireBeginClass(), a2dPinClass::Standard);
+    EXPECT_EQ(back->GetWireEndClass(), signal.m_class);
+
+    // A wire never made by a generator lacks classes: "standard" reloads quietly.
+    a2dSmrtPtr<a2dWirePolylineL> plain = Wire({ { 0, 0 }, { 1, 0 } });
+    const std::string plainXml = SaveXml(*plain);
+    EXPECT_NE(plainXml.find("invert=\"false\" pcobjbegin=\"standard\""), std::string::npos) << plainXml;
+    a2dSmrtPtr<a2dCanvasObject> plainBack = LoadXml(plainXml);
+    ASSERT_TRUE(plainBack);
+    EXPECT_TRUE(a2dGeneralGlobal::GetErrors().empty()) << Reports();
+}
+
+TEST(a2dWireTest, XmlUnknownClassAndMissingAttributes)
+{
+    const char* head = "<o classname=\"a2dWirePolylineL\" ";
+    a2dSmrtPtr<a2dCanvasObject> unknown =
+        LoadXml(std::string(head) +
+                "name=\"w\" invert=\"false\" pcobjbegin=\"standard\" pcwirebegin=\"standard\" pcwireend=\"nosuch\"></o>");
+    a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(unknown.Get());
+    ASSERT_NE(wire, nullptr);
+    EXPECT_EQ(wire->GetWireEndClass(), a2dPinClass::Standard);
+    ASSERT_EQ(a2dGeneralGlobal::GetErrors().size(), 1u) << Reports();
+    EXPECT_EQ(a2dGeneralGlobal::GetErrors().front().GetErrorCode(), a2dError_NoPinClass.GetErrorCode());
+    EXPECT_EQ(a2dGeneralGlobal::GetErrors().front().GetErrorMessage(),
+              "a2dWirePolylineL with name w \n Pin class nosuch not found (replaced with Standard)");
+
+    const char* missing[] = {
+        "pcobjbegin=\"standard\" pcwirebegin=\"standard\" pcwireend=\"standard\"",
+        "invert=\"true\" pcwirebegin=\"standard\" pcwireend=\"standard\"",
+        "invert=\"true\" pcobjbegin=\"standard\" pcwireend=\"standard\"",
+        "invert=\"true\" pcobjbegin=\"standard\" pcwirebegin=\"standard\"",
+    };
+    for (const char* attributes : missing)
+    {
+        SCOPED_TRACE(attributes);
+        EXPECT_FALSE(LoadXml(std::string(head) + attributes + "></o>"));
+    }
+}
+
+TEST(a2dWireTest, AlignEndPinsPointOutOfTheWire)
+{
+    a2dSmrtPtr<a2dWirePolylineL> wire = Wire({ { 0, 0 }, { 0, 10 }, { -20, 10 } });
+    a2dPin* begin = wire->AddPin("begin", 5, 5, 0, a2dPinClass::Standard);
+    a2dPin* end = wire->AddPin("end", 5, 5, 0, a2dPinClass::Standard);
+    a2dPin* other = wire->AddPin("other", 5, 5, 0, a2dPinClass::Standard);
+    wire->AlignEndPins();
+    EXPECT_NEAR(begin->GetPosX(), 0, 1e-12);
+    EXPECT_NEAR(begin->GetPosY(), 0, 1e-12);
+    EXPECT_NEAR(begin->GetTransformMatrix().GetRotation(), -90, 1e-9);
+    EXPECT_NEAR(end->GetPosX(), -20, 1e-12);
+    EXPECT_NEAR(end->GetPosY(), 10, 1e-12);
+    EXPECT_NEAR(std::fabs(end->GetTransformMatrix().GetRotation()), 180, 1e-9);
+    EXPECT_EQ(other->GetPosX(), 5);
+}
+
+TEST(a2dWireTest, ReverseDirectionSwapsTheEndsAndKeepsArcs)
+{
+    a2dVertexList* points = new a2dVertexList();
+    points->push_back(new a2dLineSegment(0, 0));
+    points->push_back(new a2dLineSegment(10, 0));
+    points->push_back(new a2dArcSegment(20, 10, 17, 3));
+    points->push_back(new a2dLineSegment(20, 20));
+    points->back()->SetBin(true);
+    a2dSmrtPtr<a2dWirePolylineL> wire = new a2dWirePolylineL(points);
+    a2dPin* begin = wire->AddPin("begin", 0, 0, 0, a2dPinClass::Standard);
+    a2dPin* end = wire->AddPin("end", 20, 20, 0, a2dPinClass::Standard);
+    a2dLineSegment* kept = (*points)[0];
+    const double length = points->Length();
+
+    wire->ReverseDirection();
+    EXPECT_EQ(wire->FindBeginPin(), end);
+    EXPECT_EQ(wire->FindEndPin(), begin);
+    ASSERT_EQ(points->size(), 4u);
+    EXPECT_EQ(wire->GetSegments(), points);
+    const double expected[4][2] = { { 20, 20 }, { 20, 10 }, { 10, 0 }, { 0, 0 } };
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ((*points)[i]->m_x, expected[i][0]) << i;
+        EXPECT_EQ((*points)[i]->m_y, expected[i][1]) << i;
+    }
+    // The arc now leads to (10, 0), through the same middle point.
+    ASSERT_TRUE((*points)[2]->GetArc());
+    EXPECT_EQ(static_cast<a2dArcSegment*>((*points)[2])->m_x2, 17);
+    EXPECT_FALSE((*points)[1]->GetArc());
+    EXPECT_TRUE((*points)[0]->GetBin());
+    EXPECT_NEAR(points->Length(), length, 1e-9);
+    EXPECT_FALSE(points->front()->GetArc());
+    // A vertex whose kind stays is the same vertex.
+    EXPECT_EQ((*points)[3], kept);
+}
+
+TEST(a2dWireTest, MisplacedEndPins)
+{
+    a2dCanvasObjectPtr box = new a2dCanvasObject();
+    a2dPin* target = box->AddPin("t", 0, 0, 0, a2dPinClass::Standard);
+    a2dSmrtPtr<a2dWirePolylineL> wire = Wire({ { 0, 0 }, { 10, 0 } });
+    a2dPin* begin = wire->AddPin("begin", 0, 0, 0, a2dPinClass::Standard);
+    wire->AddPin("end", 10, 0, 0, a2dPinClass::Standard);
+    begin->ConnectTo(target);
+    EXPECT_FALSE(wire->HasMisplacedEndPin());
+    target->SetPosXY(1, 0);
+    EXPECT_TRUE(wire->HasMisplacedEndPin());
+}
+
+TEST(a2dWireTest, GeneratePinsPossibleConnectionsAsksTheEndClassGenerator)
+{
+    struct Recording : public a2dConnectionGenerator
+    {
+        bool GeneratePins(a2dCanvasObject*, a2dPinClass*, a2dConnectTask task, double, double, double) override
+        {
+            m_tasks.push_back(task);
+            return true;
+        }
+        std::vector<int> m_tasks;
+    };
+    std::unique_ptr<a2dPinClass> beginClass(new a2dPinClass("b"));
+    std::unique_ptr<a2dPinClass> endClass(new a2dPinClass("e"));
+    a2dSmrtPtr<Recording> forBegin = new Recording;
+    a2dSmrtPtr<Recording> forEnd = new Recording;
+    beginClass->SetConnectionGenerator(forBegin);
+    endClass->SetConnectionGenerator(forEnd);
+    a2dSmrtPtr<a2dWirePolylineL> wire = Wire({ { 0, 0 }, { 10, 0 } });
+    wire->SetWireBeginClass(beginClass.get());
+    wire->SetWireEndClass(endClass.get());
+
+    EXPECT_TRUE(wire->GeneratePinsPossibleConnections(a2dPinClass::Any, a2dConnectTask_StartWire, 1, 0));
+    EXPECT_TRUE(wire->GeneratePinsPossibleConnections(a2dPinClass::Any, a2dConnectTask_DragWireEnd, 1, 0));
+    EXPECT_FALSE(wire->GeneratePinsPossibleConnections(a2dPinClass::Any, a2dConnectTask_MayConnect, 1, 0));
+    EXPECT_EQ(forBegin->m_tasks, std::vector<int>{ a2dConnectTask_StartWire });
+    EXPECT_EQ(forEnd->m_tasks, std::vector<int>{ a2dConnectTask_DragWireEnd });
+
+    // A class without generator: reported, and no generator is reached through it.
+    std::unique_ptr<a2dPinClass> bare(new a2dPinClass("bare"));
+    wire->SetWireBeginClass(bare.get());
+    bool answer = true;
+    A2D_EXPECT_ASSERT(answer = wire->GeneratePinsPossibleConnections(bare.get(), a2dConnectTask_StartWire, 1, 0),
+                      "pinclass connection generator not set");
+    EXPECT_FALSE(answer);
+    wire = nullptr;
+}
