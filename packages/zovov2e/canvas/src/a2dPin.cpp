@@ -228,6 +228,8 @@ a2dPin* a2dPin::FindMisplacedPin() const
 bool a2dPin::Disconnect(a2dPin* other, bool removeEntries)
 {
     bool any = false;
+    // A pin joined twice to one partner: the first pass clears both entries there.
+    std::vector<const a2dPin*> handled;
     for (size_t index = 0; index < m_connections.size();)
     {
         a2dPin* partner = m_connections[index];
@@ -237,6 +239,8 @@ bool a2dPin::Disconnect(a2dPin* other, bool removeEntries)
             continue;
         }
         any = true;
+        const bool again = std::find(handled.begin(), handled.end(), partner) != handled.end();
+        handled.push_back(partner);
         bool found = false;
         std::vector<a2dPin*>& back = partner->m_connections;
         for (size_t at = 0; at < back.size();)
@@ -253,7 +257,7 @@ bool a2dPin::Disconnect(a2dPin* other, bool removeEntries)
                 back[at++] = nullptr;
         }
         partner->UpdateConnectedState();
-        wxASSERT_MSG(found, "connection not found in other pin");
+        wxASSERT_MSG(found || again, "connection not found in other pin");
         if (removeEntries)
             m_connections.erase(m_connections.begin() + index);
         else

@@ -153,7 +153,8 @@ TEST(a2dCanvasObjectChildrenTest, ReleasingAChildUndoesItsPinConnections)
     a2dPin* other = new a2dPin(right, "in", nullptr, 1, 0);
     left->Append(own);
     right->Append(other);
-    EXPECT_FALSE(left->HasPins());
+    // A pin made with a parent sets the parent's HasPins.
+    EXPECT_TRUE(left->HasPins());
     EXPECT_TRUE(left->HasPins(true));
     right->HasPins(true);
     own->ConnectTo(other);

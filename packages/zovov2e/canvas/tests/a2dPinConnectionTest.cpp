@@ -152,7 +152,7 @@ TEST(a2dConnectionGeneratorTest, GeneratePinsOnlyOnWiresWhenAsked)
     EXPECT_EQ(rect->m_calls, 1);
 }
 
-TEST(a2dPinTest, ConnectTwiceGivesTwoEntriesOnEachSide)
+TEST(a2dPinConnectTest, ConnectTwiceGivesTwoEntriesOnEachSide)
 {
     a2dCanvasObjectPtr left = new TestRect(0, 0, 10, 10);
     a2dCanvasObjectPtr right = new TestRect(20, 0, 10, 10);
@@ -171,7 +171,7 @@ TEST(a2dPinTest, ConnectTwiceGivesTwoEntriesOnEachSide)
     EXPECT_EQ(a->GetConnectedPinsNr(), 2u);
 }
 
-TEST(a2dPinTest, HardAndSoftDisconnect)
+TEST(a2dPinConnectTest, HardAndSoftDisconnect)
 {
     a2dCanvasObjectPtr owner = new TestRect(0, 0, 10, 10);
     a2dPin* centre = owner->AddPin("centre", 5, 5, 0, a2dPinClass::Standard);
@@ -207,7 +207,7 @@ TEST(a2dPinTest, HardAndSoftDisconnect)
     EXPECT_TRUE(centre->GetConnectedPins().empty());
 }
 
-TEST(a2dPinTest, DestroyedPinLeavesNoPointerBehind)
+TEST(a2dPinConnectTest, DestroyedPinLeavesNoPointerBehind)
 {
     a2dCanvasObjectPtr keep = new TestRect(0, 0, 10, 10);
     a2dPin* kept = keep->AddPin("kept", 0, 0, 0, a2dPinClass::Standard);
@@ -223,18 +223,18 @@ TEST(a2dPinTest, DestroyedPinLeavesNoPointerBehind)
     EXPECT_TRUE(kept->GetConnectedPins().empty());
 }
 
-TEST(a2dPinTest, ConstructionSizesAndParent)
+TEST(a2dPinConnectTest, ConstructionSizesAndParent)
 {
     OwnClasses own;
     a2dPinClass* pinClass = own.Make("sized");
     a2dPin* look = new a2dPin(nullptr, "look", pinClass, 0, 0, 0, 7, 3);
     pinClass->SetPinTemplate(look);
     a2dCanvasObjectPtr owner = new TestRect(0, 0, 10, 10);
-    EXPECT_FALSE(owner->HasPins());
+    EXPECT_FALSE(owner->CheckMask(a2dCanvasObjectFlags::HASPINS));
     a2dPinPtr pin = new a2dPin(owner, "p", pinClass, 1, 2, 90, 0, 5);
     EXPECT_EQ(pin->GetWidth(), 7);
     EXPECT_EQ(pin->GetHeight(), 5);
-    EXPECT_TRUE(owner->HasPins());
+    EXPECT_TRUE(owner->CheckMask(a2dCanvasObjectFlags::HASPINS));
     EXPECT_EQ(pin->GetFlags(), a2dPin::flag_value4);
     EXPECT_NEAR(pin->GetPosX(), 1, 1e-12);
     EXPECT_NEAR(pin->GetAbsAngle(), 90, 1e-9);
@@ -242,7 +242,7 @@ TEST(a2dPinTest, ConstructionSizesAndParent)
     a2dCanvasObjectPtr other = new TestRect(0, 0, 10, 10);
     a2dPinPtr loose = new a2dPin(nullptr, "loose", pinClass, 0, 0);
     loose->SetParent(other);
-    EXPECT_TRUE(other->HasPins());
+    EXPECT_TRUE(other->CheckMask(a2dCanvasObjectFlags::HASPINS));
 
     a2dPinPtr standard = new a2dPin();
     EXPECT_EQ(standard->GetPinClass(), a2dPinClass::Standard);
@@ -250,7 +250,7 @@ TEST(a2dPinTest, ConstructionSizesAndParent)
     EXPECT_EQ(standard->GetRadius(), Habitat()->GetPin()->GetRadius());
 }
 
-TEST(a2dPinTest, FlagsPlacesAndAngles)
+TEST(a2dPinConnectTest, FlagsPlacesAndAngles)
 {
     a2dCanvasObjectPtr owner = new TestRect(100, 0, 10, 10);
     owner->Rotate(90);
@@ -275,7 +275,7 @@ TEST(a2dPinTest, FlagsPlacesAndAngles)
     EXPECT_FALSE(pin->GetDynamicPin());
 }
 
-TEST(a2dPinTest, SameLocationAtExactlyTheAccuracy)
+TEST(a2dPinConnectTest, SameLocationAtExactlyTheAccuracy)
 {
     const double accur = Habitat()->ACCUR();
     a2dCanvasObjectPtr owner = new TestRect(0, 0, 10, 10);
@@ -294,7 +294,7 @@ TEST(a2dPinTest, SameLocationAtExactlyTheAccuracy)
     EXPECT_EQ(origin->FindMisplacedPin(), far);
 }
 
-TEST(a2dPinTest, CopyReconnectsThroughTheReferenceMap)
+TEST(a2dPinConnectTest, CopyReconnectsThroughTheReferenceMap)
 {
     a2dCanvasObjectPtr group = new a2dCanvasObject();
     TestRect* left = new TestRect(0, 0, 10, 10, "left");
@@ -321,7 +321,7 @@ TEST(a2dPinTest, CopyReconnectsThroughTheReferenceMap)
     EXPECT_EQ(out->GetConnectedPins().size(), 1u);
 }
 
-TEST(a2dPinTest, LinkedPinsCommonPinsAndWirePartners)
+TEST(a2dPinConnectTest, LinkedPinsCommonPinsAndWirePartners)
 {
     a2dCanvasObjectPtr top = new a2dCanvasObject();
     TestRect* box = new TestRect(0, 0, 10, 10, "box");
@@ -356,7 +356,7 @@ TEST(a2dPinTest, LinkedPinsCommonPinsAndWirePartners)
     EXPECT_EQ(p1->GetConnectedPinsNr(), 2u);
 }
 
-TEST(a2dPinTest, MayConnectToFollowsTheOwnClassGenerator)
+TEST(a2dPinConnectTest, MayConnectToFollowsTheOwnClassGenerator)
 {
     OwnClasses own;
     a2dPinClass* lonely = own.Make("lonely");
@@ -379,7 +379,7 @@ TEST(a2dPinTest, MayConnectToFollowsTheOwnClassGenerator)
     A2D_EXPECT_ASSERT(s->MayConnectTo(y), "pinclass incompatible on both sides");
 }
 
-TEST(a2dPinTest, AutoConnectJoinsTheFirstPinWithinTheMargin)
+TEST(a2dPinConnectTest, AutoConnectJoinsTheFirstPinWithinTheMargin)
 {
     a2dCanvasObjectPtr top = new a2dCanvasObject();
     TestRect* left = new TestRect(0, 0, 10, 10, "left");

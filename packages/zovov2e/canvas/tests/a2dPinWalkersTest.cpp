@@ -156,7 +156,8 @@ TEST_F(a2dPinWalkersTest, GeneratePinsAnswersTrueForACandidateThatIsNotHit)
 {
     Box* hit = AddBox("hit", 0, 0);
     Box* missed = AddBox("missed", 50, 0);
-    a2dPin* stale = Pin(missed, "stale", 0, 0, a2dPin::flag_temporary);
+    // Held: a released pin leaves its parent at the next update.
+    a2dPinPtr stale = Pin(missed, "stale", 0, 0, a2dPin::flag_temporary);
     a2dIterC ic;
     a2dWalker_GeneratePinsToConnect walker(F::ALL, a2dPinClass::Standard, a2dConnectTask_StartWire, 5, 5);
     EXPECT_TRUE(walker.Start(ic, m_top, true));
@@ -269,7 +270,7 @@ TEST_F(a2dPinWalkersTest, BeginAndEndStateKeepConnectedTemporaryPins)
     Box* second = AddBox("second", 10, 0);
     a2dPin* joined = Pin(first, "joined", 10, 5, a2dPin::flag_temporary);
     a2dPin* partner = Pin(second, "partner", 0, 5);
-    a2dPin* loose = Pin(first, "loose", 0, 0, a2dPin::flag_temporary);
+    a2dPinPtr loose = Pin(first, "loose", 0, 0, a2dPin::flag_temporary);
     joined->ConnectTo(partner);
     joined->SetRenderState(a2dPinStateCanConnect);
 

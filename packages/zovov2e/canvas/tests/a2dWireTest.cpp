@@ -115,14 +115,15 @@ TEST(a2dWireTest, XmlUnknownClassAndMissingAttributes)
     const char* head = "<o classname=\"a2dWirePolylineL\" ";
     a2dSmrtPtr<a2dCanvasObject> unknown =
         LoadXml(std::string(head) +
-                "name=\"w\" invert=\"false\" pcobjbegin=\"standard\" pcwirebegin=\"standard\" pcwireend=\"nosuch\"></o>");
+                "invert=\"false\" pcobjbegin=\"standard\" pcwirebegin=\"standard\" pcwireend=\"nosuch\"></o>");
     a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(unknown.Get());
     ASSERT_NE(wire, nullptr);
     EXPECT_EQ(wire->GetWireEndClass(), a2dPinClass::Standard);
     ASSERT_EQ(a2dGeneralGlobal::GetErrors().size(), 1u) << Reports();
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().front().GetErrorCode(), a2dError_NoPinClass.GetErrorCode());
     EXPECT_EQ(a2dGeneralGlobal::GetErrors().front().GetErrorMessage(),
-              "a2dWirePolylineL with name w \n Pin class nosuch not found (replaced with Standard)");
+              "a2dWirePolylineL with name " + wire->GetName() +
+                  " \n Pin class nosuch not found (replaced with Standard)");
 
     const char* missing[] = {
         "pcobjbegin=\"standard\" pcwirebegin=\"standard\" pcwireend=\"standard\"",
