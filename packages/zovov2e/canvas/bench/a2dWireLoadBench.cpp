@@ -5,6 +5,7 @@
 //
 // Usage: zovov2e_canvas_wirebench [blocks] [runs]
 #include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"

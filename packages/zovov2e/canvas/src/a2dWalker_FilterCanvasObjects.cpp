@@ -128,7 +128,7 @@ a2dWalker_SetSpecificFlagsCanvasObjects::a2dWalker_SetSpecificFlagsCanvasObjects
 {
 }
 
-bool a2dWalker_SetSpecificFlagsCanvasObjects::Start(a2dCanvasObject* object, bool value)
+bool a2dWalker_SetSpecificFlagsCanvasObjects::Start(a2dObject* object, bool value)
 {
     if (!object)
         return false;

@@ -84,7 +84,7 @@ public:
     void Initialize() override {}
     using a2dWalker_FilterCanvasObjects::Start;
     // False for no object; else the result flag after setting the flags to value.
-    bool Start(a2dCanvasObject* object, bool value);
+    bool Start(a2dObject* object, bool value);
     bool WalkTask(wxObject* parent, wxObject* object, int event) override;
 
     a2dCanvasObjectFlagsMask m_which;
