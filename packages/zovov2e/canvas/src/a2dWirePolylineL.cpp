@@ -1,9 +1,12 @@
 #include "canvas/a2dWirePolylineL.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/intl.h>
 
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dPin.h"
@@ -94,13 +97,78 @@ void a2dWirePolylineL::ReverseDirection()
     SetPending(true);
 }
 
-bool a2dWirePolylineL::HasMisplacedEndPin() const
+bool a2dWirePolylineL::HasMisplacedEndPin()
 {
     const a2dPin* begin = FindBeginPin();
     if (begin && begin->FindMisplacedPin())
         return true;
     const a2dPin* end = FindEndPin();
     return end && end->FindMisplacedPin();
+}
+
+namespace
+{
+// Through the drawing's history when there is one; outside a drawing the change is
+// made directly.
+void Perform(a2dCanvasObject* object, a2dCommand* command)
+{
+    a2dSmrtPtr<a2dCommand> hold(command);
+    if (a2dCanvasCommandProcessor* processor = object->GetCanvasCommandProcessor())
+        processor->Submit(command);
+    else
+        command->Do();
+}
+} // namespace
+
+bool a2dWirePolylineL::AdjustPinsToShape(bool undo)
+{
+    const a2dVertexList* points = GetSegments();
+    if (!points || points->empty())
+        return false;
+    bool moved = false;
+    auto place = [&](a2dPin* pin, const a2dLineSegment* vertex) {
+        if (!pin || (pin->GetPosX() == vertex->m_x && pin->GetPosY() == vertex->m_y))
+            return;
+        a2dCanvasCommandProcessor* processor = undo ? GetCanvasCommandProcessor() : nullptr;
+        if (processor)
+            processor->Submit(new a2dCommand_SetCanvasProperty(
+                pin, new a2dPoint2DProperty(PROPID_Position, wxPoint2DDouble(vertex->m_x, vertex->m_y))));
+        else
+            pin->SetPosXY(vertex->m_x, vertex->m_y, false);
+        moved = true;
+    };
+    place(FindBeginPin(), points->front());
+    place(FindEndPin(), points->back());
+    return moved;
+}
+
+void a2dWirePolylineL::MoveVertexKeepOrthogonal(int index, int neighbour, double x, double y, bool)
+{
+    a2dLineSegment* vertex = GetSegmentAtIndex(static_cast<size_t>(index));
+    wxCHECK_RET(index >= 0 && vertex, "no vertex at index");
+    double x0 = 0.0, y0 = 0.0;
+    GetPosXYSegment(vertex, x0, y0, true);
+    Perform(this, new a2dCommand_MoveSegment(this, x, y, vertex, true));
+    if (GetNumberOfSegments() <= 2)
+        return;
+    a2dLineSegment* other = neighbour >= 0 ? GetSegmentAtIndex(static_cast<size_t>(neighbour)) : nullptr;
+    wxCHECK_RET(other, "no vertex at neighbour");
+    double x1 = 0.0, y1 = 0.0;
+    GetPosXYSegment(other, x1, y1, true);
+    auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-10 * std::max(std::fabs(a), std::fabs(b)); };
+    const bool sameX = same(x0, x1);
+    const bool sameY = same(y0, y1);
+    // Both tests see the values from before the first move.
+    if (sameY && (!sameX || !m_lastMoveVertical))
+    {
+        Perform(this, new a2dCommand_MoveSegment(this, x1, y1 + (y - y0), other, true));
+        m_lastMoveVertical = false;
+    }
+    if (sameX && (!sameY || m_lastMoveVertical))
+    {
+        Perform(this, new a2dCommand_MoveSegment(this, x1 + (x - x0), y1, other, true));
+        m_lastMoveVertical = true;
+    }
 }
 
 // ----------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "a2dCanvasXmlTestSupport.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dDrawing.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dWirePolylineL.h"
@@ -238,4 +240,70 @@ TEST(a2dWireTest, GeneratePinsPossibleConnectionsAsksTheEndClassGenerator)
                       "pinclass connection generator not set");
     EXPECT_FALSE(answer);
     wire = nullptr;
+}
+
+namespace
+{
+// A wire in a drawing, so that its edits go through the drawing's history.
+struct WireInDrawing
+{
+    explicit WireInDrawing(std::initializer_list<std::pair<double, double>> points)
+        : m_drawing(new a2dDrawing), m_top(new a2dCanvasObject()), m_wire(Wire(points))
+    {
+        m_top->SetRoot(m_drawing);
+        m_top->Append(m_wire);
+    }
+    a2dCanvasCommandProcessor* Commands() const { return m_drawing->GetCanvasCommandProcessor(); }
+    wxPoint2DDouble Vertex(int index) const
+    {
+        double x = 0, y = 0;
+        m_wire->GetPosXYSegment(index, x, y, true);
+        return wxPoint2DDouble(x, y);
+    }
+
+    a2dSmrtPtr<a2dDrawing> m_drawing;
+    a2dCanvasObjectPtr m_top;
+    a2dWirePolylineL* m_wire;
+};
+} // namespace
+
+TEST(a2dWireEditTest, MoveVertexKeepOrthogonalDragsTheNeighbour)
+{
+    WireInDrawing two({ { 0, 0 }, { 10, 0 } });
+    two.m_wire->MoveVertexKeepOrthogonal(1, 0, 10, 5, true);
+    EXPECT_EQ(two.Vertex(1), wxPoint2DDouble(10, 5));
+    EXPECT_EQ(two.Vertex(0), wxPoint2DDouble(0, 0));
+
+    // Horizontal segment 1-2: moving vertex 1 down takes vertex 2 along in y.
+    WireInDrawing three({ { 0, 0 }, { 0, 10 }, { 20, 10 } });
+    three.m_wire->MoveVertexKeepOrthogonal(1, 2, 3, 14, true);
+    EXPECT_EQ(three.Vertex(1), wxPoint2DDouble(3, 14));
+    EXPECT_EQ(three.Vertex(2), wxPoint2DDouble(20, 14));
+    EXPECT_FALSE(three.m_wire->GetLastMoveVertical());
+    // Vertical segment 0-1 now: moving vertex 1 takes vertex 0 along in x.
+    WireInDrawing vertical({ { 0, 0 }, { 0, 10 }, { 20, 10 } });
+    vertical.m_wire->MoveVertexKeepOrthogonal(1, 0, 5, 12, true);
+    EXPECT_EQ(vertical.Vertex(0), wxPoint2DDouble(5, 0));
+    EXPECT_TRUE(vertical.m_wire->GetLastMoveVertical());
+    // One undo step per command: undoing twice puts both vertices back.
+    vertical.Commands()->Undo();
+    vertical.Commands()->Undo();
+    EXPECT_EQ(vertical.Vertex(0), wxPoint2DDouble(0, 0));
+    EXPECT_EQ(vertical.Vertex(1), wxPoint2DDouble(0, 10));
+}
+
+TEST(a2dWireEditTest, AdjustPinsToShapePutsTheEndPinsOnTheEndVertices)
+{
+    WireInDrawing wire({ { 0, 0 }, { 10, 0 }, { 10, 10 } });
+    a2dPin* begin = wire.m_wire->AddPin("begin", 0, 0, 0, a2dPinClass::Standard);
+    a2dPin* end = wire.m_wire->AddPin("end", 10, 10, 0, a2dPinClass::Standard);
+    a2dPin* middle = wire.m_wire->AddPin("middle", 4, 4, 0, a2dPinClass::Standard);
+    EXPECT_FALSE(wire.m_wire->AdjustPinsToShape(true));
+    wire.m_wire->SetPosXYSegment(2, 10, 20);
+    EXPECT_TRUE(wire.m_wire->AdjustPinsToShape(true));
+    EXPECT_EQ(end->GetPosY(), 20);
+    EXPECT_EQ(begin->GetPosX(), 0);
+    EXPECT_EQ(middle->GetPosX(), 4);
+    wire.Commands()->Undo();
+    EXPECT_EQ(end->GetPosY(), 10);
 }

@@ -67,7 +67,15 @@ public:
     // "begin" becomes "end" and the other way round, and the vertices are reversed.
     void ReverseDirection();
     // Whether a partner of "begin" or "end" lies beyond the habitat's accuracy.
-    bool HasMisplacedEndPin() const;
+    bool HasMisplacedEndPin();
+    // Puts "begin" and "end" back on the first and last vertex, with undo through
+    // commands of the drawing; true when a pin moved.
+    bool AdjustPinsToShape(bool undo = true);
+
+    // --- editing
+    // Moves vertex index to (x, y) (the parent's frame) and drags vertex neighbour
+    // along, so that the segment between them stays horizontal or vertical.
+    void MoveVertexKeepOrthogonal(int index, int neighbour, double x, double y, bool final);
 
     // --- XML form: "invert", "pcobjbegin", "pcwirebegin", "pcwireend", all required
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
