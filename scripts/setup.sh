@@ -8,6 +8,7 @@ packages=(
   libwxgtk3.2-dev libexpat1-dev libfreetype-dev zlib1g-dev libagg-dev
   gettext fonts-liberation2 locales
   libgtest-dev googletest xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

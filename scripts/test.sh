@@ -20,9 +20,15 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Tests that open windows need an X display; one virtual display serves the whole run.
-cd "$build"
-if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs"
-else
-  ctest --output-on-failure -j "$jobs"
-fi
+(
+  cd "$build"
+  if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs"
+  else
+    ctest --output-on-failure -j "$jobs"
+  fi
+)
+
+# The fuzz programs are built with clang (libraries and fuzz programs only) and run
+# once over their committed corpora, so that none rots and no mended finding returns.
+"$top/scripts/fuzz.sh" --replay

@@ -129,9 +129,20 @@ void a2dObject::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
         if (parser.HasAttribute(L"id"))
         {
             const int64_t id = parser.GetAttributeValueLongLong(L"id", 0);
-            wxASSERT_MSG(id != 0, "id != 0");
-            m_id = id;
-            parser.RegisterObject(a2dIntegerToText(static_cast<long long>(id)), this);
+            if (id != 0)
+            {
+                m_id = id;
+                parser.RegisterObject(a2dIntegerToText(static_cast<long long>(id)), this);
+            }
+            else if (a2dTheGeneralGlobal)
+            {
+                // No reference can name id 0 (refid 0 refers to nothing): the object
+                // keeps its own id.
+                a2dTheGeneralGlobal->ReportWarningFormatted(a2dError_XMLparse,
+                                                            _("object id \"%s\" is not valid, ignored line %d"),
+                                                            parser.GetAttributeValue(L"id", wxEmptyString),
+                                                            parser.GetCurrentLineNumber());
+            }
         }
         DoLoad(parent, parser, a2dXmlSer_attrib);
         parser.Next();

@@ -276,11 +276,19 @@ TEST(a2dObjectXmlTest, ARefidOfZeroLeavesThePlaceholder)
     EXPECT_EQ(reader.GetLastObjectLoadedId(), "");
 }
 
-TEST(a2dObjectXmlTest, AnIdOfZeroAssertsAndIsKept)
+// No reference can name id 0: a file's id 0 (or an id that is no number) is
+// reported, and the object keeps its own id, so that it is written with a valid one.
+TEST(a2dObjectXmlTest, AnIdOfZeroIsReportedAndTheObjectKeepsItsOwnId)
 {
-    S loaded;
-    A2D_EXPECT_ASSERT(EXPECT_TRUE(LoadXml("<o classname=\"SerTestObject\" id=\"0\"/>", loaded)), "id != 0");
-    EXPECT_EQ(loaded.GetId(), 0);
+    for (const char* id : { "0", "none" })
+    {
+        S loaded;
+        const int64_t own = loaded.GetId();
+        EXPECT_TRUE(LoadXml(std::string("<o classname=\"SerTestObject\" id=\"") + id + "\"/>", loaded)) << id;
+        EXPECT_EQ(loaded.GetId(), own) << id;
+        EXPECT_TRUE(Reported(wxString::Format("object id \"%s\" is not valid, ignored line 1", id)))
+            << Reports();
+    }
 }
 
 TEST(a2dObjectXmlTest, AnUnknownPropertyClassIsReportedWithItsLineAndSkipped)

@@ -2,6 +2,7 @@
 
 #include "artbase/a2dStockStyles.h"
 
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 
 #include <algorithm>
@@ -64,7 +65,10 @@ a2dFontDcData::~a2dFontDcData() = default;
 void a2dFontDcData::SetFont(const wxFont& font)
 {
     m_font = font;
-    m_ok = m_font.IsOk();
+    // Measuring needs a memory DC, which exists only once the GUI toolkit runs (with
+    // its display): elsewhere (a tool on wxBase alone) the font is unusable.
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    m_ok = m_font.IsOk() && app && app->IsGUI();
     m_widthMap.clear();
     if (!m_widthTable)
         m_widthTable.reset(new double[TableSize]());

@@ -4,6 +4,7 @@
 
 #include "a2dFontTestSupport.h"
 #include "artbase/a2dFont.h"
+#include "artbase/a2dFontDc.h"
 #include "artbase/a2dFontFreetype.h"
 #include "artbase/a2dFontStroke.h"
 #include "artbase/a2dVpath.h"
@@ -75,6 +76,20 @@ TEST(a2dFontTest, NullFontAnswersNeutralValues)
     EXPECT_FALSE(toolkit.IsOk());
     A2D_EXPECT_ASSERT(font.GetGlyphFreetype('A'), "need stroked font a2dFontFreetypeData");
     A2D_EXPECT_ASSERT(font.GetGlyphStroke('A'), "need stroked font a2dFontStrokeData");
+}
+
+// This program runs on wxBase alone: a device font cannot measure (that needs the
+// GUI toolkit's display) and is unusable, rather than ending the process.
+TEST(a2dFontTest, DeviceFontWithoutTheGuiToolkitIsUnusable)
+{
+    a2dFont font(10.0, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString,
+                 wxFONTENCODING_DEFAULT);
+    EXPECT_EQ(font.GetType(), a2dFONT_WXDC);
+    EXPECT_FALSE(font.Ok());
+    EXPECT_EQ(font.GetWidth('A'), 0.0);
+    double w = 1, h = 1, d = 1, l = 1;
+    font.GetTextExtent("AB", wxMINX, &w, &h, &d, &l);
+    EXPECT_EQ(w + h + d + l, 0.0);
 }
 
 TEST(a2dFontTest, TextExtentAlignmentBoxes)

@@ -39,6 +39,9 @@ a2dBoudingBoxProperty* a2dBoudingBoxProperty::CreateFromText(const a2dPropertyId
 
 wxString a2dBoudingBoxProperty::StringValueRepresentation() const
 {
+    // An empty box (a text without numbers makes one) has no corners to ask for.
+    if (!m_value.GetValid())
+        return wxString();
     return a2dDoubleToText(m_value.GetMinX()) + L" " + a2dDoubleToText(m_value.GetMinY()) + L" " +
            a2dDoubleToText(m_value.GetMaxX()) + L" " + a2dDoubleToText(m_value.GetMaxY());
 }

@@ -606,6 +606,9 @@ TEST_F(a2dCanvasPropertiesXmlTest, ABoxHasFourNumbersAsTextAndInItsFile)
     EXPECT_FALSE(a2dBoudingBoxProperty(Holder::BoxId(), wxString()).GetValue().GetValid());
     std::unique_ptr<a2dNamedProperty> empty(Holder::BoxId()->CreatePropertyFromString(" \t\n"));
     EXPECT_FALSE(static_cast<a2dBoudingBoxProperty*>(empty.get())->GetValue().GetValid());
+    // The empty box has no corners: its value text is empty.
+    EXPECT_EQ(empty->StringValueRepresentation(), "");
+    EXPECT_EQ(empty->StringRepresentation(), "Box = ");
 
     Holder holder;
     holder.AddProperty(new a2dBoudingBoxProperty(Holder::BoxId(), a2dBoundingBox(-1.5, 0, 10, 5)));
