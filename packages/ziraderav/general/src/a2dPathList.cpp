@@ -9,6 +9,10 @@
 namespace
 {
 
+// Length past which an expansion gives up: references that each repeat another (a
+// variable "%b%b" with b "%c%c" ...) double the text with every pass.
+const size_t maxExpandedLength = 32768;
+
 bool IsNameStart(wchar_t c)
 {
     return c != 0 && (std::iswalnum(c) || c == '_' || c == '-');
@@ -121,6 +125,11 @@ bool a2dPathList::ExpandPass(bool& expanded)
             if (!VarRef(m_c))
                 return false;
             expanded = true;
+            if (m_output.length() > maxExpandedLength)
+            {
+                m_error_mes = _("expanded path too long, variables repeat each other");
+                return false;
+            }
         }
         else
         {

@@ -138,6 +138,18 @@ TEST_F(PathListTest, VariableReferringBackToItselfFailsInsteadOfLooping)
     }
 }
 
+// Each pass doubles the text: without a bound it would grow past any memory long
+// before the passes run out.
+TEST_F(PathListTest, ReferencesThatRepeatEachOtherStopAtALength)
+{
+    a2dGeneralGlobal::GetVariablesHash().SetVariableString("pl_twice", "%pl_again%pl_again");
+    a2dGeneralGlobal::GetVariablesHash().SetVariableString("pl_again", "%pl_twice");
+    wxString path = "%pl_twice";
+    EXPECT_FALSE(m_list.ExpandPath(path));
+    EXPECT_EQ(path, "%pl_twice");
+    EXPECT_EQ(m_list.GetErrorText(), "expanded path too long, variables repeat each other");
+}
+
 TEST_F(PathListTest, GetAsStringPrecedesEachDirectoryWithAColon)
 {
     EXPECT_EQ(m_list.GetAsString(), "");

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 #include <wx/wxcrt.h>
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -87,6 +88,15 @@ bool Apply(a2dAffineMatrix& matrix, const wxString& name, const double* args, si
     return true;
 }
 
+bool IsFinite(const a2dAffineMatrix& matrix)
+{
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 2; ++row)
+            if (!std::isfinite(matrix.GetValue(col, row)))
+                return false;
+    return true;
+}
+
 } // namespace
 
 bool ParseTransformAttribute(a2dAffineMatrix& matrix, const wxString& text, wxString& error)
@@ -142,8 +152,17 @@ bool ParseTransformAttribute(a2dAffineMatrix& matrix, const wxString& text, wxSt
                 ++p;
         }
 
-        if (!Apply(matrix, name, args, n, error))
+        // Applied to a copy: a transform whose result is not finite (a number too
+        // large for a double) is refused, as its written form would not read back.
+        a2dAffineMatrix applied = matrix;
+        if (!Apply(applied, name, args, n, error))
             return false;
+        if (!IsFinite(applied))
+        {
+            error = InvalidText(name);
+            return false;
+        }
+        matrix = applied;
 
         // The character after ")" is passed over whatever it is (normally the blank
         // between two transforms).

@@ -71,6 +71,10 @@ const ParseCase parseCases[] = {
     { "translate(10; 5)", "CVG : invalid transform translate ", { 1, 0, 0, 1, 0, 0 } },
     { "translate(,10)", "CVG : invalid transform translate ", { 1, 0, 0, 1, 0, 0 } },
     { "translate(x)", "CVG : invalid transform translate ", { 1, 0, 0, 1, 0, 0 } },
+    // A number or a result outside the doubles could not be written back.
+    { "translate(5) scale(1e999)", "CVG : invalid transform scale ", { 1, 0, 0, 1, 5, 0 } },
+    { "scale(1e308) scale(1e308)", "CVG : invalid transform scale ", { 1e308, 0, 0, 1, 0, 0 } },
+    { "matrix(1 0 0 1 0 1e400)", "CVG : invalid transform matrix ", { 1, 0, 0, 1, 0, 0 } },
     // More numbers than any transform takes, beyond what is kept.
     { "matrix(1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20)",
       "CVG : wrong number of arguments matrix ", { 1, 0, 0, 1, 0, 0 } },
