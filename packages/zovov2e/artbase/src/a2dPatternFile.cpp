@@ -2,11 +2,15 @@
 
 #include "artbase/a2dGlobal.h"
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -14,6 +18,32 @@ namespace
 void LogPatternError(const wxString& message)
 {
     wxLogError("%s", message);
+}
+
+// Pixels past which a pattern image is not decoded: a pattern is a small tile, and
+// the size in a file's header, not the file's length, decides what decoding allocates.
+const long long maxPatternPixels = 4096LL * 4096LL;
+
+// Whether the BMP header of the file at path asks for more pixels than a pattern may
+// have. A file too short to tell is left to the decoder.
+bool ClaimsTooManyPixels(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    unsigned char header[26] = {};
+    if (!file.IsOpened() || file.Read(header, sizeof(header)) != sizeof(header))
+        return false;
+    auto u16 = [&header](int at) { return static_cast<long long>(header[at] | (header[at + 1] << 8)); };
+    auto s32 = [&header](int at)
+    {
+        const uint32_t v = header[at] | (header[at + 1] << 8) | (header[at + 2] << 16) |
+                           (static_cast<uint32_t>(header[at + 3]) << 24);
+        return static_cast<long long>(static_cast<int32_t>(v));
+    };
+    // The oldest info header (12 bytes) has 16-bit sizes, the others 32-bit ones.
+    const bool core = u16(14) == 12 && u16(16) == 0;
+    const long long width = core ? u16(18) : std::llabs(s32(18));
+    const long long height = core ? u16(20) : std::llabs(s32(22));
+    return width * height > maxPatternPixels;
 }
 
 } // namespace
@@ -37,7 +67,7 @@ wxBitmap a2dLoadPatternImage(const wxString& name, const wxString& owner, wxStri
             bool loaded;
             {
                 wxLogNull noToolkitMessages;
-                loaded = image.LoadFile(foundPath, wxBITMAP_TYPE_BMP);
+                loaded = !ClaimsTooManyPixels(foundPath) && image.LoadFile(foundPath, wxBITMAP_TYPE_BMP);
             }
             if (loaded)
             {

@@ -182,6 +182,19 @@ TEST_F(PatternFileTest, EmptyAndUnreadableFilesGiveTheStandIn)
     EXPECT_TRUE(a2dTest::LogContains("CVG : Could not load bitmap " + m_images.File("junk.bmp") + " for a2dPatternFill",
                                      wxLOG_Error));
 
+    // A header that asks for 5 by 33554434 pixels: refused before anything is decoded.
+    {
+        const unsigned char huge[] = { 'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0, 40, 0, 0, 0, 5, 0, 0, 0,
+                                       0xFE, 0xFF, 0xFF, 0xFD, 1, 0, 4, 0, 0, 0, 0, 0, 8, 0, 0, 0 };
+        wxFFile file(m_images.File("huge.bmp"), "wb");
+        file.Write(huge, sizeof(huge));
+    }
+    a2dTest::ClearLogs();
+    a2dFill hugeFill(wxFileName("huge.bmp"));
+    EXPECT_TRUE(IsBlackStandIn(hugeFill.GetStipple()));
+    EXPECT_TRUE(a2dTest::LogContains("CVG : Could not load bitmap " + m_images.File("huge.bmp") + " for a2dPatternFill",
+                                     wxLOG_Error));
+
     a2dTest::ClearLogs();
     FillData(fill)->LoadStippleFile(wxString());
     EXPECT_TRUE(a2dTest::LogContains("CVG : bitmap file for a2dPatternFillData not specified or empty", wxLOG_Error));
