@@ -78,7 +78,7 @@ void LoadObjects(a2dObject* owner, a2dIOHandlerXmlSerIn& parser, const a2dDerive
                            a2dTextToLongLong(parser.GetAttributeValue(L"id", wxEmptyString), id) && id != 0;
         const wxString idText = hasId ? IdText(id) : wxString();
         a2dSmrtPtr<a2dObject> loaded(parser.LoadOneObject(owner));
-        a2dCanvasObject* object = wxDynamicCast(loaded.Get(), a2dCanvasObject);
+        a2dCanvasObject* object = dynamic_cast<a2dCanvasObject*>(loaded.Get());
         if (!object || object->GetCheck())
         {
             // A reference placeholder or no canvas object: the ids in the attributes
@@ -122,7 +122,7 @@ void LoadObjects(a2dObject* owner, a2dIOHandlerXmlSerIn& parser, const a2dDerive
 
 bool Link(const a2dDerivedSlots& slots, a2dObject* other)
 {
-    a2dCanvasObject* object = wxDynamicCast(other, a2dCanvasObject);
+    a2dCanvasObject* object = dynamic_cast<a2dCanvasObject*>(other);
     if (!object)
         return false;
     const wxString idText = IdText(object->GetId());

@@ -239,7 +239,7 @@ a2dVertexList* a2dPolygonL::GetSegmentListAtIndex(size_t index) const
 void a2dPolygonL::SetHandleToIndex(a2dPolyHandleL* handle, size_t index)
 {
     wxCHECK_RET(handle, "handle");
-    a2dPolygonL* original = wxDynamicCast(GetOriginal(), a2dPolygonL);
+    a2dPolygonL* original = dynamic_cast<a2dPolygonL*>(GetOriginal());
     a2dVertexList* sourceList = original ? original->GetSegments() : nullptr;
     a2dLineSegment* source = original ? original->GetSegmentAtIndex(index) : nullptr;
     handle->SetBinding(GetSegmentAtIndex(index), source, m_lsegments.Get(), sourceList);
@@ -260,7 +260,7 @@ void a2dPolygonL::ClearSegments()
 
 void a2dPolygonL::RemoveRedundant(a2dCanvasObject* object)
 {
-    a2dPolygonL* target = wxDynamicCast(object, a2dPolygonL);
+    a2dPolygonL* target = dynamic_cast<a2dPolygonL*>(object);
     a2dCanvasCommandProcessor* processor = target ? GetCanvasCommandProcessor() : nullptr;
     auto removeAt = [&](size_t index) {
         m_lsegments->RemoveAt(index);
@@ -376,7 +376,7 @@ void a2dPolygonL::SyncHandlesToSegments()
         return;
     for (const a2dCanvasObjectPtr& child : *m_childobjects)
     {
-        a2dPolyHandleL* handle = wxDynamicCast(child.Get(), a2dPolyHandleL);
+        a2dPolyHandleL* handle = dynamic_cast<a2dPolyHandleL*>(child.Get());
         if (!handle || handle->GetRelease() || !handle->GetSegment())
             continue;
         const a2dLineSegment* segment = handle->GetSegment();

@@ -177,7 +177,7 @@ a2dLineSegment* a2dPolylineL::GetLastSegment() const
 
 void a2dPolylineL::RemoveReversals(a2dCanvasObject* object, bool removeDuplicates)
 {
-    a2dPolygonL* target = wxDynamicCast(object, a2dPolygonL);
+    a2dPolygonL* target = dynamic_cast<a2dPolygonL*>(object);
     a2dCanvasCommandProcessor* processor = target ? GetCanvasCommandProcessor() : nullptr;
     a2dVertexList& list = *m_lsegments;
     if (removeDuplicates)

@@ -315,7 +315,7 @@ TEST(a2dPolygonLTest, XmlWritesPointsAndXyElementsAndReadsThemBack)
         << xml;
 
     a2dSmrtPtr<a2dCanvasObject> loaded = a2dCanvasXmlTest::LoadXml(xml, 0.5);
-    a2dPolygonL* back = wxDynamicCast(loaded.Get(), a2dPolygonL);
+    a2dPolygonL* back = dynamic_cast<a2dPolygonL*>(loaded.Get());
     ASSERT_TRUE(back);
     EXPECT_EQ(PointsOf(*back->GetSegments()), PointsOf(*list));
     EXPECT_TRUE((*back->GetSegments())[2]->GetArc());

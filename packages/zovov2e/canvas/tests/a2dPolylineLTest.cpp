@@ -77,7 +77,7 @@ TEST(a2dPolylineLTest, WithoutEndObjectsNothingOfThemIsWrittenAndScalesReadAsZer
     for (const char* absent : { "xscale", "yscale", "begin=", "end=", "<derived" })
         EXPECT_EQ(xml.find(absent), std::string::npos) << absent;
     a2dSmrtPtr<a2dCanvasObject> loaded = a2dCanvasXmlTest::LoadXml(xml);
-    a2dPolylineL* back = wxDynamicCast(loaded.Get(), a2dPolylineL);
+    a2dPolylineL* back = dynamic_cast<a2dPolylineL*>(loaded.Get());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetEndScaleX(), 0.0);
     EXPECT_EQ(back->GetEndScaleY(), 0.0);
@@ -119,7 +119,7 @@ TEST(a2dPolylineLTest, DerivedEndObjectsComeBackInTheirSlots)
         EXPECT_NE(xml.find("pathtype=\"2\""), std::string::npos);
 
         a2dSmrtPtr<a2dCanvasObject> loaded = a2dCanvasXmlTest::LoadXml(xml);
-        a2dPolylineL* back = wxDynamicCast(loaded.Get(), a2dPolylineL);
+        a2dPolylineL* back = dynamic_cast<a2dPolylineL*>(loaded.Get());
         ASSERT_TRUE(back);
         EXPECT_FALSE(a2dTest::LogContains("Reference not resolved"));
         EXPECT_EQ(back->GetPathType(), 2);
@@ -156,7 +156,7 @@ TEST(a2dPolylineLTest, EndObjectWrittenEarlierIsBoundByItsId)
 
     a2dSmrtPtr<a2dCanvasObject> loaded = a2dCanvasXmlTest::LoadXml(xml);
     ASSERT_TRUE(loaded && loaded->GetChildObjectList()->size() == 2);
-    a2dPolylineL* back = wxDynamicCast(loaded->GetChildObjectList()->back(), a2dPolylineL);
+    a2dPolylineL* back = dynamic_cast<a2dPolylineL*>(loaded->GetChildObjectList()->back());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetBeginObject(), loaded->GetChildObjectList()->front());
     EXPECT_FALSE(a2dTest::LogContains("Reference not resolved"));
@@ -193,7 +193,7 @@ TEST(a2dPolylineLTest, OlderDerivedObjectsWithoutIdTakeTheNamedSlots)
         SCOPED_TRACE(c.name);
         a2dTest::ClearLogs();
         a2dSmrtPtr<a2dCanvasObject> loaded = a2dCanvasXmlTest::LoadXml(head + c.attributes + vertices + c.objects + tail);
-        a2dPolylineL* back = wxDynamicCast(loaded.Get(), a2dPolylineL);
+        a2dPolylineL* back = dynamic_cast<a2dPolylineL*>(loaded.Get());
         ASSERT_TRUE(back);
         EXPECT_FALSE(a2dTest::LogContains("Reference not resolved"));
         EXPECT_EQ(classOf(back->GetBeginObject()), c.begin);
