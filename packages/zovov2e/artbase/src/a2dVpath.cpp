@@ -1,5 +1,6 @@
 #include "artbase/a2dVpath.h"
 
+#include "artbase/a2dContourBand.h"
 #include "artbase/a2dVertexList.h"
 
 #include <wx/debug.h>
@@ -256,6 +257,56 @@ void a2dVpath::ConvertToLines(double aberration, int curveSteps)
         last->SetBin2(seg->GetBin2());
     }
     m_segments.swap(result);
+}
+
+void a2dVpath::Contour(double distance, int pathtype, double aberration)
+{
+    if (distance == 0.0)
+        return;
+    std::vector<a2dPointRing> rings;
+    a2dPointRing points;
+    bool drawn = false;
+    auto finish = [&](bool closed) {
+        if (drawn)
+            a2dContourBand(points, closed, distance, pathtype, aberration, rings);
+        points.clear();
+        drawn = false;
+    };
+    for (size_t i = 0; i < m_segments.size(); ++i)
+    {
+        const a2dVpathSegment* seg = m_segments[i].Get();
+        if (seg->IsMove() || i == 0)
+        {
+            finish(false);
+            points.emplace_back(seg->m_x1, seg->m_y1);
+        }
+        else
+        {
+            if (points.empty())
+            {
+                // After a closed sub-path the next one starts where that one ended.
+                double x, y;
+                GetStart(i, x, y);
+                points.emplace_back(x, y);
+            }
+            ForEachLinePoint(i, aberration, 0, false, [&points](double x, double y) { points.emplace_back(x, y); });
+            drawn = true;
+        }
+        if (seg->GetClose() != a2dVpathSegment::a2dPATHSEG_END_OPEN)
+            finish(true);
+    }
+    finish(false);
+
+    m_segments.clear();
+    for (const a2dPointRing& ring : rings)
+    {
+        if (ring.empty())
+            continue;
+        MoveTo(ring.front().m_x, ring.front().m_y);
+        for (size_t i = 1; i < ring.size(); ++i)
+            LineTo(ring[i].m_x, ring[i].m_y);
+        Close();
+    }
 }
 
 a2dVertexList* a2dVpath::ConvertToVertexList(double aberration, int curveSteps) const

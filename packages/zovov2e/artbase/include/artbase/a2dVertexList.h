@@ -13,8 +13,13 @@
 #include "artbase/a2dBoundingBox.h"
 #include "general/a2dSmrtPtr.h"
 
+#include <wx/geometry.h>
+
 #include <cstdint>
 #include <vector>
+
+// Plain points of an outline, for drawing and contour bands.
+typedef std::vector<wxPoint2DDouble> a2dVertexArray;
 
 struct a2dCircleArc;
 class a2dVpath;

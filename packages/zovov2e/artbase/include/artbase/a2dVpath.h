@@ -3,8 +3,7 @@
 //
 // Every segment holds its end point (x1, y1); the segment starts at the previous
 // segment's end point (the first segment at its own end point). Segments are reference
-// counted; copying a path clones every segment. Contours come with the objects that
-// use them.
+// counted; copying a path clones every segment.
 #pragma once
 
 #include "artbase/a2dAffineMatrix.h"
@@ -322,6 +321,12 @@ public:
     // A new vertex list of straight vertices: the end point of every segment, curves and
     // arcs replaced by their line points as in ConvertToLines.
     a2dVertexList* ConvertToVertexList(double aberration = 0.0, int curveSteps = 0) const;
+
+    // Replaces the path by the band of half width |distance| around each sub-path, with
+    // ends and joins of pathtype (a2dContourBand): curves and arcs become lines within
+    // aberration first; each ring is a closed sub-path. A move or a closing segment
+    // ends a sub-path; one that draws nothing gives no band. Distance 0 leaves it as is.
+    void Contour(double distance, int pathtype, double aberration = 0.0);
 
     // One closed polygon as it stands: empty, or ending with the end kind "closed", made
     // of lines and arcs only (stroked), a move allowed as first segment.
