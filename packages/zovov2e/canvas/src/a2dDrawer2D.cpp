@@ -1,6 +1,8 @@
 #include "canvas/a2dDrawer2D.h"
 
+#include "artbase/a2dArcGeometry.h"
 #include "artbase/a2dVertexList.h"
+#include "artbase/a2dVpath.h"
 
 #include <cmath>
 
@@ -186,10 +188,152 @@ void a2dDrawer2D::PopClippingRegion()
     DoSetClippingRegion();
 }
 
-void a2dDrawer2D::DrawRoundedRectangle(double x, double y, double width, double height, double radius)
+void a2dDrawer2D::SetFont(const a2dFont& font)
+{
+    m_currentfont = font;
+    DoSetActiveFont();
+}
+
+double a2dDrawer2D::GetUserAberration() const
+{
+    // Half a pixel along x, taken back through the scale of the current transform.
+    const double world = std::fabs(DeviceToWorldXRel(0.5));
+    const double scale = std::sqrt(std::fabs(m_usertoworld.GetDeterminant()));
+    return scale > 0.0 ? world / scale : world;
+}
+
+void a2dDrawer2D::DrawRoundedRectangle(double x, double y, double width, double height, double radius,
+                                       bool pixelsize)
+{
+    if (m_disableDrawing)
+        return;
+    if (!pixelsize)
+    {
+        DoDrawRoundedRectangle(x, y, width, height, radius);
+        return;
+    }
+    double dx, dy;
+    (m_usertodevice * m_usertoworld).TransformPoint(x, y, dx, dy);
+    PushIdentityTransform();
+    // Upwards on the device when the world's y axis points up.
+    DoDrawRoundedRectangle(dx, m_yaxis ? dy - height : dy, width, height, radius);
+    PopTransform();
+}
+
+void a2dDrawer2D::DrawRoundedRectangleAtCentre(double xc, double yc, double width, double height, double radius,
+                                               bool pixelsize)
+{
+    if (m_disableDrawing)
+        return;
+    if (!pixelsize)
+    {
+        DoDrawRoundedRectangle(xc - width / 2.0, yc - height / 2.0, width, height, radius);
+        return;
+    }
+    double dx, dy;
+    (m_usertodevice * m_usertoworld).TransformPoint(xc, yc, dx, dy);
+    PushIdentityTransform();
+    DoDrawRoundedRectangle(dx - width / 2.0, dy - height / 2.0, width, height, radius);
+    PopTransform();
+}
+
+void a2dDrawer2D::DrawVpath(const a2dVpath& path)
+{
+    if (!m_disableDrawing && !path.empty())
+        DoDrawVpath(path);
+}
+
+void a2dDrawer2D::DrawPolygon(const a2dVertexList* list, bool spline, wxPolygonFillMode fillStyle)
+{
+    if (m_disableDrawing || !list || list->empty())
+        return;
+    if (spline)
+    {
+        DoDrawPolygon(list->ConvertSplinedPolygon(GetUserAberration()), fillStyle);
+        return;
+    }
+    a2dVertexList lines(*list);
+    lines.ConvertToLines(GetUserAberration(), true);
+    a2dVertexArray points;
+    points.reserve(lines.size());
+    for (const a2dVertexList::Item& v : lines)
+        points.emplace_back(v->m_x, v->m_y);
+    DoDrawPolygon(points, fillStyle);
+}
+
+void a2dDrawer2D::DrawPolygon(const a2dVertexArray& points, bool spline, wxPolygonFillMode fillStyle)
+{
+    if (m_disableDrawing || points.empty())
+        return;
+    if (!spline)
+    {
+        DoDrawPolygon(points, fillStyle);
+        return;
+    }
+    a2dVertexList list;
+    for (const wxPoint2DDouble& p : points)
+        list.push_back(new a2dLineSegment(p.m_x, p.m_y));
+    DoDrawPolygon(list.ConvertSplinedPolygon(GetUserAberration()), fillStyle);
+}
+
+void a2dDrawer2D::DrawLines(const a2dVertexList* list, bool spline)
+{
+    if (m_disableDrawing || !list || list->empty())
+        return;
+    if (spline)
+    {
+        DoDrawLines(list->ConvertSplinedPolyline(GetUserAberration()));
+        return;
+    }
+    a2dVertexList lines(*list);
+    lines.ConvertToLines(GetUserAberration(), false);
+    a2dVertexArray points;
+    points.reserve(lines.size());
+    for (const a2dVertexList::Item& v : lines)
+        points.emplace_back(v->m_x, v->m_y);
+    DoDrawLines(points);
+}
+
+void a2dDrawer2D::DrawLines(const a2dVertexArray& points, bool spline)
+{
+    if (m_disableDrawing || points.empty())
+        return;
+    if (!spline)
+    {
+        DoDrawLines(points);
+        return;
+    }
+    a2dVertexList list;
+    for (const wxPoint2DDouble& p : points)
+        list.push_back(new a2dLineSegment(p.m_x, p.m_y));
+    DoDrawLines(list.ConvertSplinedPolyline(GetUserAberration()));
+}
+
+void a2dDrawer2D::DrawEllipticArc(double xc, double yc, double width, double height, double start, double end,
+                                  bool chord)
 {
     if (!m_disableDrawing)
-        DoDrawRoundedRectangle(x, y, width, height, radius);
+        DoDrawEllipticArc(xc, yc, width, height, start, end, chord);
+}
+
+void a2dDrawer2D::DrawArc(double x1, double y1, double x2, double y2, double xc, double yc, bool chord)
+{
+    const double radius = std::hypot(x1 - xc, y1 - yc);
+    if (!(radius >= 1e-6))
+        return;
+    double start = 0.0, end = 0.0;
+    if (x1 != x2 || y1 != y2)
+    {
+        start = std::atan2(y1 - yc, x1 - xc) * 180.0 / M_PI;
+        end = std::atan2(y2 - yc, x2 - xc) * 180.0 / M_PI;
+    }
+    DrawEllipticArc(xc, yc, 2.0 * radius, 2.0 * radius, start, end, chord);
+}
+
+void a2dDrawer2D::DrawText(const wxString& text, double x, double y, int alignment, bool background)
+{
+    if (!m_disableDrawing && !text.empty())
+        DoDrawText(text, x, y, alignment, background);
 }
 
 void a2dDrawer2D::DrawLine(double x1, double y1, double x2, double y2)
@@ -215,6 +359,103 @@ void a2dDrawer2D::DrawXCross(double x, double y, double width, double height)
 void a2dDrawer2D::DoDrawCircle(double x, double y, double radius)
 {
     DoDrawRoundedRectangle(x - radius, y - radius, 2.0 * radius, 2.0 * radius, radius);
+}
+
+void a2dDrawer2D::DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode)
+{
+    for (size_t i = 0, n = points.size(); n > 1 && i < n; ++i)
+    {
+        const wxPoint2DDouble& p = points[i];
+        const wxPoint2DDouble& q = points[(i + 1) % n];
+        DoDrawLine(p.m_x, p.m_y, q.m_x, q.m_y);
+    }
+}
+
+void a2dDrawer2D::DoDrawLines(const a2dVertexArray& points)
+{
+    for (size_t i = 1; i < points.size(); ++i)
+        DoDrawLine(points[i - 1].m_x, points[i - 1].m_y, points[i].m_x, points[i].m_y);
+}
+
+void a2dDrawer2D::DoDrawVpath(const a2dVpath& path)
+{
+    const double aberration = GetUserAberration();
+    a2dVertexArray points;
+    auto flush = [&](bool closed) {
+        if (points.size() > 1)
+        {
+            if (closed)
+                DoDrawPolygon(points, wxWINDING_RULE);
+            else
+                DoDrawLines(points);
+        }
+        points.clear();
+    };
+    for (size_t i = 0; i < path.size(); ++i)
+    {
+        const a2dVpathSegment* seg = path[i];
+        if (seg->IsMove() || i == 0)
+        {
+            flush(false);
+            points.emplace_back(seg->m_x1, seg->m_y1);
+        }
+        else
+        {
+            if (points.empty())
+            {
+                double x, y;
+                path.GetStart(i, x, y);
+                points.emplace_back(x, y);
+            }
+            path.ForEachLinePoint(i, aberration, 0, false, [&points](double x, double y) { points.emplace_back(x, y); });
+        }
+        if (seg->GetClose() != a2dVpathSegment::a2dPATHSEG_END_OPEN)
+            flush(true);
+    }
+    flush(false);
+}
+
+void a2dDrawer2D::DoDrawEllipticArc(double xc, double yc, double width, double height, double start, double end,
+                                    bool chord)
+{
+    const double rx = width / 2.0, ry = height / 2.0;
+    double sweep = std::fmod(end - start, 360.0);
+    if (sweep <= 0.0)
+        sweep += 360.0;
+    const bool full = sweep >= 360.0;
+    const double a0 = start * M_PI / 180.0;
+    const double radians = sweep * M_PI / 180.0;
+    const int steps = a2dArcStepCount(std::max(std::fabs(rx), std::fabs(ry)), radians, GetUserAberration());
+    a2dVertexArray points;
+    points.reserve(steps + 2);
+    for (int i = 0; i <= steps; ++i)
+    {
+        if (full && i == steps)
+            break;
+        const double a = a0 + radians * i / steps;
+        points.emplace_back(xc + rx * std::cos(a), yc + ry * std::sin(a));
+    }
+    if (!full && !chord)
+        points.emplace_back(xc, yc);
+    DoDrawPolygon(points, wxWINDING_RULE);
+}
+
+void a2dDrawer2D::DoDrawText(const wxString& text, double x, double y, int alignment, bool background)
+{
+    if (!m_currentfont.Ok())
+        return;
+    if (background)
+    {
+        a2dBoundingBox box = m_currentfont.GetTextExtent(text, alignment);
+        box.Translate(x, y);
+        DoDrawRoundedRectangle(box.GetMinX(), box.GetMinY(), box.GetWidth(), box.GetHeight(), 0.0);
+    }
+    if (m_currentfont.GetType() == a2dFONT_WXDC)
+        return;
+    a2dVpath outline;
+    m_currentfont.GetVpath(text, outline, x, y, alignment, m_yaxis);
+    if (!outline.empty())
+        DoDrawVpath(outline);
 }
 
 a2dBlindDrawer2D::a2dBlindDrawer2D(int width, int height)

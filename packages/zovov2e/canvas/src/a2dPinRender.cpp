@@ -14,6 +14,7 @@
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dPinClass.h"
+#include "canvas/hittest.h"
 
 bool a2dPin::sm_RenderPins = true;
 bool a2dPin::sm_WorldSizes = false;
@@ -53,19 +54,6 @@ void DrawnSizes(a2dIterC& ic, const a2dDrawer2D& drawer, double& w, double& h, d
     const double extra = ic.GetTransformStrokeWidth();
     w += extra;
     h += extra;
-}
-
-// Where (px, py) lies against the axis-parallel rectangle grown by margin: outside
-// (nothing), on its edge (stroke) or inside (fill).
-a2dHit HitTestRectangle(double px, double py, double minx, double miny, double maxx, double maxy,
-                        double margin)
-{
-    if (px < minx - margin || px > maxx + margin || py < miny - margin || py > maxy + margin)
-        return a2dHit();
-    const double edge = std::min(std::min(std::fabs(px - minx), std::fabs(maxx - px)),
-                                 std::min(std::fabs(py - miny), std::fabs(maxy - py)));
-    const bool inside = px > minx && px < maxx && py > miny && py < maxy;
-    return a2dHit(inside && edge > margin ? a2dHit::hit_fill : a2dHit::hit_stroke);
 }
 
 } // namespace

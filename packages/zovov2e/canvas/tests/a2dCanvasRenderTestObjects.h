@@ -1,4 +1,5 @@
-// A drawer that records its calls and a rectangle object that draws and hits
+// A drawer that records its calls (every back-end hook; with m_decompose the hooks
+// with a default also run it) and a rectangle object that draws and hits
 // itself, for the render, box and hit tests.
 #pragma once
 
@@ -6,6 +7,7 @@
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
+#include "artbase/a2dVpath.h"
 
 #include <wx/string.h>
 
@@ -18,13 +20,21 @@ class RecordingDrawer : public a2dDrawer2D
 public:
     struct Call
     {
-        wxString m_what;  // "rect" or "line"
+        // "rect", "line", "polygon", "lines", "vpath", "ellipticarc" or "text"
+        wxString m_what;
         wxString m_tag;   // the object that drew, when it said so
         double m_x1, m_y1, m_x2, m_y2;
         const wxObjectRefData* m_fill;
         const wxObjectRefData* m_stroke;
         a2dAffineMatrix m_transform;
         bool m_pixel;
+        a2dVertexArray m_points = {};
+        int m_fillRule = 0;
+        wxString m_text = {};
+        double m_radius = 0.0;
+        int m_alignment = 0;
+        bool m_flag = false;  // chord of arcs, background of texts
+        size_t m_segments = 0;
     };
 
     RecordingDrawer(int w = 100, int h = 100) : a2dDrawer2D(w, h) {}
@@ -32,6 +42,22 @@ public:
     std::vector<Call> m_calls;
     wxString m_tag;
     int m_clipChanges = 0;
+    bool m_decompose = false;
+
+    size_t Count(const wxString& what) const
+    {
+        size_t n = 0;
+        for (const Call& call : m_calls)
+            n += call.m_what == what ? 1 : 0;
+        return n;
+    }
+    const Call* Find(const wxString& what) const
+    {
+        for (const Call& call : m_calls)
+            if (call.m_what == what)
+                return &call;
+        return nullptr;
+    }
 
     std::vector<wxString> Tags() const
     {
@@ -44,18 +70,56 @@ public:
 protected:
     a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
     void DoSetClippingRegion() override { ++m_clipChanges; }
-    void DoDrawRoundedRectangle(double x, double y, double w, double h, double) override
+    void DoDrawRoundedRectangle(double x, double y, double w, double h, double radius) override
     {
-        Record("rect", x, y, x + w, y + h);
+        Record("rect", x, y, x + w, y + h).m_radius = radius;
     }
     void DoDrawLine(double x1, double y1, double x2, double y2) override { Record("line", x1, y1, x2, y2); }
+    void DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle) override
+    {
+        Call& call = Record("polygon", 0, 0, 0, 0);
+        call.m_points = points;
+        call.m_fillRule = fillStyle;
+        if (m_decompose)
+            a2dDrawer2D::DoDrawPolygon(points, fillStyle);
+    }
+    void DoDrawLines(const a2dVertexArray& points) override
+    {
+        Record("lines", 0, 0, 0, 0).m_points = points;
+        if (m_decompose)
+            a2dDrawer2D::DoDrawLines(points);
+    }
+    void DoDrawVpath(const a2dVpath& path) override
+    {
+        Record("vpath", 0, 0, 0, 0).m_segments = path.size();
+        if (m_decompose)
+            a2dDrawer2D::DoDrawVpath(path);
+    }
+    void DoDrawEllipticArc(double xc, double yc, double w, double h, double start, double end, bool chord) override
+    {
+        Call& call = Record("ellipticarc", xc, yc, w, h);
+        call.m_points = { { start, end } };
+        call.m_flag = chord;
+        if (m_decompose)
+            a2dDrawer2D::DoDrawEllipticArc(xc, yc, w, h, start, end, chord);
+    }
+    void DoDrawText(const wxString& text, double x, double y, int alignment, bool background) override
+    {
+        Call& call = Record("text", x, y, x, y);
+        call.m_text = text;
+        call.m_alignment = alignment;
+        call.m_flag = background;
+        if (m_decompose)
+            a2dDrawer2D::DoDrawText(text, x, y, alignment, background);
+    }
 
 private:
-    void Record(const wxString& what, double x1, double y1, double x2, double y2)
+    Call& Record(const wxString& what, double x1, double y1, double x2, double y2)
     {
         m_calls.push_back(Call{ what, m_tag, x1, y1, x2, y2, m_currentfill.GetRefData(),
                                 m_currentstroke.GetRefData(), m_usertoworld, GetPixelMode() });
         m_tag.clear();
+        return m_calls.back();
     }
 };
 

@@ -11,10 +11,12 @@
 #include "artbase/a2dAffineMatrix.h"
 #include "artbase/a2dBoundingBox.h"
 #include "artbase/a2dFill.h"
+#include "artbase/a2dFont.h"
 #include "artbase/a2dStroke.h"
+#include "artbase/a2dVertexList.h"
 #include "general/a2dObject.h"
 
-class a2dVertexList;
+class a2dVpath;
 
 // How the drawer paints; in the two fixed styles the current fill and stroke are
 // kept whatever is set.
@@ -135,30 +137,87 @@ public:
     // The device rectangle that clips now (the whole device without any clip).
     const wxRect& GetClippingBox() const { return m_clipbox; }
 
-    // --- primitives (nothing while drawing is disabled)
-    // World coordinates through the current transform.
-    void DrawRoundedRectangle(double x, double y, double width, double height, double radius);
-    // In pixel mode device pixels, else world coordinates through the current transform.
+    // --- the font of DrawText
+    const a2dFont& GetFont() const { return m_currentfont; }
+    void SetFont(const a2dFont& font);
+    // With the glyph switch on, fonts other than device fonts are drawn from glyphs of a
+    // fixed device height of 1000, scaled to size.
+    bool GetFontGlyphs() const { return m_fontGlyphs; }
+    void SetFontGlyphs(bool on) { m_fontGlyphs = on; }
+
+    // --- primitives (nothing while drawing is disabled), in world coordinates through
+    // the current transform unless said otherwise
+    // From the minimum corner. With pixelsize, width, height and radius are device
+    // pixels and only (x, y) is mapped.
+    void DrawRoundedRectangle(double x, double y, double width, double height, double radius,
+                              bool pixelsize = false);
+    // The same rectangle with its centre at (xc, yc).
+    void DrawRoundedRectangleAtCentre(double xc, double yc, double width, double height, double radius,
+                                      bool pixelsize = false);
+    // In pixel mode device pixels.
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawCircle(double x, double y, double radius);
     // Two diagonals of the width by height box centred on (x, y).
     void DrawXCross(double x, double y, double width, double height);
+    // A vector path: closed sub-paths filled, stroked segments stroked.
+    void DrawVpath(const a2dVpath& path);
+    // One closed polygon, smoothed with spline; fillStyle wxODDEVEN_RULE (1) or
+    // wxWINDING_RULE (2). Arc vertices are drawn as arcs.
+    void DrawPolygon(const a2dVertexList* list, bool spline = false, wxPolygonFillMode fillStyle = wxODDEVEN_RULE);
+    void DrawPolygon(const a2dVertexArray& points, bool spline = false, wxPolygonFillMode fillStyle = wxODDEVEN_RULE);
+    // An open line through the vertices.
+    void DrawLines(const a2dVertexList* list, bool spline = false);
+    void DrawLines(const a2dVertexArray& points, bool spline = false);
+    // The arc of the ellipse of width by height centred on (xc, yc), counter-clockwise
+    // from start to end (degrees); filled as a pie, or with chord as a chord. Equal
+    // angles give the whole ellipse.
+    void DrawEllipticArc(double xc, double yc, double width, double height, double start, double end,
+                         bool chord);
+    // The arc around (xc, yc) from (x1, y1) to the direction of (x2, y2): its radius is
+    // the start point's distance, equal points give the full circle, a radius below
+    // 1e-6 draws nothing.
+    void DrawArc(double x1, double y1, double x2, double y2, double xc, double yc, bool chord);
+    // One line of text in the current font, placed at (x, y) by alignment (a2dTextAlignment
+    // bits); with background its box is filled first.
+    void DrawText(const wxString& text, double x, double y, int alignment = wxMINX | wxMINY,
+                  bool background = true);
+
+    // Half a device pixel in the current user coordinates: how closely curves are
+    // followed when the drawer cuts them into lines.
+    double GetUserAberration() const;
 
 protected:
-    // Back-end hooks.
+    // Back-end hooks. Each has a default that draws through simpler hooks, so a back-end
+    // needs only the rectangle and the line.
     virtual void DoSetActiveFill() {}
     virtual void DoSetActiveStroke() {}
+    virtual void DoSetActiveFont() {}
     virtual void DoSetClippingRegion() {}
     virtual void DoDrawRoundedRectangle(double x, double y, double width, double height,
                                         double radius) = 0;
     virtual void DoDrawLine(double x1, double y1, double x2, double y2) = 0;
     // A rounded square by default; back-ends with a circle of their own override it.
     virtual void DoDrawCircle(double x, double y, double radius);
+    // A closed polygon; by default its outline as lines.
+    virtual void DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle);
+    // An open line; by default line by line.
+    virtual void DoDrawLines(const a2dVertexArray& points);
+    // By default every sub-path cut into lines: closed ones as polygons (winding rule),
+    // open ones as lines.
+    virtual void DoDrawVpath(const a2dVpath& path);
+    // By default a polygon of the arc (with the centre for a pie).
+    virtual void DoDrawEllipticArc(double xc, double yc, double width, double height, double start,
+                                   double end, bool chord);
+    // By default the box as a rectangle for the background and the font's outline as a
+    // vector path; device fonts draw only the background.
+    virtual void DoDrawText(const wxString& text, double x, double y, int alignment, bool background);
 
     int m_width;
     int m_height;
     a2dFill m_currentfill;
     a2dStroke m_currentstroke;
+    a2dFont m_currentfont;
+    bool m_fontGlyphs = false;
     a2dDrawStyle m_drawstyle = a2dFILLED;
     bool m_yaxis = false;
     a2dAffineMatrix m_usertodevice;

@@ -1,4 +1,4 @@
-// a2dHit and a2dHitEvent: what a hit test found, and the request that travels down
+// a2dHitResult and a2dHitEvent: what a hit test found, and the request that travels down
 // the tree of canvas objects with a toolkit event. How it is filled comes with the
 // event dispatch.
 #pragma once
@@ -9,23 +9,72 @@
 
 #include "canvas/a2dCanvasObject.h"
 
-// What was hit: bit 0 the stroke, bit 1 the fill, bit 2 a descendant of the child.
-class a2dHit
+// What a hit test found: the kind bits (stroke, fill, and a hit on a child object),
+// for a stroke hit the side of the outline and the part hit with its vertex or edge
+// index, and the distance as a fraction of the margin.
+class a2dHitResult
 {
 public:
-    enum : wxUint8
+    enum : wxUint32
     {
+        hit_none = 0x0,
         hit_stroke = 0x1,
         hit_fill = 0x2,
-        hit_child = 0x4,
+        hit_child = 0x8,
+    };
+    // Side of a stroke hit.
+    enum : wxUint32
+    {
+        stroke1_none = 0,
+        stroke1_outside = 1, // on or outside the outline
+        stroke1_inside = 2,
+    };
+    // Part of a stroke hit.
+    enum : wxUint32
+    {
+        stroke2_none = 0,
+        stroke2_vertex = 1,
+        stroke2_edgehor = 2,
+        stroke2_edgevert = 3,
+        stroke2_edgeother = 4,
     };
 
-    a2dHit() = default;
-    explicit a2dHit(wxUint8 how) : m_how(how) {}
+    constexpr a2dHitResult() = default;
+    constexpr explicit a2dHitResult(wxUint32 how, wxUint32 side = stroke1_none, wxUint32 part = stroke2_none,
+                          int index = 0, float distance = 0.0f)
+        : m_how(how), m_stroke1(side), m_stroke2(part), m_index(index), m_distance(distance)
+    {
+    }
 
     bool IsHit() const { return m_how != 0; }
-    wxUint8 m_how = 0;
+    bool IsStrokeHit() const { return (m_how & hit_stroke) != 0; }
+    bool IsFillHit() const { return (m_how & hit_fill) != 0; }
+    bool IsChildHit() const { return (m_how & hit_child) != 0; }
+    bool IsInsideHit() const { return m_stroke1 == stroke1_inside; }
+    bool IsVertexHit() const { return m_stroke2 == stroke2_vertex; }
+
+    bool operator==(const a2dHitResult& other) const
+    {
+        return m_how == other.m_how && m_stroke1 == other.m_stroke1 && m_stroke2 == other.m_stroke2 &&
+               m_index == other.m_index && m_distance == other.m_distance;
+    }
+    bool operator!=(const a2dHitResult& other) const { return !(*this == other); }
+
+    // Shared records that hit tests copy.
+    static const a2dHitResult stock_nohit;
+    static const a2dHitResult stock_fill;
+    static const a2dHitResult stock_strokeoutside;
+    static const a2dHitResult stock_strokeinside;
+
+    wxUint32 m_how = hit_none;
+    wxUint32 m_stroke1 = stroke1_none;
+    wxUint32 m_stroke2 = stroke2_none;
+    int m_index = 0;
+    float m_distance = 0.0f;
 };
+
+// The name under which older callers know the record.
+typedef a2dHitResult a2dHit;
 
 // One entry of the extended results.
 struct a2dExtendedResultItem
