@@ -2,6 +2,7 @@
 
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPolygonL.h"
+#include "canvas/a2dSLine.h"
 
 #include <algorithm>
 
@@ -40,6 +41,41 @@ a2dCommand_AddObject::~a2dCommand_AddObject()
 {
     m_parent = nullptr;
     m_canvasobject = nullptr;
+}
+
+a2dCommand_MovePoint::a2dCommand_MovePoint(a2dSLine* line, double x, double y, bool start, bool world)
+    : a2dCommand(true, Id()), m_line(line), m_x(x), m_y(y), m_start(start), m_world(world)
+{
+    wxASSERT_MSG(line, "line");
+}
+
+a2dCommand_MovePoint::~a2dCommand_MovePoint() = default;
+
+const a2dCommandId& a2dCommand_MovePoint::Id()
+{
+    static const a2dCommandId id(wxS("MovePoint"));
+    return id;
+}
+
+bool a2dCommand_MovePoint::Do()
+{
+    if (!m_line)
+        return false;
+    // Swap the stored point with the line's, so that Undo is the same exchange.
+    const double oldx = m_start ? m_line->GetPosX1(m_world) : m_line->GetPosX2(m_world);
+    const double oldy = m_start ? m_line->GetPosY1(m_world) : m_line->GetPosY2(m_world);
+    if (m_start)
+        m_line->SetPosXY1(m_x, m_y, m_world);
+    else
+        m_line->SetPosXY2(m_x, m_y, m_world);
+    m_x = oldx;
+    m_y = oldy;
+    return true;
+}
+
+bool a2dCommand_MovePoint::Undo()
+{
+    return Do();
 }
 
 const a2dCommandId& a2dCommand_AddObject::Id()

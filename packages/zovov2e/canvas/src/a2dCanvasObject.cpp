@@ -21,6 +21,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasObject, a2dObject);
@@ -255,6 +256,31 @@ a2dHabitat* a2dCanvasObject::GetHabitat() const
     if (m_root && m_root->GetHabitat())
         return m_root->GetHabitat();
     return a2dCanvasGlobals ? a2dCanvasGlobals->GetHabitat() : nullptr;
+}
+
+double a2dCanvasObject::GetUnitsScale() const
+{
+    return m_root ? m_root->GetUnitsScale() : 1.0;
+}
+
+namespace
+{
+double ToWorld(double drawingUnits, double unitsScale)
+{
+    return unitsScale != 0.0 && std::isfinite(unitsScale) ? drawingUnits / unitsScale : drawingUnits;
+}
+} // namespace
+
+double a2dCanvasObject::GetAberArcToPolyWorld() const
+{
+    const a2dHabitat* habitat = GetHabitat();
+    return habitat ? ToWorld(habitat->GetAberArcToPoly(), GetUnitsScale()) : 0.0;
+}
+
+double a2dCanvasObject::GetAberPolyToArcWorld() const
+{
+    const a2dHabitat* habitat = GetHabitat();
+    return habitat ? ToWorld(habitat->GetAberPolyToArc(), GetUnitsScale()) : 0.0;
 }
 
 a2dCanvasCommandProcessor* a2dCanvasObject::GetCanvasCommandProcessor() const

@@ -31,5 +31,6 @@ a2dObject* a2dDrawing::DoClone(CloneOptions, a2dRefMap*) const
     // The copy starts without objects and with its own undo history.
     a2dDrawing* copy = new a2dDrawing(wxEmptyString, m_habitat.Get());
     copy->SetLayerSetup(m_layersetup.Get());
+    copy->SetUnitsScale(m_unitsScale);
     return copy;
 }

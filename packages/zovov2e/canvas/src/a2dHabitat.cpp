@@ -1,14 +1,24 @@
 #include "canvas/a2dHabitat.h"
 
+#include "artbase/a2dArcGeometry.h"
 #include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dHandle.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dRestrictionEngine.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dHabitat, a2dObject);
 
+namespace
+{
+// Pixels of the default handle.
+const double HandleSize = 9.0;
+} // namespace
+
 a2dHabitat::a2dHabitat()
-    : m_connectionGenerator(new a2dConnectionGenerator)
+    : m_connectionGenerator(new a2dConnectionGenerator),
+      m_selectStroke(wxColour(255, 0, 0), 2, a2dSTROKE_SOLID),
+      m_selectFill(wxColour(255, 255, 255), a2dFILL_TRANSPARENT)
 {
 }
 
@@ -39,6 +49,31 @@ a2dHabitat::~a2dHabitat() = default;
 void a2dHabitat::SetRestrictionEngine(a2dRestrictionEngine* engine)
 {
     m_restrictionEngine = engine;
+}
+
+a2dHandle* a2dHabitat::GetHandle() const
+{
+    if (!m_handle)
+        m_handle = new a2dHandle(nullptr, 0.0, 0.0, "global", HandleSize, HandleSize);
+    return m_handle.Get();
+}
+
+void a2dHabitat::SetHandle(a2dHandle* handle)
+{
+    m_handle = handle;
+}
+
+void a2dHabitat::SetAberPolyToArc(double value, double multiplier)
+{
+    m_aberPolyToArc = value;
+    m_aberPolyToArcMultiplier = multiplier;
+}
+
+void a2dHabitat::SetAberArcToPoly(double value, double multiplier)
+{
+    m_aberArcToPoly = value;
+    m_aberArcToPolyMultiplier = multiplier;
+    a2dSetGlobalArcAberration(GetAberArcToPoly());
 }
 
 a2dObject* a2dHabitat::DoClone(CloneOptions, a2dRefMap*) const

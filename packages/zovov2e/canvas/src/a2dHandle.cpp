@@ -1,5 +1,8 @@
 #include "canvas/a2dHandle.h"
 
+#include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dHabitat.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(a2dHandle, a2dCanvasObject);
 
 a2dHandle::a2dHandle()
@@ -14,6 +17,19 @@ a2dHandle::a2dHandle(a2dCanvasObject* parent, double x, double y, const wxString
       m_parent(parent)
 {
     SetPrerenderaschild(false);
+    if (m_width == 0.0 || m_height == 0.0)
+    {
+        a2dHabitat* habitat = parent ? parent->GetHabitat() : nullptr;
+        if (!habitat && a2dCanvasGlobals)
+            habitat = a2dCanvasGlobals->GetHabitat();
+        if (const a2dHandle* handle = habitat ? habitat->GetHandle() : nullptr)
+        {
+            if (m_width == 0.0)
+                m_width = handle->GetWidth();
+            if (m_height == 0.0)
+                m_height = handle->GetHeight();
+        }
+    }
     if (angle != 0.0)
         m_lworld = a2dAffineMatrix(x, y, 1.0, 1.0, angle);
 }

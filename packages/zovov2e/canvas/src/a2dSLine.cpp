@@ -1,14 +1,51 @@
 #include "canvas/a2dSLine.h"
 
-#include "a2dContourGeometry.h"
+#include "artbase/a2dLine.h"
+#include "artbase/a2dVpath.h"
+#include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
+#include "canvas/a2dVectorPath.h"
+#include "general/a2dNumberText.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
 #include <algorithm>
 #include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dSLine, a2dCanvasObject);
+A2D_IMPLEMENT_PROPERTY_IDS(a2dSLine, a2dCanvasObject)
+
+a2dPropertyIdDouble* a2dSLine::PROPID_X1 = nullptr;
+a2dPropertyIdDouble* a2dSLine::PROPID_X2 = nullptr;
+a2dPropertyIdDouble* a2dSLine::PROPID_Y1 = nullptr;
+a2dPropertyIdDouble* a2dSLine::PROPID_Y2 = nullptr;
+
+void a2dSLine::InitializePropertyIds()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    PROPID_X1 = new a2dPropertyIdDouble("X1", 0, &a2dSLine::m_x1);
+    AddPropertyId(PROPID_X1);
+    PROPID_X2 = new a2dPropertyIdDouble("X2", 0, &a2dSLine::m_x2);
+    AddPropertyId(PROPID_X2);
+    PROPID_Y1 = new a2dPropertyIdDouble("Y1", 0, &a2dSLine::m_y1);
+    AddPropertyId(PROPID_Y1);
+    PROPID_Y2 = new a2dPropertyIdDouble("Y2", 0, &a2dSLine::m_y2);
+    AddPropertyId(PROPID_Y2);
+}
+
+namespace
+{
+struct a2dSLineIdsInit
+{
+    a2dSLineIdsInit() { a2dSLine::InitializePropertyIds(); }
+};
+a2dSLineIdsInit s_a2dSLineIdsInit;
+} // namespace
 
 a2dSLine::a2dSLine() = default;
 
@@ -38,6 +75,65 @@ void a2dSLine::SetPoints(double x1, double y1, double x2, double y2)
     SetPending(true);
 }
 
+double a2dSLine::GetPosX1(bool transform) const
+{
+    return transform ? m_lworld.GetValue(0, 0) * m_x1 + m_lworld.GetValue(1, 0) * m_y1 + m_lworld.GetValue(2, 0) : m_x1;
+}
+
+double a2dSLine::GetPosY1(bool transform) const
+{
+    return transform ? m_lworld.GetValue(0, 1) * m_x1 + m_lworld.GetValue(1, 1) * m_y1 + m_lworld.GetValue(2, 1) : m_y1;
+}
+
+double a2dSLine::GetPosX2(bool transform) const
+{
+    return transform ? m_lworld.GetValue(0, 0) * m_x2 + m_lworld.GetValue(1, 0) * m_y2 + m_lworld.GetValue(2, 0) : m_x2;
+}
+
+double a2dSLine::GetPosY2(bool transform) const
+{
+    return transform ? m_lworld.GetValue(0, 1) * m_x2 + m_lworld.GetValue(1, 1) * m_y2 + m_lworld.GetValue(2, 1) : m_y2;
+}
+
+double a2dSLine::GetLength() const
+{
+    return std::hypot(GetPosX2() - GetPosX1(), GetPosY2() - GetPosY1());
+}
+
+namespace
+{
+void ToLocal(const a2dAffineMatrix& lworld, double& x, double& y)
+{
+    a2dAffineMatrix inverse = lworld;
+    if (inverse.Invert())
+        inverse.TransformPoint(x, y);
+}
+} // namespace
+
+void a2dSLine::SetPosXY1(double x, double y, bool world)
+{
+    if (world)
+        ToLocal(m_lworld, x, y);
+    SetPoints(x, y, m_x2, m_y2);
+}
+
+void a2dSLine::SetPosXY2(double x, double y, bool world)
+{
+    if (world)
+        ToLocal(m_lworld, x, y);
+    SetPoints(m_x1, m_y1, x, y);
+}
+
+void a2dSLine::SetPosXY12(double x1, double y1, double x2, double y2, bool world)
+{
+    if (world)
+    {
+        ToLocal(m_lworld, x1, y1);
+        ToLocal(m_lworld, x2, y2);
+    }
+    SetPoints(x1, y1, x2, y2);
+}
+
 void a2dSLine::SetContourWidth(double width)
 {
     m_contourwidth = width;
@@ -45,30 +141,116 @@ void a2dSLine::SetContourWidth(double width)
     SetPending(true);
 }
 
-a2dBoundingBox a2dSLine::DoGetUnTransformedBbox(int) const
+a2dBoundingBox a2dSLine::DoGetUnTransformedBbox(int flags) const
 {
     a2dBoundingBox box(m_x1, m_y1, m_x2, m_y2);
-    a2dEnlargeByContour(box, m_contourwidth);
+    if (!(flags & 1) && m_contourwidth > 0.0)
+        box.Enlarge(m_contourwidth / 2.0);
     return box;
 }
 
 void a2dSLine::DoRender(a2dIterC& ic, wxUint8)
 {
-    if (a2dDrawer2D* drawer = ic.GetDrawer2D())
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    if (!drawer)
+        return;
+    const double w = GetContourWidth();
+    if (w == 0.0)
+    {
         drawer->DrawLine(m_x1, m_y1, m_x2, m_y2);
+        return;
+    }
+    const a2dLine line(m_x1, m_y1, m_x2, m_y2);
+    const double nx = line.GetNormalX() * w / 2.0, ny = line.GetNormalY() * w / 2.0;
+    drawer->DrawPolygon(a2dVertexArray{ { m_x1 + nx, m_y1 + ny },
+                                        { m_x2 + nx, m_y2 + ny },
+                                        { m_x2 - nx, m_y2 - ny },
+                                        { m_x1 - nx, m_y1 - ny } },
+                        false, wxODDEVEN_RULE);
 }
 
 bool a2dSLine::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
 {
-    const double margin = a2dContourHitMargin(ic, m_contourwidth);
-    const double dx = m_x2 - m_x1, dy = m_y2 - m_y1;
-    const double length2 = dx * dx + dy * dy;
-    double t = 0.0;
-    if (length2 > 0.0)
-        t = std::clamp(((hitEvent.m_x - m_x1) * dx + (hitEvent.m_y - m_y1) * dy) / length2, 0.0, 1.0);
-    const double distance = std::hypot(hitEvent.m_x - (m_x1 + t * dx), hitEvent.m_y - (m_y1 + t * dy));
-    if (distance > margin)
+    const double x = hitEvent.m_x, y = hitEvent.m_y;
+    const double margin = ic.GetHitMarginWorld() + ic.GetTransformStrokeWidth();
+    if (m_x1 == m_x2 && m_y1 == m_y2)
+        // A point: the square of the margin around it; the hit record stays as it was.
+        return std::fabs(x - m_x1) < margin && std::fabs(y - m_y1) < margin;
+    if (a2dLine(m_x1, m_y1, m_x2, m_y2).PointOnSegment(x, y, margin + m_contourwidth / 2.0))
+    {
+        hitEvent.m_how = a2dHitResult::stock_strokeoutside;
+        return true;
+    }
+    hitEvent.m_how = a2dHitResult::stock_nohit;
+    return false;
+}
+
+bool a2dSLine::RestrictToObject(a2dIterC& ic, const wxPoint2DDouble& pointToSnapTo, wxPoint2DDouble& bestPointSofar,
+                                wxUint32 snapToWhat, double thresHoldWorld)
+{
+    if (!GetSnapTo())
         return false;
-    hitEvent.m_how.m_how = a2dHit::hit_stroke;
-    return true;
+    bool snapped = false;
+    if (snapToWhat & 0x100)
+        snapped |= RestrictPointToPoint(pointToSnapTo, wxPoint2DDouble(GetPosX1(), GetPosY1()), bestPointSofar,
+                                        thresHoldWorld);
+    if (snapToWhat & 0x200)
+        snapped |= RestrictPointToPoint(pointToSnapTo, wxPoint2DDouble(GetPosX2(), GetPosY2()), bestPointSofar,
+                                        thresHoldWorld);
+    snapped |= a2dCanvasObject::RestrictToObject(ic, pointToSnapTo, bestPointSofar, snapToWhat, thresHoldWorld);
+    return snapped;
+}
+
+bool a2dSLine::EliminateMatrix()
+{
+    m_lworld.TransformPoint(m_x1, m_y1);
+    m_lworld.TransformPoint(m_x2, m_y2);
+    return a2dCanvasObject::EliminateMatrix();
+}
+
+a2dCanvasObjectList* a2dSLine::ConvertToVpaths(bool transform)
+{
+    a2dVpath* segments = new a2dVpath;
+    segments->MoveTo(m_x1, m_y1);
+    segments->LineTo(m_x2, m_y2);
+    if (transform)
+        segments->Transform(m_lworld);
+    a2dVectorPath* path = new a2dVectorPath(segments);
+    path->SetContourWidth(m_contourwidth);
+    path->SetStroke(GetStroke());
+    path->SetFill(GetFill());
+    path->SetLayer(m_layer);
+    path->SetPending(true);
+    a2dCanvasObjectList* list = new a2dCanvasObjectList;
+    list->push_back(path);
+    return list;
+}
+
+void a2dSLine::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                      a2dObjectList* towrite)
+{
+    a2dCanvasObject::DoSave(parent, out, xmlparts, towrite);
+    if (xmlparts != a2dXmlSer_attrib)
+        return;
+    const double scale = out.GetScale();
+    out.WriteAttribute(L"x1", a2dDoubleToText(m_x1 * scale));
+    out.WriteAttribute(L"y1", a2dDoubleToText(m_y1 * scale));
+    out.WriteAttribute(L"x2", a2dDoubleToText(m_x2 * scale));
+    out.WriteAttribute(L"y2", a2dDoubleToText(m_y2 * scale));
+    if (m_contourwidth != 0.0)
+        out.WriteAttribute(L"contourwidth", a2dDoubleToText(m_contourwidth * scale));
+}
+
+void a2dSLine::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
+{
+    a2dCanvasObject::DoLoad(parent, parser, xmlparts);
+    if (xmlparts != a2dXmlSer_attrib)
+        return;
+    const double scale = parser.GetScale();
+    m_x1 = parser.GetAttributeValueDouble(L"x1", 0.0) * scale;
+    m_y1 = parser.GetAttributeValueDouble(L"y1", 0.0) * scale;
+    m_x2 = parser.GetAttributeValueDouble(L"x2", 0.0) * scale;
+    m_y2 = parser.GetAttributeValueDouble(L"y2", 0.0) * scale;
+    m_contourwidth = parser.GetAttributeValueDouble(L"contourwidth", 0.0) * scale;
+    m_bbox.SetValid(false);
 }

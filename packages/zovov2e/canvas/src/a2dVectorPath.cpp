@@ -2,9 +2,19 @@
 
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dHitEvent.h"
+#include "canvas/a2dIterC.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
+#include "general/a2dGeneralGlobal.h"
+#include "general/a2dNumberText.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
+#include <wx/intl.h>
+
+#include <memory>
 #include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dVectorPath, a2dCanvasObject);
@@ -15,8 +25,16 @@ a2dVectorPath::a2dVectorPath(const a2dVpath& path) : m_segments(path)
 {
 }
 
+a2dVectorPath::a2dVectorPath(a2dVpath* segments)
+{
+    std::unique_ptr<a2dVpath> owned(segments);
+    if (owned)
+        m_segments = std::move(*owned);
+}
+
 a2dVectorPath::a2dVectorPath(const a2dVectorPath& other, CloneOptions options, a2dRefMap* refs)
-    : a2dCanvasObject(other, options, refs), m_segments(other.m_segments)
+    : a2dCanvasObject(other, options, refs), m_segments(other.m_segments), m_contourwidth(other.m_contourwidth),
+      m_pathtype(other.m_pathtype)
 {
 }
 
@@ -32,22 +50,183 @@ void a2dVectorPath::SetSegments(const a2dVpath& path)
     SetPending(true);
 }
 
+void a2dVectorPath::SetContourWidth(double width)
+{
+    m_contourwidth = width;
+    m_bbox.SetValid(false);
+    SetPending(true);
+}
+
 a2dBoundingBox a2dVectorPath::DoGetUnTransformedBbox(int) const
 {
-    return m_segments.GetBbox();
+    // The full contour width on every side; an empty path is a box around the origin.
+    a2dBoundingBox box = m_segments.GetBbox();
+    box.Enlarge(m_contourwidth);
+    return box;
+}
+
+void a2dVectorPath::DrawBand(a2dDrawer2D& drawer, const a2dVpath& path, double contourwidth, int pathtype,
+                             double aberration)
+{
+    if (contourwidth == 0.0)
+    {
+        drawer.DrawVpath(path);
+        return;
+    }
+    a2dVpath band(path);
+    band.Contour(contourwidth / 2.0, pathtype, aberration);
+    drawer.DrawVpath(band);
+}
+
+void a2dVectorPath::DoRender(a2dIterC& ic, wxUint8)
+{
+    if (a2dDrawer2D* drawer = ic.GetDrawer2D())
+        DrawBand(*drawer, m_segments, m_contourwidth, m_pathtype, GetAberArcToPolyWorld());
+}
+
+bool a2dVectorPath::DoIsHitWorld(a2dIterC&, a2dHitEvent& hitEvent)
+{
+    hitEvent.m_how = a2dHitResult::stock_fill;
+    return true;
+}
+
+void a2dVectorPath::FlattenCurves()
+{
+    m_segments.ConvertToLines(GetAberArcToPolyWorld());
+    m_bbox.SetValid(false);
+    SetPending(true);
+}
+
+bool a2dVectorPath::EliminateMatrix()
+{
+    if (!m_lworld.IsIdentity())
+    {
+        m_segments.ConvertToLines(GetAberArcToPolyWorld());
+        m_segments.Transform(m_lworld);
+    }
+    return a2dCanvasObject::EliminateMatrix();
 }
 
 a2dCanvasObjectList* a2dVectorPath::ConvertToVpaths(bool transform)
 {
-    a2dVectorPath* copy = new a2dVectorPath(*this, clone_members | clone_properties);
+    a2dObject* clone = Clone(clone_deep);
+    a2dVectorPath* copy = dynamic_cast<a2dVectorPath*>(clone);
+    a2dCanvasObjectList* list = new a2dCanvasObjectList;
+    if (!copy)
+    {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        a2dSmrtPtr<a2dObject> drop(clone);
+        return list;
+    }
     if (transform && !m_lworld.IsIdentity())
     {
         copy->m_segments.Transform(m_lworld);
         copy->m_lworld.Identity();
     }
-    a2dCanvasObjectList* list = new a2dCanvasObjectList;
     list->push_back(copy);
     return list;
+}
+
+void a2dVectorPath::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                           a2dObjectList* towrite)
+{
+    a2dCanvasObject::DoSave(parent, out, xmlparts, towrite);
+    if (xmlparts == a2dXmlSer_attrib)
+    {
+        out.WriteAttribute(L"segments", a2dIntegerToText(static_cast<unsigned long long>(m_segments.size())));
+        return;
+    }
+    const double scale = out.GetScale();
+    for (size_t i = 0; i < m_segments.size(); ++i)
+    {
+        const a2dVpathSegment* seg = m_segments[i];
+        if (i % 2 == 0)
+            out.WriteNewLine();
+        out.WriteStartElementAttributes(L"seg", false);
+        out.WriteAttribute(L"type", a2dVpathSegment::GetTypeName(seg->GetType()));
+        out.WriteAttribute(L"x1", a2dDoubleToText(seg->m_x1 * scale));
+        out.WriteAttribute(L"y1", a2dDoubleToText(seg->m_y1 * scale));
+        if (seg->IsQBCurve())
+        {
+            const a2dVpathQBCurveSegment* curve = static_cast<const a2dVpathQBCurveSegment*>(seg);
+            out.WriteAttribute(L"x2", a2dDoubleToText(curve->m_x2 * scale));
+            out.WriteAttribute(L"y2", a2dDoubleToText(curve->m_y2 * scale));
+        }
+        else if (seg->IsArc())
+        {
+            const a2dVpathArcSegment* arc = static_cast<const a2dVpathArcSegment*>(seg);
+            out.WriteAttribute(L"x2", a2dDoubleToText(arc->m_x2 * scale));
+            out.WriteAttribute(L"y2", a2dDoubleToText(arc->m_y2 * scale));
+        }
+        else if (seg->IsCBCurve())
+        {
+            const a2dVpathCBCurveSegment* curve = static_cast<const a2dVpathCBCurveSegment*>(seg);
+            out.WriteAttribute(L"x2", a2dDoubleToText(curve->m_x2 * scale));
+            out.WriteAttribute(L"y2", a2dDoubleToText(curve->m_y2 * scale));
+            out.WriteAttribute(L"x3", a2dDoubleToText(curve->m_x3 * scale));
+            out.WriteAttribute(L"y3", a2dDoubleToText(curve->m_y3 * scale));
+        }
+        out.WriteAttribute(L"end", a2dVpathSegment::GetCloseName(seg->GetClose()));
+        out.WriteEndAttributes(true);
+    }
+}
+
+void a2dVectorPath::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
+{
+    a2dCanvasObject::DoLoad(parent, parser, xmlparts);
+    if (xmlparts == a2dXmlSer_attrib)
+        return;
+    const double scale = parser.GetScale();
+    while (parser.GetEventType() == START_TAG && parser.GetTagName() == L"seg")
+    {
+        const double x1 = parser.GetAttributeValueDouble(L"x1", 0.0) * scale;
+        const double y1 = parser.GetAttributeValueDouble(L"y1", 0.0) * scale;
+        const double x2 = parser.GetAttributeValueDouble(L"x2", 0.0) * scale;
+        const double y2 = parser.GetAttributeValueDouble(L"y2", 0.0) * scale;
+        const double x3 = parser.GetAttributeValueDouble(L"x3", 0.0) * scale;
+        const double y3 = parser.GetAttributeValueDouble(L"y3", 0.0) * scale;
+        a2dVpathSegment::a2dPATHSEG_END close = a2dVpathSegment::a2dPATHSEG_END_OPEN;
+        a2dVpathSegment::FindClose(parser.GetAttributeValue(L"end", wxEmptyString), close);
+        const wxString typeName = parser.GetAttributeValue(L"type", wxEmptyString);
+        a2dVpathSegment::a2dPATHSEG type = a2dVpathSegment::a2dPATHSEG_MOVETO;
+        a2dVpathSegment* seg = nullptr;
+        if (a2dVpathSegment::FindType(typeName, type))
+        {
+            const bool nostroke = type == a2dVpathSegment::a2dPATHSEG_LINETO_NOSTROKE ||
+                                  type == a2dVpathSegment::a2dPATHSEG_QBCURVETO_NOSTROKE ||
+                                  type == a2dVpathSegment::a2dPATHSEG_CBCURVETO_NOSTROKE ||
+                                  type == a2dVpathSegment::a2dPATHSEG_ARCTO_NOSTROKE;
+            switch (type)
+            {
+                case a2dVpathSegment::a2dPATHSEG_QBCURVETO:
+                case a2dVpathSegment::a2dPATHSEG_QBCURVETO_NOSTROKE:
+                    seg = new a2dVpathQBCurveSegment(x1, y1, x2, y2, nostroke, close);
+                    break;
+                case a2dVpathSegment::a2dPATHSEG_CBCURVETO:
+                case a2dVpathSegment::a2dPATHSEG_CBCURVETO_NOSTROKE:
+                    seg = new a2dVpathCBCurveSegment(x1, y1, x2, y2, x3, y3, nostroke, close);
+                    break;
+                case a2dVpathSegment::a2dPATHSEG_ARCTO:
+                case a2dVpathSegment::a2dPATHSEG_ARCTO_NOSTROKE:
+                    seg = new a2dVpathArcSegment(x1, y1, x2, y2, nostroke, close);
+                    break;
+                default:
+                    seg = new a2dVpathSegment(x1, y1, type, close);
+                    break;
+            }
+            m_segments.push_back(seg);
+        }
+        else if (a2dTheGeneralGlobal)
+            // No empty entry may enter the path: the element is skipped.
+            a2dTheGeneralGlobal->ReportError(
+                a2dError_LoadObject,
+                wxString::Format(_("a2dVectorPath: segment of unknown type '%s' skipped"), typeName));
+        parser.Next();
+        parser.Require(END_TAG, L"seg");
+        parser.Next();
+    }
+    m_bbox.SetValid(false);
+    SetPending(true);
 }
 
 namespace
@@ -155,17 +334,18 @@ bool a2dVectorPath::RestrictToObject(a2dIterC& ic, const wxPoint2DDouble& pointT
 {
     if (!GetSnapTo())
         return false;
-    // Same order as the base: pins and position, path points, box points.
-    bool snapped = a2dCanvasObject::RestrictToObject(ic, pointToSnapTo, bestPointSofar,
-                                                     snapToWhat & (0x1 | 0x2 | 0x400 | 0x800), thresHoldWorld);
-    if (snapToWhat & 0x2000)
+    if ((snapToWhat & 0x2000) && !m_segments.empty())
+    {
+        bool snapped = false;
         for (const a2dVpath::Item& segment : m_segments)
         {
             double x = segment->m_x1, y = segment->m_y1;
             m_lworld.TransformPoint(x, y);
             snapped |= RestrictPointToPoint(pointToSnapTo, wxPoint2DDouble(x, y), bestPointSofar, thresHoldWorld);
         }
-    snapped |= a2dCanvasObject::RestrictToObject(ic, pointToSnapTo, bestPointSofar, snapToWhat & 0x2000000,
-                                                 thresHoldWorld);
-    return snapped;
+        if (snapped)
+            return true;
+    }
+    return a2dCanvasObject::RestrictToObject(ic, pointToSnapTo, bestPointSofar, snapToWhat & ~wxUint32(0x2000),
+                                             thresHoldWorld);
 }

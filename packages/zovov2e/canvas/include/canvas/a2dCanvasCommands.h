@@ -8,6 +8,7 @@
 #include "general/a2dPropertyCommands.h"
 
 class a2dPin;
+class a2dSLine;
 
 // Sets one property of a canvas object.
 class a2dCommand_SetCanvasProperty : public a2dCommand_SetProperty
@@ -24,6 +25,27 @@ public:
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+};
+
+// Moves one end point of a line; undo puts the old point back. With world the points are
+// in the line's parent frame, else in its own.
+class a2dCommand_MovePoint : public a2dCommand
+{
+public:
+    a2dCommand_MovePoint(a2dSLine* line, double x, double y, bool start, bool world = false);
+    ~a2dCommand_MovePoint() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+protected:
+    a2dSmrtPtr<a2dSLine> m_line;
+    double m_x;
+    double m_y;
+    bool m_start;
+    bool m_world;
 };
 
 // Adds a child object to a parent; undo flags it for release again.

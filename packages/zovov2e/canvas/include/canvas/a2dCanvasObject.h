@@ -215,6 +215,12 @@ public:
     a2dHabitat* GetHabitat() const;
     // The drawing's undo processor, or null outside any drawing.
     a2dCanvasCommandProcessor* GetCanvasCommandProcessor() const;
+    // The drawing's units scale; 1 outside any drawing.
+    double GetUnitsScale() const;
+    // The habitat's accuracies divided by the units scale: world tolerances of arc
+    // flattening and spline approximation, and of arc fitting (0 without a habitat).
+    double GetAberArcToPolyWorld() const;
+    double GetAberPolyToArcWorld() const;
 
     // --- position and matrix (each change sets the object pending)
     double GetPosX() const { return m_lworld.GetValue(2, 0); }
@@ -626,6 +632,7 @@ public:
     virtual bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle);
     // Rebuilds the frame and handles of an edit copy whose content changed.
     void RestartEditing(wxUint16 editmode);
+    void ClearEditState(wxUint16 editmode) { RestartEditing(editmode); }
 
     // ---- interactive editing and event handlers
     // Makes the edit copy of this object and hands it to tool; none when the object

@@ -28,6 +28,11 @@ public:
     a2dHabitat* GetHabitat() const { return m_habitat.Get(); }
     void SetHabitat(a2dHabitat* habitat);
 
+    // Drawing units per world unit (the "units_scale" attribute); the habitat's
+    // accuracies divided by it are world tolerances.
+    double GetUnitsScale() const { return m_unitsScale; }
+    void SetUnitsScale(double scale) { m_unitsScale = scale; }
+
     // May be none.
     a2dLayers* GetLayerSetup() const { return m_layersetup.Get(); }
     void SetLayerSetup(a2dLayers* layers);
@@ -39,4 +44,5 @@ protected:
     a2dSmrtPtr<a2dCanvasCommandProcessor> m_commandProcessor;
     a2dSmrtPtr<a2dHabitat> m_habitat;
     a2dSmrtPtr<a2dLayers> m_layersetup;
+    double m_unitsScale = 1.0;
 };

@@ -1,5 +1,5 @@
-// a2dHabitat: the settings of a drawing. Its styles, templates, sizes and the rest
-// of its settings come later.
+// a2dHabitat: the settings of a drawing. Its further styles, templates, sizes and
+// the rest of its settings come later.
 #pragma once
 
 #include "artbase/a2dFill.h"
@@ -8,6 +8,7 @@
 #include "general/a2dSmrtPtr.h"
 
 class a2dConnectionGenerator;
+class a2dHandle;
 class a2dPin;
 class a2dRestrictionEngine;
 
@@ -53,6 +54,27 @@ public:
     double GetCoordinatePrecision() const { return m_coordinatePrecision; }
     void SetCoordinatePrecision(double precision) { m_coordinatePrecision = precision; }
 
+    // The template handle "global": its width and height (pixels) are the default
+    // handle size, its fill and stroke draw vertex circles.
+    a2dHandle* GetHandle() const;
+    void SetHandle(a2dHandle* handle);
+
+    // Styles of selected objects and edges.
+    const a2dStroke& GetSelectStroke() const { return m_selectStroke; }
+    void SetSelectStroke(const a2dStroke& stroke) { m_selectStroke = stroke; }
+    const a2dFill& GetSelectFill() const { return m_selectFill; }
+    void SetSelectFill(const a2dFill& fill) { m_selectFill = fill; }
+
+    // How far curves may deviate when they become lines (arc to polygon) and lines when
+    // they are fitted with arcs (polygon to arc): a number times its unit multiplier,
+    // in drawing units (divide by the drawing's units scale for world units). 0 lets
+    // the geometry choose (radius / 200 for arcs). Setting the arc value also sets the
+    // kit's global arc aberration.
+    double GetAberPolyToArc() const { return m_aberPolyToArc * m_aberPolyToArcMultiplier; }
+    void SetAberPolyToArc(double value, double multiplier = 1.0);
+    double GetAberArcToPoly() const { return m_aberArcToPoly * m_aberArcToPolyMultiplier; }
+    void SetAberArcToPoly(double value, double multiplier = 1.0);
+
 protected:
     // A habitat is not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
@@ -67,4 +89,12 @@ protected:
     double m_hitMarginWorld = 1.0;
     double m_coordinatePrecision = 1e-6;
     double m_pinSize = 9.0;
+    // Made on first use.
+    mutable a2dSmrtPtr<a2dHandle> m_handle;
+    a2dStroke m_selectStroke;
+    a2dFill m_selectFill;
+    double m_aberPolyToArc = 0.0;
+    double m_aberPolyToArcMultiplier = 1.0;
+    double m_aberArcToPoly = 0.0;
+    double m_aberArcToPolyMultiplier = 1.0;
 };

@@ -11,12 +11,19 @@ class a2dHandle : public a2dCanvasObject
 
 public:
     a2dHandle();
+    // A width or height of 0 takes the size of the habitat's template handle (the
+    // parent's habitat, else the global one).
     a2dHandle(a2dCanvasObject* parent, double x, double y, const wxString& name,
               double width = 0.0, double height = 0.0, double angle = 0.0, double radius = 0.0);
     a2dHandle(const a2dHandle& other, CloneOptions options = clone_flat, a2dRefMap* refs = nullptr);
 
     wxString GetName() const override { return m_name; }
     void SetName(const wxString& name) override { m_name = name; }
+
+    // Size in pixels.
+    double GetWidth() const { return m_width; }
+    double GetHeight() const { return m_height; }
+    double GetRadius() const { return m_radius; }
 
     void SetParent(a2dCanvasObject* parent) override { m_parent = parent; }
     a2dCanvasObject* GetParent() const override { return m_parent; }

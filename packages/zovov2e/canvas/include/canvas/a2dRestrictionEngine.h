@@ -1,5 +1,5 @@
 // a2dRestrictionEngine: snaps points and objects to grid, object and angle targets.
-// Its settings and snap targets come later; the base snaps nothing.
+// Its further settings and snap targets come later; the base snaps no point.
 #pragma once
 
 #include <wx/defs.h>
@@ -18,6 +18,9 @@ public:
     {
         snapToAllButRotation = 0xFE3FFFFF, // every target kind but 0x01C00000
         snapToRotation = 0x01C00000,
+        // Angle rules of RestrictAngle.
+        snapToPointAngleMod = 0x00400000, // multiples of the rotation step
+        snapToPointAngleModCustom = 0x01000000,
     };
 
     a2dRestrictionEngine();
@@ -31,12 +34,24 @@ public:
                                       wxUint32 snapMask = snapToAllButRotation,
                                       bool ignoreEngine = false);
 
+    // Snaps angle (radians) in place by the enabled angle rules among those of snapMask;
+    // true when it changed. The custom angle rule comes with the engine's settings.
+    virtual bool RestrictAngle(double& angle, wxUint32 snapMask = snapToRotation, bool ignoreEngine = false);
+
+    // The enabled snap targets (bits as the masks); none as made.
+    wxUint32 GetSnapTargetFeatures() const { return m_snapTargetFeatures; }
+    void SetSnapTargetFeatures(wxUint32 features) { m_snapTargetFeatures = features; }
+    // The rotation step of snapToPointAngleMod, degrees; 0 snaps nothing.
+    double GetRotationAngle() const { return m_rotationAngle; }
+    void SetRotationAngle(double degrees) { m_rotationAngle = degrees; }
+
     // The reference point of relative snapping, set before a drag.
-    void SetRestrictPoint(double x, double y)
+    void PointToRestrictTo(double x, double y)
     {
         m_restrictPointX = x;
         m_restrictPointY = y;
     }
+    void SetRestrictPoint(double x, double y) { PointToRestrictTo(x, y); }
     double GetRestrictPointX() const { return m_restrictPointX; }
     double GetRestrictPointY() const { return m_restrictPointY; }
     // Announces changed settings (the reference point included).
@@ -48,4 +63,6 @@ protected:
 
     double m_restrictPointX = 0.0;
     double m_restrictPointY = 0.0;
+    wxUint32 m_snapTargetFeatures = 0;
+    double m_rotationAngle = 15.0;
 };

@@ -1,0 +1,111 @@
+// The straight line: box with and without its band, drawing, hits along the segment
+// and at a point-like line, end point access in either frame, snapping and its XML form.
+#include "testsupport/a2dTestSupport.h"
+
+#include "a2dCanvasRenderTestObjects.h"
+#include "a2dCanvasXmlTestSupport.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dSLine.h"
+#include "canvas/a2dVectorPath.h"
+
+#include <memory>
+
+using namespace a2dCanvasXmlTest;
+
+TEST(a2dSLineTest, BoxAndDrawingWithAndWithoutBand)
+{
+    RecordingDrawer* drawer = new RecordingDrawer(200, 200);
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200, drawer);
+    a2dIterC ic(part.Get(), 0);
+
+    a2dSmrtPtr<a2dSLine> thin = new a2dSLine(0, 0, 10, 0);
+    EXPECT_EQ(thin->GetUnTransformedBbox(), a2dBoundingBox(0, 0, 10, 0));
+    thin->Render(ic, 1);
+    ASSERT_EQ(drawer->m_calls.size(), 1u);
+    EXPECT_EQ(drawer->m_calls[0].m_what, "line");
+
+    drawer->m_calls.clear();
+    a2dSmrtPtr<a2dSLine> wide = new a2dSLine(0, 0, 10, 0, 2);
+    EXPECT_EQ(wide->GetUnTransformedBbox(), a2dBoundingBox(-1, -1, 11, 1));
+    EXPECT_EQ(wide->GetUnTransformedBbox(1), a2dBoundingBox(0, 0, 10, 0));
+    wide->Render(ic, 1);
+    const RecordingDrawer::Call* band = drawer->Find("polygon");
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->m_fillRule, wxODDEVEN_RULE);
+    EXPECT_EQ(band->m_points, (a2dVertexArray{ { 0, 1 }, { 10, 1 }, { 10, -1 }, { 0, -1 } }));
+}
+
+TEST(a2dSLineTest, HitsAlongTheSegmentAndAtAPoint)
+{
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200);
+    struct Case
+    {
+        double x1, y1, x2, y2, width, px, py;
+        bool hit;
+    };
+    const Case cases[] = {
+        { 0, 0, 10, 0, 2, 5, 1.4, true },
+        { 0, 0, 10, 0, 2, 5, 1.6, false },
+        { 0, 0, 10, 0, 2, 11.4, 0, true }, // around the end too
+        { 3, 3, 3, 3, 8, 3.4, 3.4, true },  // a point: the margin square, whatever the width
+        { 3, 3, 3, 3, 8, 3.6, 3, false },
+    };
+    for (const Case& c : cases)
+    {
+        a2dSmrtPtr<a2dSLine> line = new a2dSLine(c.x1, c.y1, c.x2, c.y2, c.width);
+        line->SetStroke(a2dStroke());
+        line->Update(a2dCanvasObject::updatemask_force);
+        a2dIterC ic(part.Get(), 0);
+        ic.SetHitMarginWorld(0.5);
+        a2dHitEvent hit(c.px, c.py);
+        EXPECT_EQ(line->IsHitWorld(ic, hit) != nullptr, c.hit) << c.px << "," << c.py;
+        if (c.hit && c.x1 != c.x2)
+            EXPECT_TRUE(hit.m_how.IsStrokeHit());
+    }
+}
+
+TEST(a2dSLineTest, EndPointsInEitherFrame)
+{
+    a2dSmrtPtr<a2dSLine> line = new a2dSLine(0, 0, 10, 0);
+    line->SetPosXY(10, 0, false);
+    line->SetPosXY1(5, 5);
+    EXPECT_DOUBLE_EQ(line->GetPosX1(false), -5.0);
+    EXPECT_DOUBLE_EQ(line->GetPosY1(false), 5.0);
+    EXPECT_DOUBLE_EQ(line->GetPosX1(), 5.0);
+    line->SetPosXY2(0, 0, false);
+    EXPECT_DOUBLE_EQ(line->GetLength(), std::hypot(5.0, 5.0));
+
+    std::unique_ptr<a2dCanvasObjectList> paths(line->ConvertToVpaths(true));
+    const a2dVectorPath* path = dynamic_cast<const a2dVectorPath*>(paths->front().Get());
+    ASSERT_NE(path, nullptr);
+    EXPECT_DOUBLE_EQ(path->GetSegments()[0]->m_x1, 5.0);
+    EXPECT_DOUBLE_EQ(path->GetSegments()[1]->m_x1, 10.0);
+
+    EXPECT_TRUE(line->EliminateMatrix());
+    EXPECT_TRUE(line->GetTransformMatrix().IsIdentity());
+    EXPECT_DOUBLE_EQ(line->GetPosX1(false), 5.0);
+    EXPECT_DOUBLE_EQ(line->GetPosX2(false), 10.0);
+
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200);
+    a2dIterC ic(part.Get(), 0);
+    wxPoint2DDouble best(1e9, 1e9);
+    EXPECT_TRUE(line->RestrictToObject(ic, wxPoint2DDouble(9.5, 0.5), best, 0x200, 1));
+    EXPECT_EQ(best, wxPoint2DDouble(10, 0));
+    EXPECT_EQ(line->GetPropertyId("X2"), a2dSLine::PROPID_X2);
+    EXPECT_EQ(line->GetBeginObject(), nullptr);
+}
+
+TEST(a2dSLineTest, XmlWritesTheContourOnlyWhenSet)
+{
+    a2dSmrtPtr<a2dSLine> line = new a2dSLine(1, 2, 3, 4);
+    const std::string xml = SaveXml(*line);
+    EXPECT_NE(xml.find("x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("contourwidth"), std::string::npos);
+    line->SetContourWidth(3);
+    a2dSmrtPtr<a2dCanvasObject> loaded = LoadXml(SaveXml(*line, 2.0));
+    a2dSLine* back = dynamic_cast<a2dSLine*>(loaded.Get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_DOUBLE_EQ(back->GetContourWidth(), 6.0);
+    EXPECT_DOUBLE_EQ(back->GetPosX2(false), 6.0);
+}
