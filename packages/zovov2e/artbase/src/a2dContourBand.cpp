@@ -1,6 +1,5 @@
 #include "artbase/a2dContourBand.h"
 
-#include "artbase/a2dArcGeometry.h"
 #include "artbase/a2dLine.h"
 
 #include <algorithm>
@@ -19,9 +18,15 @@ struct BandStyle
 };
 
 // Points on the circle of radius d around c from angle a0 over sweep, ends excluded.
+// Joins and ends are small turns: the arc step rule's angle without its minimum count.
 void AddArc(a2dPointRing& out, const wxPoint2DDouble& c, double d, double a0, double sweep, double aberration)
 {
-    const int steps = a2dArcStepCount(d, sweep, aberration);
+    if (!(aberration > 0.0))
+        aberration = d / 200.0;
+    const double step =
+        aberration < d ? std::clamp(2.0 * std::acos((d - aberration) / d), M_PI / 180.0, M_PI / 4.0) : M_PI / 4.0;
+    const double count = std::ceil(std::fabs(sweep) / step);
+    const int steps = count < 1.0 ? 1 : (count > 360.0 || !std::isfinite(count) ? 360 : static_cast<int>(count));
     for (int i = 1; i < steps; ++i)
     {
         const double a = a0 + sweep * i / steps;

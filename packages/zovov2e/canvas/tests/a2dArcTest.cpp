@@ -70,7 +70,7 @@ TEST(a2dArcTest, PathOfSmallSteps)
         arc->SetChord(chord);
         std::unique_ptr<a2dCanvasObjectList> list(arc->ConvertToVpaths(false));
         ASSERT_EQ(list->size(), 1u);
-        const a2dVectorPath* path = dynamic_cast<const a2dVectorPath*>(list->front().Get());
+        const a2dVectorPath* path = dynamic_cast<const a2dVectorPath*>(list->front());
         ASSERT_NE(path, nullptr);
         const a2dVpath& segments = path->GetSegments();
         ASSERT_EQ(segments.size(), chord ? 33u : 34u);
@@ -86,10 +86,12 @@ TEST(a2dArcTest, PathOfSmallSteps)
             EXPECT_EQ(segments[33]->GetClose(), a2dVpathSegment::a2dPATHSEG_END_CLOSED);
         }
         else
+        {
             EXPECT_EQ(segments[32]->GetClose(), a2dVpathSegment::a2dPATHSEG_END_OPEN);
+        }
     }
     std::unique_ptr<a2dCanvasObjectList> mapped(arc->ConvertToVpaths(true));
-    EXPECT_NEAR(dynamic_cast<const a2dVectorPath*>(mapped->front().Get())->GetSegments()[0]->m_x1, 13, 1e-9);
+    EXPECT_NEAR(dynamic_cast<const a2dVectorPath*>(mapped->front())->GetSegments()[0]->m_x1, 13, 1e-9);
 
     bool closed = false;
     a2dSmrtPtr<a2dVertexList> vertices = arc->GetAsVertexList(closed);
@@ -99,7 +101,7 @@ TEST(a2dArcTest, PathOfSmallSteps)
     // A radius that is no number gives no points.
     a2dSmrtPtr<a2dArc> broken = new a2dArc(0, 0, std::nan(""), 0, 90);
     std::unique_ptr<a2dCanvasObjectList> none(broken->ConvertToVpaths(false));
-    EXPECT_EQ(dynamic_cast<const a2dVectorPath*>(none->front().Get())->GetNumberOfSegments(), 0u);
+    EXPECT_EQ(dynamic_cast<const a2dVectorPath*>(none->front())->GetNumberOfSegments(), 0u);
 }
 
 TEST(a2dArcTest, PieAndChordHits)

@@ -72,7 +72,7 @@ TEST(a2dDrawerPrimitivesTest, EllipticArcFallsBackOnAPolygon)
             const double ex = (points[i].m_x - 5) / 10, ey = (points[i].m_y - 5) / 5;
             EXPECT_NEAR(ex * ex + ey * ey, 1.0, 1e-9);
         }
-        EXPECT_GT(drawer.Count("line"), 20u); // the polygon's own fallback
+        EXPECT_EQ(drawer.Count("line"), points.size()); // the polygon's own fallback, closed
     }
 }
 

@@ -61,7 +61,9 @@ TEST(a2dSLineTest, HitsAlongTheSegmentAndAtAPoint)
         a2dHitEvent hit(c.px, c.py);
         EXPECT_EQ(line->IsHitWorld(ic, hit) != nullptr, c.hit) << c.px << "," << c.py;
         if (c.hit && c.x1 != c.x2)
+        {
             EXPECT_TRUE(hit.m_how.IsStrokeHit());
+        }
     }
 }
 
@@ -77,7 +79,7 @@ TEST(a2dSLineTest, EndPointsInEitherFrame)
     EXPECT_DOUBLE_EQ(line->GetLength(), std::hypot(5.0, 5.0));
 
     std::unique_ptr<a2dCanvasObjectList> paths(line->ConvertToVpaths(true));
-    const a2dVectorPath* path = dynamic_cast<const a2dVectorPath*>(paths->front().Get());
+    const a2dVectorPath* path = dynamic_cast<const a2dVectorPath*>(paths->front());
     ASSERT_NE(path, nullptr);
     EXPECT_DOUBLE_EQ(path->GetSegments()[0]->m_x1, 5.0);
     EXPECT_DOUBLE_EQ(path->GetSegments()[1]->m_x1, 10.0);
@@ -102,8 +104,8 @@ TEST(a2dSLineTest, XmlWritesTheContourOnlyWhenSet)
     const std::string xml = SaveXml(*line);
     EXPECT_NE(xml.find("x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\""), std::string::npos) << xml;
     EXPECT_EQ(xml.find("contourwidth"), std::string::npos);
-    line->SetContourWidth(3);
-    a2dSmrtPtr<a2dCanvasObject> loaded = LoadXml(SaveXml(*line, 2.0));
+    a2dSmrtPtr<a2dSLine> wide = new a2dSLine(1, 2, 3, 4, 3);
+    a2dSmrtPtr<a2dCanvasObject> loaded = LoadXml(SaveXml(*wide, 2.0));
     a2dSLine* back = dynamic_cast<a2dSLine*>(loaded.Get());
     ASSERT_NE(back, nullptr);
     EXPECT_DOUBLE_EQ(back->GetContourWidth(), 6.0);

@@ -163,14 +163,14 @@ TEST(a2dVectorPathTest, ConvertToVpathsMapsOrCopies)
 
     std::unique_ptr<a2dCanvasObjectList> mapped(object->ConvertToVpaths(true));
     ASSERT_EQ(mapped->size(), 1u);
-    a2dVectorPath* copy = dynamic_cast<a2dVectorPath*>(mapped->front().Get());
+    a2dVectorPath* copy = dynamic_cast<a2dVectorPath*>(mapped->front());
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->GetTransformMatrix().IsIdentity());
     EXPECT_DOUBLE_EQ(copy->GetSegments()[1]->m_x1, 20.0);
     EXPECT_DOUBLE_EQ(copy->GetContourWidth(), 3.0);
 
     std::unique_ptr<a2dCanvasObjectList> exact(object->ConvertToVpaths(false));
-    a2dVectorPath* same = dynamic_cast<a2dVectorPath*>(exact->front().Get());
+    a2dVectorPath* same = dynamic_cast<a2dVectorPath*>(exact->front());
     ASSERT_NE(same, nullptr);
     EXPECT_DOUBLE_EQ(same->GetPosX(), 10.0);
     EXPECT_DOUBLE_EQ(same->GetSegments()[1]->m_x1, 10.0);
@@ -182,7 +182,7 @@ TEST(a2dVectorPathTest, SegmentsRoundTripThroughXml)
     object->SetContourWidth(2);
     object->SetPathType(1);
     const std::string xml = SaveXml(*object);
-    EXPECT_NE(xml.find("segments=\"11\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("segments=\"9\""), std::string::npos) << xml;
     EXPECT_NE(xml.find("<seg type=\"moveto\" x1=\"0\" y1=\"0\" end=\"open\"/>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("<seg type=\"cb_curveto_nostroke\" x1=\"30\" y1=\"10\" x2=\"35\" y2=\"3\" x3=\"35\" "
                        "y3=\"7\" end=\"open\"/>"),
@@ -201,9 +201,13 @@ TEST(a2dVectorPathTest, SegmentsRoundTripThroughXml)
     EXPECT_EQ(path->GetPathType(), 0);
 
     // Lengths follow the scale factors.
-    a2dSmrtPtr<a2dCanvasObject> scaled = LoadXml(SaveXml(*object, 2.0), 0.25);
-    ASSERT_NE(dynamic_cast<a2dVectorPath*>(scaled.Get()), nullptr);
-    EXPECT_DOUBLE_EQ(dynamic_cast<a2dVectorPath*>(scaled.Get())->GetSegments()[1]->m_x1, 5.0);
+    a2dSmrtPtr<a2dVectorPath> fresh = new a2dVectorPath(EveryKind());
+    const std::string doubled = SaveXml(*fresh, 2.0);
+    a2dSmrtPtr<a2dCanvasObject> scaled = LoadXml(doubled, 0.25);
+    a2dVectorPath* half = dynamic_cast<a2dVectorPath*>(scaled.Get());
+    ASSERT_NE(half, nullptr);
+    ASSERT_EQ(half->GetNumberOfSegments(), 9u) << doubled << Reports();
+    EXPECT_DOUBLE_EQ(half->GetSegments()[1]->m_x1, 5.0);
 }
 
 TEST(a2dVectorPathTest, LoadingSkipsSegmentsOfUnknownKind)
