@@ -243,70 +243,58 @@ void a2dDrawer2D::DrawVpath(const a2dVpath& path)
         DoDrawVpath(path);
 }
 
-void a2dDrawer2D::DrawPolygon(const a2dVertexList* list, bool spline, wxPolygonFillMode fillStyle)
+namespace
 {
-    if (m_disableDrawing || !list || list->empty())
-        return;
+// The outline's points: arcs followed within aberration, smoothed with spline.
+a2dVertexArray OutlinePoints(const a2dVertexList& list, bool spline, bool closed, double aberration)
+{
+    a2dVertexList lines(list);
     if (spline)
-    {
-        DoDrawPolygon(list->ConvertSplinedPolygon(GetUserAberration()), fillStyle);
-        return;
-    }
-    a2dVertexList lines(*list);
-    lines.ConvertToLines(GetUserAberration(), true);
+        lines.ConvertToSpline(aberration, closed);
+    else
+        lines.ConvertToLines(aberration, closed);
     a2dVertexArray points;
     points.reserve(lines.size());
     for (const a2dVertexList::Item& v : lines)
         points.emplace_back(v->m_x, v->m_y);
-    DoDrawPolygon(points, fillStyle);
+    return points;
+}
+
+a2dVertexArray SplinePoints(const a2dVertexArray& points, bool closed, double aberration)
+{
+    a2dVertexList list;
+    for (const wxPoint2DDouble& p : points)
+        list.push_back(new a2dLineSegment(p.m_x, p.m_y));
+    return OutlinePoints(list, true, closed, aberration);
+}
+} // namespace
+
+void a2dDrawer2D::DrawPolygon(const a2dVertexList* list, bool spline, wxPolygonFillMode fillStyle)
+{
+    if (m_disableDrawing || !list || list->empty())
+        return;
+    DoDrawPolygon(OutlinePoints(*list, spline, true, GetUserAberration()), fillStyle);
 }
 
 void a2dDrawer2D::DrawPolygon(const a2dVertexArray& points, bool spline, wxPolygonFillMode fillStyle)
 {
     if (m_disableDrawing || points.empty())
         return;
-    if (!spline)
-    {
-        DoDrawPolygon(points, fillStyle);
-        return;
-    }
-    a2dVertexList list;
-    for (const wxPoint2DDouble& p : points)
-        list.push_back(new a2dLineSegment(p.m_x, p.m_y));
-    DoDrawPolygon(list.ConvertSplinedPolygon(GetUserAberration()), fillStyle);
+    DoDrawPolygon(spline ? SplinePoints(points, true, GetUserAberration()) : points, fillStyle);
 }
 
 void a2dDrawer2D::DrawLines(const a2dVertexList* list, bool spline)
 {
     if (m_disableDrawing || !list || list->empty())
         return;
-    if (spline)
-    {
-        DoDrawLines(list->ConvertSplinedPolyline(GetUserAberration()));
-        return;
-    }
-    a2dVertexList lines(*list);
-    lines.ConvertToLines(GetUserAberration(), false);
-    a2dVertexArray points;
-    points.reserve(lines.size());
-    for (const a2dVertexList::Item& v : lines)
-        points.emplace_back(v->m_x, v->m_y);
-    DoDrawLines(points);
+    DoDrawLines(OutlinePoints(*list, spline, false, GetUserAberration()));
 }
 
 void a2dDrawer2D::DrawLines(const a2dVertexArray& points, bool spline)
 {
     if (m_disableDrawing || points.empty())
         return;
-    if (!spline)
-    {
-        DoDrawLines(points);
-        return;
-    }
-    a2dVertexList list;
-    for (const wxPoint2DDouble& p : points)
-        list.push_back(new a2dLineSegment(p.m_x, p.m_y));
-    DoDrawLines(list.ConvertSplinedPolyline(GetUserAberration()));
+    DoDrawLines(spline ? SplinePoints(points, false, GetUserAberration()) : points);
 }
 
 void a2dDrawer2D::DrawEllipticArc(double xc, double yc, double width, double height, double start, double end,
