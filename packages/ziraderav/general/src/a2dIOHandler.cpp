@@ -41,9 +41,21 @@ void a2dIOHandler::DoLoad(wxObject*, a2dIOHandlerXmlSerIn&, a2dXmlSer_flag)
 
 wxObject* a2dIOHandler::CreateObject(const wxString& classname)
 {
+    const wxClassInfo* info = FindCreatableClass(classname, wxCLASSINFO(wxObject));
+    return info ? info->CreateObject() : nullptr;
+}
+
+const wxClassInfo* a2dIOHandler::FindCreatableClass(const wxString& classname, const wxClassInfo* kind) const
+{
     auto renamed = m_classRenames.find(classname);
     const wxString& name = renamed == m_classRenames.end() ? classname : renamed->second;
-    return wxCreateDynamicObject(name);
+    const wxClassInfo* info = wxClassInfo::FindClass(name);
+    if (!info || !info->IsDynamic() || !kind || !info->IsKindOf(kind))
+        return nullptr;
+    // Maps and handlers belong to the reading, never to what is read.
+    if (info->IsKindOf(wxCLASSINFO(a2dRefMap)))
+        return nullptr;
+    return info;
 }
 
 // ----------------------------------------------------------------------------

@@ -22,6 +22,13 @@ a2dNamedProperty::a2dNamedProperty(const a2dNamedProperty& other)
 
 a2dNamedProperty::~a2dNamedProperty() = default;
 
+std::weak_ptr<const void> a2dNamedProperty::GetLifeToken() const
+{
+    if (!m_lifeToken)
+        m_lifeToken = std::make_shared<char>(0);
+    return m_lifeToken;
+}
+
 bool a2dNamedProperty::Release()
 {
     --m_refcount;

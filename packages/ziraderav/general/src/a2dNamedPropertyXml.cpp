@@ -34,6 +34,7 @@ void a2dNamedProperty::Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObj
 void a2dNamedProperty::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
 {
     parser.Require(START_TAG, L"o");
+    a2dRefMap::LoadingScope loading(parser, this);
     // Both are required: a missing one ends the load.
     parser.GetAttributeValue(L"classname");
     const wxString name = parser.GetAttributeValue(L"name");
@@ -65,6 +66,6 @@ void a2dNamedProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2
         m_id = nullptr;
 }
 
-void a2dNamedProperty::HandOverPendingReferences(a2dRefMap&, a2dNamedProperty*, a2dObject*)
+void a2dNamedProperty::HandOverPendingReferences(a2dRefMap&, a2dNamedProperty*)
 {
 }

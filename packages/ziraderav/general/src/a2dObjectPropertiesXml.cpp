@@ -11,15 +11,12 @@ namespace
 // On an "o" start tag: a new object of its class, or none after reporting the
 // element (which is then skipped). setLastError: the reader's error record takes
 // the report.
-a2dObject* CreateHeldObject(a2dIOHandlerXmlSerIn& parser, bool setLastError)
+a2dSmrtPtr<a2dObject> CreateHeldObject(a2dIOHandlerXmlSerIn& parser, bool setLastError)
 {
     parser.Require(START_TAG, L"o");
     const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
-    wxObject* created = parser.CreateObject(classname);
-    if (a2dObject* object = dynamic_cast<a2dObject*>(created))
+    if (a2dSmrtPtr<a2dObject> object = parser.CreateObjectOf<a2dObject>(classname))
         return object;
-    // A registered class that is no a2dObject is not kept either.
-    delete created;
     if (a2dTheGeneralGlobal)
     {
         a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_XMLparse,
@@ -31,7 +28,7 @@ a2dObject* CreateHeldObject(a2dIOHandlerXmlSerIn& parser, bool setLastError)
     parser.SkipSubTree();
     parser.Require(END_TAG, L"o");
     parser.Next();
-    return nullptr;
+    return {};
 }
 
 bool AtObjectStart(a2dIOHandlerXmlSerIn& parser)
@@ -48,7 +45,7 @@ void LoadHeldObject(a2dIOHandlerXmlSerIn& parser, a2dNamedProperty* property, Pt
 {
     if (!AtObjectStart(parser))
         return;
-    a2dObject* object = CreateHeldObject(parser, owning);
+    a2dSmrtPtr<a2dObject> object = CreateHeldObject(parser, owning);
     if (!object)
         return;
     if (!owning)
@@ -85,10 +82,10 @@ void a2dProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlS
     LoadHeldObject(parser, this, m_object, true);
 }
 
-void a2dProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper, a2dObject* anchor)
+void a2dProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper)
 {
     a2dProperty* kept = dynamic_cast<a2dProperty*>(keeper);
-    refs.MovePending(&m_object, kept ? &kept->m_object : nullptr, anchor);
+    refs.MovePending(&m_object, kept ? &kept->m_object : nullptr, kept);
 }
 
 // ----------------------------------------------------------------------------
@@ -113,11 +110,10 @@ void a2dAutoZeroProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser,
     LoadHeldObject(parser, this, m_object, false);
 }
 
-void a2dAutoZeroProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper,
-                                                    a2dObject* anchor)
+void a2dAutoZeroProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper)
 {
     a2dAutoZeroProperty* kept = dynamic_cast<a2dAutoZeroProperty*>(keeper);
-    refs.MovePending(&m_object, kept ? &kept->m_object : nullptr, anchor);
+    refs.MovePending(&m_object, kept ? &kept->m_object : nullptr, kept);
 }
 
 // ----------------------------------------------------------------------------

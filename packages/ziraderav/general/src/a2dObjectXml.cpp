@@ -113,6 +113,7 @@ void a2dObject::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
 {
     parser.Require(START_TAG, L"o");
     parser.SetLastObjectLoadedId(wxEmptyString);
+    a2dRefMap::LoadingScope loading(parser, this);
 
     if (parser.HasAttribute(L"refid"))
     {
@@ -163,10 +164,8 @@ void a2dObject::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag x
     while (parser.GetEventType() == START_TAG && parser.GetTagName() == L"o")
     {
         const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
-        wxObject* created = parser.CreateObject(classname);
-        if (a2dNamedProperty* property = dynamic_cast<a2dNamedProperty*>(created))
+        if (a2dSmrtPtr<a2dNamedProperty> property = parser.CreateObjectOf<a2dNamedProperty>(classname))
         {
-            a2dSmrtPtr<a2dNamedProperty> read(property);
             property->Load(this, parser);
             a2dNamedProperty* keeper = nullptr;
             if (property->HasId())
@@ -174,12 +173,10 @@ void a2dObject::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag x
                 SetProperty(property);
                 keeper = FindKeptProperty(property);
             }
-            property->HandOverPendingReferences(parser, keeper, this);
+            property->HandOverPendingReferences(parser, keeper);
             continue;
         }
 
-        // A registered class that is no property is not kept either.
-        delete created;
         if (a2dTheGeneralGlobal)
             a2dTheGeneralGlobal->ReportErrorFormatted(
                 a2dError_XMLparse, _("could not create a2dNamedProperty %s, will be skipped line %d"), classname,

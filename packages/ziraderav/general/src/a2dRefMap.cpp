@@ -1,9 +1,43 @@
 #include "general/a2dRefMap.h"
+#include "general/a2dNamedProperty.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dRefMap, a2dObject);
+
+// ----------------------------------------------------------------------------
+// a2dPendingAnchor
+// ----------------------------------------------------------------------------
+
+a2dPendingAnchor::a2dPendingAnchor(a2dObject* object)
+{
+    if (!object)
+        return;
+    m_kind = Kind::object;
+    m_object = object;
+}
+
+a2dPendingAnchor::a2dPendingAnchor(const a2dNamedProperty* property)
+{
+    if (!property)
+        return;
+    m_kind = Kind::property;
+    m_property = property->GetLifeToken();
+}
+
+bool a2dPendingAnchor::Died() const
+{
+    switch (m_kind)
+    {
+    case Kind::object:
+        return !m_object.Get();
+    case Kind::property:
+        return m_property.expired();
+    default:
+        return false;
+    }
+}
 
 // ----------------------------------------------------------------------------
 // a2dResolveIdInfo
@@ -107,8 +141,8 @@ namespace
 // Pending records of one pointer kind that store into from move to to (or are
 // dropped when to is null), anchored to the object that now holds the pointer.
 template <class Ptr>
-void MovePendingRecords(a2dResolveIdList& pending, int mode,
-                        Ptr* a2dResolveIdInfo::*storedHere, Ptr* from, Ptr* to, a2dObject* anchor)
+void MovePendingRecords(a2dResolveIdList& pending, int mode, Ptr* a2dResolveIdInfo::*storedHere, Ptr* from,
+                        Ptr* to, const a2dPendingAnchor& anchor)
 {
     if (!from)
         return;
@@ -127,20 +161,20 @@ void MovePendingRecords(a2dResolveIdList& pending, int mode,
         }
         info.*storedHere = to;
         info.m_anchor = anchor;
-        info.m_anchored = anchor != nullptr;
         ++it;
     }
 }
 } // namespace
 
-void a2dRefMap::MovePending(a2dSmrtPtr<a2dObject>* from, a2dSmrtPtr<a2dObject>* to, a2dObject* anchor)
+void a2dRefMap::MovePending(a2dSmrtPtr<a2dObject>* from, a2dSmrtPtr<a2dObject>* to,
+                            const a2dPendingAnchor& anchor)
 {
     MovePendingRecords(m_toResolve, a2dResolveIdInfo::mode_smrtPtr, &a2dResolveIdInfo::m_storedHere, from,
                        to, anchor);
 }
 
 void a2dRefMap::MovePending(a2dAutoZeroPtr<a2dObject>* from, a2dAutoZeroPtr<a2dObject>* to,
-                            a2dObject* anchor)
+                            const a2dPendingAnchor& anchor)
 {
     MovePendingRecords(m_toResolve, a2dResolveIdInfo::mode_autoZeroPtr,
                        &a2dResolveIdInfo::m_autoZeroStoredHere, from, to, anchor);
@@ -182,7 +216,10 @@ bool a2dRefMap::ResolveOrQueue(Ptr* storedHere, const wxString& id)
         *storedHere = found;
         return true;
     }
-    m_toResolve.push_back(std::make_unique<a2dResolveIdInfo>(key, storedHere));
+    auto info = std::make_unique<a2dResolveIdInfo>(key, storedHere);
+    if (!m_loading.empty())
+        info->m_anchor = m_loading.back();
+    m_toResolve.push_back(std::move(info));
     return false;
 }
 
@@ -210,6 +247,17 @@ bool a2dRefMap::ResolveOrAddLink(a2dObject* linkObject, const wxString& id)
     }
     m_toResolve.push_back(std::make_unique<a2dResolveIdInfo>(key, linkObject));
     return false;
+}
+
+a2dRefMap::LoadingScope::LoadingScope(a2dRefMap& map, const a2dPendingAnchor& holder)
+    : m_map(map)
+{
+    m_map.m_loading.push_back(holder);
+}
+
+a2dRefMap::LoadingScope::~LoadingScope()
+{
+    m_map.m_loading.pop_back();
 }
 
 void a2dRefMap::SetLastObjectLoadedId(const wxString& id)

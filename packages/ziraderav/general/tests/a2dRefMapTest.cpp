@@ -5,6 +5,8 @@
 #include "a2dTestObjects.h"
 #include "general/a2dRefMap.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -256,4 +258,53 @@ TEST_F(a2dRefMapTest, ErrorRecordStartsAsNoError)
     EXPECT_EQ(m_map.GetLastError(), a2dError_NoError);
     m_map.SetLastError(a2dError_XMLparse);
     EXPECT_EQ(m_map.GetLastError(), a2dError_XMLparse);
+}
+
+TEST_F(a2dRefMapTest, PointerQueuedWhileItsHolderReadsItselfIsNeverWrittenOnceTheHolderDied)
+{
+    // The slot lives inside its holder: both go together, before the target is read.
+    struct
+    {
+        const char* label;
+        std::function<void(a2dRefMap&, a2dSmrtPtr<a2dObject>*)> queueAndDrop;
+    } const cases[] = {
+        { "object",
+          [](a2dRefMap& map, a2dSmrtPtr<a2dObject>* slot) {
+              a2dSmrtPtr<TestObject> holder(new TestObject);
+              a2dRefMap::LoadingScope loading(map, holder.Get());
+              map.ResolveOrAdd(slot, "9");
+          } },
+        { "property",
+          [](a2dRefMap& map, a2dSmrtPtr<a2dObject>* slot) {
+              a2dSmrtPtr<a2dNamedProperty> holder(new a2dInt32Property(TestPropertyObject::PROPID_Width, 1));
+              a2dRefMap::LoadingScope loading(map, holder.Get());
+              map.ResolveOrAdd(slot, "9");
+          } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        m_map.Initialize();
+        auto slot = std::make_unique<a2dSmrtPtr<a2dObject>>();
+        c.queueAndDrop(m_map, slot.get());
+        slot.reset();
+        a2dSmrtPtr<TestObject> target(new TestObject);
+        Register("9", target);
+        A2D_EXPECT_NO_ASSERT(m_map.LinkReferences(false));
+        EXPECT_TRUE(m_map.GetResolveIdList().empty());
+        EXPECT_EQ(target->GetRefCount(), 1);
+    }
+
+    // A holder that still lives gets its pointer bound.
+    m_map.Initialize();
+    a2dSmrtPtr<TestObject> holder(new TestObject);
+    a2dSmrtPtr<a2dObject> slot;
+    {
+        a2dRefMap::LoadingScope loading(m_map, holder.Get());
+        EXPECT_FALSE(m_map.ResolveOrAdd(&slot, "9"));
+    }
+    a2dSmrtPtr<TestObject> target(new TestObject);
+    Register("9", target);
+    m_map.LinkReferences(false);
+    EXPECT_EQ(slot.Get(), target.Get());
 }

@@ -147,7 +147,7 @@ public:
         if (xmlparts != a2dXmlSer_Content)
             return;
         while (parser.GetEventType() == START_TAG && parser.GetTagName() == "o")
-            if (a2dObject* child = parser.LoadOneObject(this))
+            if (a2dSmrtPtr<a2dObject> child = parser.LoadOneObject(this))
                 m_children.emplace_back(child);
     }
 

@@ -82,32 +82,16 @@ void a2dIOHandlerXmlSerIn::KeepUntilLoaded(a2dObject* object)
         m_keep.emplace_back(object);
 }
 
-a2dObject* a2dIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
+a2dSmrtPtr<a2dObject> a2dIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
 {
     if (GetTagName() != L"o")
         return nullptr;
     Require(START_TAG, L"o");
     const wxString classname = GetAttributeValue(L"classname", wxEmptyString);
-    wxObject* created = CreateObject(classname);
-    if (a2dObject* object = dynamic_cast<a2dObject*>(created))
+    if (a2dSmrtPtr<a2dObject> object = CreateObjectOf<a2dObject>(classname))
     {
-        try
-        {
-            object->Load(parent, *this);
-        }
-        catch (...)
-        {
-            // Nobody has the object yet: released here unless the load gave it an owner.
-            a2dSmrtPtr<a2dObject> drop(object);
-            throw;
-        }
+        object->Load(parent, *this);
         return object;
-    }
-    if (created)
-    {
-        // A registered class that is no a2dObject.
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
-        delete created;
     }
     if (a2dTheGeneralGlobal)
         a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_XMLparse,

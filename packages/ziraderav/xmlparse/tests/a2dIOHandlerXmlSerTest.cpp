@@ -119,9 +119,12 @@ TEST(a2dIOHandlerXmlSerInTest, LoadOneObjectCreatesByClassNameAndSkipsUnknownCla
     EXPECT_EQ(reader.GetTagName(), "o");
     EXPECT_EQ(reader.GetEventType(), START_TAG);
 
-    a2dObject* none = nullptr;
-    A2D_EXPECT_ASSERT(none = reader.LoadOneObject(nullptr), "wxStaticCast() used incorrectly");
+    // A class of the wrong kind is a load error of the file, and is never made.
+    SerNotAnObject::s_made = 0;
+    a2dSmrtPtr<a2dObject> none;
+    A2D_EXPECT_NO_ASSERT(none = reader.LoadOneObject(nullptr));
     EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(SerNotAnObject::s_made, 0);
     EXPECT_TRUE(Reported("could not create a2dObject SerNotAnObject, will be skipped line 3\n"));
 
     a2dSmrtPtr<a2dObject> object = reader.LoadOneObject(nullptr);

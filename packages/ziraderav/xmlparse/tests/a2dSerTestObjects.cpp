@@ -8,6 +8,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(SerTestObject, a2dObject);
 wxIMPLEMENT_DYNAMIC_CLASS(SerNamedObject, a2dObject);
 wxIMPLEMENT_DYNAMIC_CLASS(SerParentObject, a2dObject);
 wxIMPLEMENT_DYNAMIC_CLASS(SerNotAnObject, wxObject);
+int SerNotAnObject::s_made = 0;
 
 A2D_IMPLEMENT_PROPERTY_IDS(SerTestObject, a2dObject)
 

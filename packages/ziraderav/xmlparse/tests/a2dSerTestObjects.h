@@ -96,8 +96,13 @@ protected:
     a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return new SerParentObject(); }
 };
 
-// A registered class that is no a2dObject and no property.
+// A registered class that is no a2dObject and no property. Counts its
+// constructions: a reader must not make one where it wants another kind.
 class SerNotAnObject : public wxObject
 {
     wxDECLARE_DYNAMIC_CLASS(SerNotAnObject);
+
+public:
+    SerNotAnObject() { ++s_made; }
+    static int s_made;
 };

@@ -107,12 +107,9 @@ void a2dCanvasObjectPtrProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& 
         return;
     parser.Require(START_TAG, L"o");
     const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
-    wxObject* created = parser.CreateObject(classname);
-    a2dCanvasObject* object = dynamic_cast<a2dCanvasObject*>(created);
+    a2dCanvasObjectPtr object = parser.CreateObjectOf<a2dCanvasObject>(classname);
     if (!object)
     {
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
-        delete created;
         a2dSkipUnreadObject(parser, _("could not create a2dCanvasObject %s, will be skipped line %d"), classname);
         return;
     }
@@ -123,9 +120,8 @@ void a2dCanvasObjectPtrProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& 
         parser.ResolveOrAdd(&m_object);
 }
 
-void a2dCanvasObjectPtrProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper,
-                                                           a2dObject* anchor)
+void a2dCanvasObjectPtrProperty::HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper)
 {
     a2dCanvasObjectPtrProperty* kept = dynamic_cast<a2dCanvasObjectPtrProperty*>(keeper);
-    refs.MovePending(&m_object, kept ? &kept->m_object : nullptr, anchor);
+    refs.MovePending(&m_object, kept ? &kept->m_object : nullptr, kept);
 }

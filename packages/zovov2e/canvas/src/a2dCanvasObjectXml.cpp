@@ -407,10 +407,8 @@ void a2dCanvasObject::LoadProperties(a2dIOHandlerXmlSerIn& parser)
     while (parser.GetEventType() == START_TAG && parser.GetTagName() == L"o")
     {
         const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
-        wxObject* created = parser.CreateObject(classname);
-        if (a2dNamedProperty* property = dynamic_cast<a2dNamedProperty*>(created))
+        if (a2dSmrtPtr<a2dNamedProperty> property = parser.CreateObjectOf<a2dNamedProperty>(classname))
         {
-            a2dSmrtPtr<a2dNamedProperty> read(property);
             // Each property is judged by its own load alone.
             parser.SetLastError(a2dError_NoError);
             property->Load(this, parser);
@@ -422,28 +420,25 @@ void a2dCanvasObject::LoadProperties(a2dIOHandlerXmlSerIn& parser)
                 continue;
             SetProperty(property);
             // The entry kept in place of the property read takes over its pending references.
-            property->HandOverPendingReferences(parser, FindKeptProperty(property), this);
+            property->HandOverPendingReferences(parser, FindKeptProperty(property));
             continue;
         }
-        if (a2dFill* fill = dynamic_cast<a2dFill*>(created))
+        if (std::unique_ptr<a2dFill> fill = parser.CreateObjectOf<a2dFill>(classname))
         {
             // Older files hold fills and strokes bare inside "properties".
             fill->Load(this, parser);
             if (!(m_inheritLoaded & inherit_fill))
                 SetFill(*fill);
-            delete fill;
             continue;
         }
-        if (a2dStroke* stroke = dynamic_cast<a2dStroke*>(created))
+        if (std::unique_ptr<a2dStroke> stroke = parser.CreateObjectOf<a2dStroke>(classname))
         {
             stroke->Load(this, parser);
             if (!(m_inheritLoaded & inherit_stroke))
                 SetStroke(*stroke);
-            delete stroke;
             continue;
         }
 
-        delete created;
         a2dSkipUnreadObject(parser, _("could not create a2dNamedProperty %s, will be skipped line %d"), classname);
     }
     parser.Require(END_TAG, L"properties");
@@ -469,16 +464,13 @@ void a2dCanvasObject::LoadChildren(a2dIOHandlerXmlSerIn& parser)
         }
 
         const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
-        wxObject* created = parser.CreateObject(classname);
-        if (a2dCanvasObject* child = dynamic_cast<a2dCanvasObject*>(created))
+        if (a2dCanvasObjectPtr child = parser.CreateObjectOf<a2dCanvasObject>(classname))
         {
-            a2dCanvasObjectPtr keep = child;
             Append(child);
             child->Load(this, parser);
             continue;
         }
 
-        delete created;
         a2dSkipUnreadObject(parser, _("could not create a2dCanvasObject %s, will be skipped line %d"), classname);
     }
 }

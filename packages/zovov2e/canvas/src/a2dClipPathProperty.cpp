@@ -88,14 +88,12 @@ void a2dClipPathProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser,
     const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
     if (classname != L"ref")
     {
-        wxObject* created = parser.CreateObject(classname);
-        if (a2dPolygonL* polygon = dynamic_cast<a2dPolygonL*>(created))
+        if (a2dSmrtPtr<a2dPolygonL> polygon = parser.CreateObjectOf<a2dPolygonL>(classname))
         {
             m_clip = polygon;
             polygon->Load(this, parser);
             return;
         }
-        delete created;
         wxLogError(_("could not create a2dPolygonL from %s, will be skipped line %d"), classname,
                    parser.GetCurrentLineNumber());
     }

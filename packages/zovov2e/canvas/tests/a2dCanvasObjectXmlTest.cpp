@@ -262,12 +262,9 @@ TEST(a2dCanvasObjectXmlTest, Transform)
     EXPECT_EQ(loaded->GetTransformMatrix().GetValue(0, 0), 1);
 
     a2dTest::CommaLocale comma;
-    if (comma.Active())
-    {
-        ObjectPtr fractional = new a2dCanvasObject(0.5, -1.5);
-        EXPECT_EQ(SaveXml(*fractional),
-                  "\n<o classname=\"a2dCanvasObject\"\n     transform=\"translate( 0.5 -1.5 )\"\n    >\n</o>");
-    }
+    ObjectPtr fractional = new a2dCanvasObject(0.5, -1.5);
+    EXPECT_EQ(SaveXml(*fractional),
+              "\n<o classname=\"a2dCanvasObject\"\n     transform=\"translate( 0.5 -1.5 )\"\n    >\n</o>");
 }
 
 TEST(a2dCanvasObjectXmlTest, InvalidTransformIsReportedAndLeavesTheMatrix)
@@ -499,4 +496,56 @@ TEST(a2dCanvasObjectXmlTest, StylePropertiesWriteTheirStyleElement)
                                 "\n        <o classname=\"a2dFillProperty\" name=\"Fill\">"
                                 "\n            <o classname=\"a2dFill\" type=\"a2dFILL_ONE_COLOUR\" colour=\"BLUE\">"
                                 "\n            </o>\n        </o>\n    </properties>\n    \n</o>");
+}
+
+TEST(a2dCanvasObjectXmlTest, DroppedPropertyWaitingForAForwardReferenceLeavesTheDrawingIntact)
+{
+    // Written by a newer version: a property name this one does not know, whose
+    // object refers to one read later. The property is dropped before the
+    // references are linked; its pointer must not be written then.
+    for (const char* propertyClass : { "a2dProperty", "a2dAutoZeroProperty", "a2dCanvasObjectPtrProperty" })
+    {
+        SCOPED_TRACE(propertyClass);
+        const std::string xml =
+            WithContent("", std::string("<properties>"
+                                        "<o classname=\"") +
+                                propertyClass +
+                                "\" name=\"NewerThanThis\"><o classname=\"TestRect\" refid=\"7\"></o></o>"
+                                "<o classname=\"a2dStringProperty\" name=\"Name\" value=\"kept\"></o>"
+                                "</properties>"
+                                "<o classname=\"TestRect\" id=\"7\"></o>");
+        ObjectPtr loaded;
+        A2D_EXPECT_NO_ASSERT(loaded = LoadXml(xml));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->GetName(), "kept");
+        ASSERT_EQ(loaded->GetChildObjectsCount(), 1u);
+        a2dCanvasObject* child = ChildAt(loaded, 0);
+        ASSERT_NE(dynamic_cast<TestRect*>(child), nullptr);
+        EXPECT_EQ(child->GetRefCount(), 1);
+    }
+}
+
+TEST(a2dCanvasObjectXmlTest, ClassOfTheWrongKindIsAReportedLoadError)
+{
+    // A registered class that is no canvas object, where a child, a property or a
+    // bare style is expected.
+    const std::string xml = WithContent("", "<properties>"
+                                            "<o classname=\"a2dIOHandlerXmlSerIn\"></o>"
+                                            "<o classname=\"TestRect\"></o>"
+                                            "</properties>"
+                                            "<o classname=\"a2dStringProperty\" name=\"Name\" value=\"x\"></o>"
+                                            "<o classname=\"a2dFill\"></o>"
+                                            "<o classname=\"TestRect\"></o>");
+    ObjectPtr loaded;
+    A2D_EXPECT_NO_ASSERT(loaded = LoadXml(xml));
+    ASSERT_TRUE(loaded);
+    const wxString reports = Reports();
+    for (const char* text : { "could not create a2dNamedProperty a2dIOHandlerXmlSerIn",
+                              "could not create a2dNamedProperty TestRect",
+                              "could not create a2dCanvasObject a2dStringProperty",
+                              "could not create a2dCanvasObject a2dFill" })
+        EXPECT_TRUE(reports.Contains(text)) << text << "\n" << reports;
+    EXPECT_TRUE(loaded->GetName().empty());
+    ASSERT_EQ(loaded->GetChildObjectsCount(), 1u);
+    EXPECT_NE(dynamic_cast<TestRect*>(ChildAt(loaded, 0)), nullptr);
 }

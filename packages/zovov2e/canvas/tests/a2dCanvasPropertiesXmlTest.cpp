@@ -508,7 +508,7 @@ TEST_F(a2dCanvasPropertiesXmlTest, AReferenceToAnObjectThatIsNoCanvasObjectIsSki
                                     "<o classname=\"Holder\"><z/></o>\n</o>\n"
                                     "<o classname=\"a2dTagVecProperty\" name=\"Tags\"><tag v=\"1\"/></o>\n");
     Holder loaded;
-    A2D_EXPECT_ASSERT(EXPECT_TRUE(LoadXml(xml, loaded)), "wxStaticCast() used incorrectly");
+    A2D_EXPECT_NO_ASSERT(EXPECT_TRUE(LoadXml(xml, loaded)));
     ASSERT_EQ(a2dGeneralGlobal::GetErrors().size(), 1u);
     EXPECT_EQ(a2dGeneralGlobal::GetErrors()[0].GetErrorMessage().utf8_string(),
               "could not create a2dCanvasObject Holder, will be skipped line 6");

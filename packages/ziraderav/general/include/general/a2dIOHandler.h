@@ -14,8 +14,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "general/a2dRefMap.h"
+
+// How an object made from a class name in a file is held from its first moment:
+// counted for the kit's counted classes, owned outright for the others.
+template <class T, class = void>
+struct a2dHeldFromFile
+{
+    typedef std::unique_ptr<T> Pointer;
+};
+template <class T>
+struct a2dHeldFromFile<T, std::void_t<decltype(std::declval<T&>().Own())>>
+{
+    typedef a2dSmrtPtr<T> Pointer;
+};
 
 class a2dIOHandler : public a2dRefMap
 {
@@ -28,6 +42,27 @@ public:
     // A new object of the class registered under classname, or under the name the
     // rename table maps it to; null when no such class is registered.
     virtual wxObject* CreateObject(const wxString& classname);
+
+    // The class registered under classname (or the name the rename table maps it
+    // to) when it can be made and is a kind of kind; null otherwise.
+    const wxClassInfo* FindCreatableClass(const wxString& classname, const wxClassInfo* kind) const;
+
+    // A new T of the class a file names, held from the first moment. Empty when the
+    // class is unknown or of another kind: then nothing is constructed, and the
+    // caller reports the element as a load error.
+    template <class T>
+    typename a2dHeldFromFile<T>::Pointer CreateObjectOf(const wxString& classname)
+    {
+        typedef typename a2dHeldFromFile<T>::Pointer Pointer;
+        const wxClassInfo* info = FindCreatableClass(classname, wxCLASSINFO(T));
+        if (!info)
+            return Pointer();
+        wxObject* created = info->CreateObject();
+        T* object = dynamic_cast<T*>(created);
+        if (!object)
+            delete created;
+        return Pointer(object);
+    }
 
     // A handler is neither saved nor loaded: both report and do nothing.
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,

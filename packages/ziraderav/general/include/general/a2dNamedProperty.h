@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "general/a2dObject.h"
 
@@ -94,9 +95,12 @@ public:
     virtual void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts);
     // A property that was read is dropped or copied after loading. A reference it
     // still waits for (a forward "refid") must then bind the copy kept in place of
-    // it, keeper, while anchor (keeper's owner) lives, or nothing when keeper is
-    // null. Properties that hold objects override this.
-    virtual void HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper, a2dObject* anchor);
+    // it, keeper, while keeper lives, or nothing when keeper is null. Properties
+    // that hold objects override this.
+    virtual void HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper);
+    // Watched by the pending references of a load that fill a slot of this
+    // property: they lapse when it dies. Made on first use; a copy has its own.
+    std::weak_ptr<const void> GetLifeToken() const;
 
     // Whether an id is set (GetId asserts when not).
     bool HasId() const { return m_id != nullptr; }
@@ -109,4 +113,7 @@ protected:
 
     const a2dPropertyId* m_id = nullptr;
     int32_t m_refcount = 0;
+
+private:
+    mutable std::shared_ptr<const void> m_lifeToken;
 };

@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "general/a2dError.h"
 #include "general/a2dObject.h"
@@ -18,6 +19,32 @@ typedef std::unordered_map<wxString, a2dObject*> a2dHashMapIntToObject;
 
 // Class name -> name of the class to create instead (class names of older files).
 typedef std::unordered_map<wxString, wxString> a2dClassRenameMap;
+
+class a2dNamedProperty;
+
+// What holds the slot a pending reference fills: an object or a property, or
+// nothing (a slot that outlives the load). Once the holder died the slot is gone
+// with it and the reference binds nothing.
+class a2dPendingAnchor
+{
+public:
+    a2dPendingAnchor() = default;
+    a2dPendingAnchor(a2dObject* object);
+    a2dPendingAnchor(const a2dNamedProperty* property);
+
+    bool Died() const;
+
+private:
+    enum class Kind
+    {
+        none,
+        object,
+        property
+    };
+    Kind m_kind = Kind::none;
+    a2dAutoZeroPtr<a2dObject> m_object;
+    std::weak_ptr<const void> m_property;
+};
 
 // One reference that could not be resolved yet: which pointer (or object) to bind to
 // the object that is registered under m_id.
@@ -39,8 +66,8 @@ public:
     // linking object's LinkReference. A record whose anchor died binds nothing.
     bool Assign(a2dObject* found);
 
-    // Whether the record was tied to an anchor object that has died since.
-    bool AnchorDied() const { return m_anchored && !m_anchor.Get(); }
+    // Whether the holder of the pointer to bind has died since.
+    bool AnchorDied() const { return m_anchor.Died(); }
 
     int m_mode;
     wxString m_id;
@@ -49,10 +76,9 @@ public:
     // Not owned: the linking object is usually still being read and nobody owns it
     // yet; the pointer reads null should it die before the link is made.
     a2dAutoZeroPtr<a2dObject> m_linkObject;
-    // Set by MovePending: the object that owns the pointer to bind. Once it died
-    // the pointer is gone with it and the record is void.
-    a2dAutoZeroPtr<a2dObject> m_anchor;
-    bool m_anchored = false;
+    // The holder of the pointer to bind: the object or property reading itself when
+    // the record was made, or the one MovePending named.
+    a2dPendingAnchor m_anchor;
 };
 
 // The unresolved references, in the order they were registered.
@@ -83,10 +109,26 @@ public:
     void RegisterObject(const wxString& id, a2dObject* object);
 
     // The pending records that bind *from bind *to instead, for as long as anchor
-    // (the owner of *to; none: no limit) lives; with to null they are dropped. For
-    // pointers that wait for a forward reference and are copied or dropped.
-    void MovePending(a2dSmrtPtr<a2dObject>* from, a2dSmrtPtr<a2dObject>* to, a2dObject* anchor);
-    void MovePending(a2dAutoZeroPtr<a2dObject>* from, a2dAutoZeroPtr<a2dObject>* to, a2dObject* anchor);
+    // (the holder of *to) lives; with to null they are dropped. For pointers that
+    // wait for a forward reference and are copied or dropped.
+    void MovePending(a2dSmrtPtr<a2dObject>* from, a2dSmrtPtr<a2dObject>* to, const a2dPendingAnchor& anchor);
+    void MovePending(a2dAutoZeroPtr<a2dObject>* from, a2dAutoZeroPtr<a2dObject>* to,
+                     const a2dPendingAnchor& anchor);
+
+    // While it exists, holder is reading itself: the pointers queued by ResolveOrAdd
+    // meanwhile are its own and are never written once it died. Object and
+    // property loads open one, so no reader has to remember it.
+    class LoadingScope
+    {
+    public:
+        LoadingScope(a2dRefMap& map, const a2dPendingAnchor& holder);
+        ~LoadingScope();
+        LoadingScope(const LoadingScope&) = delete;
+        LoadingScope& operator=(const LoadingScope&) = delete;
+
+    private:
+        a2dRefMap& m_map;
+    };
 
     // Records the "refid" of the element just read, for the caller's ResolveOrAdd.
     void SetLastObjectLoadedId(const wxString& id);
@@ -143,4 +185,6 @@ private:
         a2dAutoZeroPtr<a2dObject> alive;
     };
     std::unordered_map<wxString, RegisteredGuard> m_registered;
+    // The objects and properties reading themselves, innermost last.
+    std::vector<a2dPendingAnchor> m_loading;
 };

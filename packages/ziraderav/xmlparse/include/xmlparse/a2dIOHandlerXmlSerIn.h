@@ -27,9 +27,9 @@ public:
     void ResetLoad() override;
 
     // On an "o" start tag: a new object of its "classname", loaded; none on another
-    // tag (nothing consumed), and none for a class that cannot be created (reported,
-    // the element skipped).
-    a2dObject* LoadOneObject(wxObject* parent);
+    // tag (nothing consumed), and none for a class that is unknown or no a2dObject
+    // (reported, the element skipped). Held from its creation on.
+    a2dSmrtPtr<a2dObject> LoadOneObject(wxObject* parent);
 
     // Holds a reference to object until the load ends, so that an object read for a
     // non-owning pointer lives while references to it may still follow.

@@ -47,7 +47,7 @@ public:
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
                 a2dObjectList* towrite) override;
     void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
-    void HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper, a2dObject* anchor) override;
+    void HandOverPendingReferences(a2dRefMap& refs, a2dNamedProperty* keeper) override;
 
     static a2dCanvasObjectPtrProperty* CreateFromText(const a2dPropertyId*, const wxString&)
     {
