@@ -503,7 +503,7 @@ void a2dDocument::OnOpenDocument(a2dDocumentEvent& event)
 bool a2dDocument::WriteDocumentFile(a2dDocumentEvent& event, const wxString& path,
                                     a2dDocumentTemplate* docTemplate,
                                     const wxString& openFailText, bool needHandler,
-                                    const a2dError& writeError)
+                                    const a2dError& writeError, const wxString& writeFailText)
 {
     a2dSafeFileWriter writer(path);
     if (!writer.IsOk())
@@ -527,7 +527,11 @@ bool a2dDocument::WriteDocumentFile(a2dDocumentEvent& event, const wxString& pat
     DoSaveDocument(writer.GetStream(), handler);
     if (IsNoError(m_lastError) && !writer.Commit())
         m_lastError = writeError;
-    return true;
+    if (IsNoError(m_lastError))
+        return true;
+    Report(writeError, writeFailText);
+    Fail(event, m_lastError);
+    return false;
 }
 
 void a2dDocument::OnSaveDocument(a2dDocumentEvent& event)
@@ -544,18 +548,12 @@ void a2dDocument::OnSaveDocument(a2dDocumentEvent& event)
         }
         if (!WriteDocumentFile(event, path, m_documentTemplate.Get(),
                                wxString::Format(_("Sorry, could not open file %s for saving."), path),
-                               false, a2dError_SaveFile))
+                               false, a2dError_SaveFile,
+                               wxString::Format(_("Sorry, could not save document to file %s"), path)))
             return;
-        if (IsNoError(m_lastError))
-        {
-            Modify(false);
-            SetFilename(wxFileName(path), false);
-            m_savedYet = true;
-            return;
-        }
-        Report(a2dError_SaveFile,
-               wxString::Format(_("Sorry, could not save document to file %s"), path));
-        Fail(event, m_lastError);
+        Modify(false);
+        SetFilename(wxFileName(path), false);
+        m_savedYet = true;
         return;
     }
 
@@ -609,17 +607,12 @@ void a2dDocument::OnSaveAsDocument(a2dDocumentEvent& event)
 
     if (!WriteDocumentFile(event, path, m_documentTemplate.Get(),
                            wxString::Format(_("Sorry, could not open file %s for saving"), path),
-                           false, a2dError_SaveFile))
+                           false, a2dError_SaveFile,
+                           wxString::Format(_("Sorry, could not save document to file %s"), path)))
         return;
-    if (IsNoError(m_lastError))
-    {
-        Modify(false);
-        SetFilename(wxFileName(path), true);
-        m_savedYet = true;
-        return;
-    }
-    Report(a2dError_SaveFile, wxString::Format(_("Sorry, could not save document to file %s"), path));
-    Fail(event, m_lastError);
+    Modify(false);
+    SetFilename(wxFileName(path), true);
+    m_savedYet = true;
 }
 
 void a2dDocument::OnExportDocument(a2dDocumentEvent& event)
@@ -640,16 +633,9 @@ void a2dDocument::OnExportDocument(a2dDocumentEvent& event)
     }
 
     path = WithDefaultExtension(path, doctemplate->GetDefaultExtension());
-    if (!WriteDocumentFile(event, path, doctemplate,
-                           wxString::Format(_("Sorry, could not open file %s for export."), path),
-                           true, a2dError_ExportFile))
-        return;
-    if (!IsNoError(m_lastError))
-    {
-        Report(a2dError_ExportFile,
-               wxString::Format(_("Sorry, could not export document to file %s"), path));
-        Fail(event, m_lastError);
-    }
+    WriteDocumentFile(event, path, doctemplate,
+                      wxString::Format(_("Sorry, could not open file %s for export."), path), true,
+                      a2dError_ExportFile, wxString::Format(_("Sorry, could not export document to file %s"), path));
 }
 
 void a2dDocument::OnImportDocument(a2dDocumentEvent& event)

@@ -667,6 +667,30 @@ TEST_F(DocumentFixture, ExportFailures)
     EXPECT_EQ(DirectoryEntries(m_dir.Path()).size(), 1u);
 }
 
+// The document is written completely, but the new file cannot take the old one's
+// place (a folder of that name is in the way): a failure, never a success.
+TEST_F(DocumentFixture, FailedFinalCommitIsAFailure)
+{
+    const wxString path = m_dir.File("taken.txt");
+    ASSERT_TRUE(wxFileName::Mkdir(path));
+    m_doc->m_text = "data";
+    m_doc->Modify(true);
+
+    EXPECT_FALSE(m_doc->SaveAsDocument(wxFileName(path), 0x02));
+    EXPECT_EQ(m_doc->GetLastError(), a2dError_SaveFile);
+    EXPECT_TRUE(a2dTest::LogContains("Sorry, could not save document to file " + path));
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_FALSE(m_doc->GetSavedYet());
+
+    EXPECT_FALSE(m_doc->Export(m_template, wxFileName(path)));
+    EXPECT_EQ(m_doc->GetLastError(), a2dError_ExportFile);
+    EXPECT_TRUE(a2dTest::LogContains("Sorry, could not export document to file " + path));
+
+    EXPECT_TRUE(wxFileName::DirExists(path));
+    EXPECT_EQ(DirectoryEntries(m_dir.Path()).size(), 1u) << "temporary files removed";
+    m_doc->Modify(false);
+}
+
 TEST_F(DocumentFixture, SaveIntoMissingDirectoryReportsOpenFailure)
 {
     const wxString path = m_dir.File("no/such/dir/file.txt");

@@ -28,7 +28,10 @@ bool a2dIOHandlerXmlSerOut::Save(wxOutputStream& stream, a2dObject* object)
     }
     wxCHECK_MSG(object, false, "no object to save");
     InitializeSave();
+    // An object that could not write all it holds (an image beside the document)
+    // records it here: the save is then no success.
+    SetLastError(a2dError_NoError);
     object->Save(nullptr, *this, nullptr);
     ResetSave();
-    return true;
+    return GetLastError() == a2dError_NoError;
 }

@@ -143,44 +143,42 @@ a2dRadialGradientFillData::a2dRadialGradientFillData(const a2dRadialGradientFill
 }
 
 a2dPatternFillData::a2dPatternFillData()
-    : a2dTwoColourFillData(StockBlack(), StockBlack(), a2dFILL_STIPPLE), m_stipple(wxNullBitmap)
+    : a2dTwoColourFillData(StockBlack(), StockBlack(), a2dFILL_STIPPLE)
 {
 }
 
 a2dPatternFillData::a2dPatternFillData(const wxBitmap& stipple, a2dFillStyle style)
-    : a2dTwoColourFillData(StockBlack(), StockBlack(), a2dFILL_STIPPLE), m_stipple(stipple)
+    : a2dTwoColourFillData(StockBlack(), StockBlack(), a2dFILL_STIPPLE), m_pattern(stipple)
 {
     // A null bitmap is the placeholder of a kind change: it has nothing to mask.
-    if (IsMaskedStyle(style) && m_stipple.IsOk())
-        wxASSERT_MSG(m_stipple.GetMask(), "require a mask for a2dFILL_STIPPLE_MASK_OPAQUE or "
+    if (IsMaskedStyle(style) && m_pattern.m_stipple.IsOk())
+        wxASSERT_MSG(m_pattern.m_stipple.GetMask(), "require a mask for a2dFILL_STIPPLE_MASK_OPAQUE or "
                                           "a2dFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT");
     // Goes on with a mask keyed on black, the colour at this point.
     SetStyle(style);
 }
 
 a2dPatternFillData::a2dPatternFillData(const wxFileName& filename, a2dFillStyle style)
-    : a2dTwoColourFillData(StockBlack(), StockBlack(), a2dFILL_STIPPLE), m_filename(filename.GetFullPath())
+    : a2dTwoColourFillData(StockBlack(), StockBlack(), a2dFILL_STIPPLE), m_pattern(filename, "a2dPatternFill")
 {
-    wxString found;
-    m_stipple = a2dLoadPatternImage(m_filename, "a2dPatternFill", found, m_fileMissing);
     if (IsMaskedStyle(style))
-        m_stipple.SetMask(new wxMask(m_stipple, StockBlack()));
+        m_pattern.m_stipple.SetMask(new wxMask(m_pattern.m_stipple, StockBlack()));
     SetStyle(style);
 }
 
 a2dPatternFillData::a2dPatternFillData(const a2dPatternFillData& other)
-    : a2dTwoColourFillData(other), m_stipple(other.m_stipple)
+    : a2dTwoColourFillData(other), m_pattern(other.m_pattern.m_stipple)
 {
 }
 
 void a2dPatternFillData::LoadStippleFile(const wxString& filename)
 {
-    m_stipple = a2dLoadPatternFile(filename, "a2dPatternFillData", m_filename, m_fileMissing);
+    m_pattern.LoadFile(filename, "a2dPatternFillData");
 }
 
-wxString a2dPatternFillData::SaveStippleFile()
+bool a2dPatternFillData::SaveStippleFile(const wxString& folder, wxString& value)
 {
-    return a2dSavePatternImage(m_filename, m_stipple, m_fileMissing, "a2dPatternFillData");
+    return m_pattern.SaveFile("a2dPatternFillData", folder, value);
 }
 
 void a2dPatternFillData::SetStyle(a2dFillStyle style)
@@ -191,7 +189,7 @@ void a2dPatternFillData::SetStyle(a2dFillStyle style)
     }
     else if (IsMaskedStyle(style))
     {
-        a2dMaskPattern(m_stipple, m_colour);
+        a2dMaskPattern(m_pattern.m_stipple, m_colour);
         m_style = style;
     }
     else
@@ -419,7 +417,7 @@ unsigned char a2dFill::GetAlpha() const
 wxBitmap a2dFill::GetStipple() const
 {
     if (GetType() == a2dFILL_BITMAP)
-        return static_cast<const a2dPatternFillData*>(m_refData)->m_stipple;
+        return static_cast<const a2dPatternFillData*>(m_refData)->m_pattern.m_stipple;
     return wxNullBitmap;
 }
 
@@ -615,7 +613,7 @@ void a2dFill::SetStipple(const wxBitmap& stipple)
     AllocExclusive();
     wxCHECK_RET(m_refData, "No ref data");
     if (GetType() == a2dFILL_BITMAP)
-        static_cast<a2dPatternFillData*>(m_refData)->m_stipple = stipple;
+        static_cast<a2dPatternFillData*>(m_refData)->m_pattern.m_stipple = stipple;
     else
         Install(new a2dPatternFillData(stipple, a2dFILL_STIPPLE));
 }

@@ -240,7 +240,11 @@ void a2dPatternFillData::DoSave(wxObject*, a2dIOHandlerXmlSerOut& out, a2dXmlSer
         return;
     SaveColours(out);
     WriteStyle(out, m_style, a2dFILL_STIPPLE);
-    out.WriteAttribute(L"filename", SaveStippleFile());
+    wxString filename;
+    // The drawing is still written; its save reports the image that is not.
+    if (!SaveStippleFile(out.GetFileName().GetPath(), filename))
+        out.SetLastError(a2dError_SaveFile);
+    out.WriteAttribute(L"filename", filename);
 }
 
 void a2dPatternFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
@@ -252,7 +256,7 @@ void a2dPatternFillData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2dXmlS
     const a2dFillStyle style = ReadStyle(parser, a2dFILL_STIPPLE);
     SetStyle(style);
     a2dStyleXml::MaskReadPattern(
-        m_stipple, m_style == a2dFILL_STIPPLE_MASK_OPAQUE || m_style == a2dFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT);
+        m_pattern.m_stipple, m_style == a2dFILL_STIPPLE_MASK_OPAQUE || m_style == a2dFILL_STIPPLE_MASK_OPAQUE_TRANSPARENT);
 }
 
 // ---------------------------------------------------------------------------------

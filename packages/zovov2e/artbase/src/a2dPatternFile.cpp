@@ -94,39 +94,46 @@ wxBitmap a2dLoadPatternImage(const wxString& name, const wxString& owner, wxStri
     return bitmap;
 }
 
-wxString a2dSavePatternImage(wxString& filename, const wxBitmap& stipple, bool missing, const wxString& owner)
+bool a2dSavePatternImage(wxString& filename, const wxBitmap& stipple, bool missing, const wxString& owner,
+                         const wxString& folder, wxString& value)
 {
     if (!filename.empty() && !a2dGlobal::GetImagePathList().FindValidPath(filename, false).empty())
-        return wxFileName(filename).GetFullName();
+    {
+        value = wxFileName(filename).GetFullName();
+        return true;
+    }
     // The reference read from the document stays as it was.
     if (missing && !filename.empty())
-        return filename;
+    {
+        value = filename;
+        return true;
+    }
 
-    wxString target;
+    // Never the working directory: the configured folder, else the drawing's own.
+    wxString directory = folder;
     a2dVariablesMap& variables = a2dGeneralGlobal::GetVariablesHash();
     const wxString* layers = variables.GetVariableString("zovov2elayers");
     const wxString* layerfiledir = variables.GetVariableString("layerFileSavePath");
     if (layers && !layers->empty() && layerfiledir && !layerfiledir->empty())
     {
-        if (!wxDirExists(*layerfiledir))
-            wxFileName::Mkdir(*layerfiledir, 0777, wxPATH_MKDIR_FULL);
-        wxASSERT_MSG(wxDirExists( *layerfiledir ),
-                     *layerfiledir + " directory does not exist, and could not be created");
-        target = *layerfiledir + "/";
+        directory = *layerfiledir;
+        if (!wxDirExists(directory))
+            wxFileName::Mkdir(directory, 0777, wxPATH_MKDIR_FULL);
     }
     if (filename.empty())
         filename = wxString::Format("canpat_%ld.bmp", a2dNewUniqueId());
-    target += wxFileName(filename).GetFullName();
+    value = wxFileName(filename).GetFullName();
+    const wxString target = directory.empty() ? value : directory + "/" + value;
 
     bool saved = false;
-    if (stipple.IsOk())
+    if (stipple.IsOk() && !directory.empty() && wxDirExists(directory))
     {
         wxLogNull noToolkitMessages;
         saved = stipple.SaveFile(target, wxBITMAP_TYPE_BMP);
     }
     if (!saved)
         LogPatternError(wxString::Format(_("Could not save bitmap %s for %s"), target, owner));
-    return wxFileName(filename).GetFullName();
+    return saved;
 }
 
 wxBitmap a2dLoadPatternFile(const wxString& name, const wxString& owner, wxString& filename, bool& missing)
@@ -142,4 +149,21 @@ void a2dMaskPattern(wxBitmap& stipple, const wxColour& key)
 {
     if (stipple.IsOk() && !stipple.GetMask())
         stipple.SetMask(new wxMask(stipple, key.IsOk() ? key : wxColour(0, 0, 0, 255)));
+}
+
+a2dPatternData::a2dPatternData(const wxFileName& filename, const wxString& owner)
+    : m_filename(filename.GetFullPath())
+{
+    wxString found;
+    m_stipple = a2dLoadPatternImage(m_filename, owner, found, m_fileMissing);
+}
+
+void a2dPatternData::LoadFile(const wxString& filename, const wxString& owner)
+{
+    m_stipple = a2dLoadPatternFile(filename, owner, m_filename, m_fileMissing);
+}
+
+bool a2dPatternData::SaveFile(const wxString& owner, const wxString& folder, wxString& value)
+{
+    return a2dSavePatternImage(m_filename, m_stipple, m_fileMissing, owner, folder, value);
 }

@@ -107,47 +107,45 @@ void a2dOneColourStrokeData::SetStyle(a2dStrokeStyle style)
         wxFAIL_MSG("invalid style for a2dStroke");
 }
 
-a2dPatternStrokeData::a2dPatternStrokeData() : m_stipple(wxNullBitmap)
+a2dPatternStrokeData::a2dPatternStrokeData()
 {
     m_style = a2dSTROKE_STIPPLE;
 }
 
 a2dPatternStrokeData::a2dPatternStrokeData(const wxBitmap& stipple, a2dStrokeStyle style)
-    : m_stipple(stipple)
+    : m_pattern(stipple)
 {
     m_style = a2dSTROKE_STIPPLE;
-    wxASSERT_MSG(m_stipple.IsOk(), "Stipple Bitmap not oke");
-    if (IsMaskedStyle(style) && m_stipple.IsOk())
-        wxASSERT_MSG(m_stipple.GetMask(), "require a mask for a2dSTROKE_STIPPLE_MASK_OPAQUE or "
+    wxASSERT_MSG(m_pattern.m_stipple.IsOk(), "Stipple Bitmap not oke");
+    if (IsMaskedStyle(style) && m_pattern.m_stipple.IsOk())
+        wxASSERT_MSG(m_pattern.m_stipple.GetMask(), "require a mask for a2dSTROKE_STIPPLE_MASK_OPAQUE or "
                                           "a2dSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT");
     // Goes on with a mask keyed on black, the colour at this point.
     SetStyle(style);
 }
 
 a2dPatternStrokeData::a2dPatternStrokeData(const wxFileName& filename, a2dStrokeStyle style)
-    : m_filename(filename.GetFullPath())
+    : m_pattern(filename, "a2dPatternStroke")
 {
     m_style = a2dSTROKE_STIPPLE;
-    wxString found;
-    m_stipple = a2dLoadPatternImage(m_filename, "a2dPatternStroke", found, m_fileMissing);
     if (IsMaskedStyle(style))
-        m_stipple.SetMask(new wxMask(m_stipple, StockBlack()));
+        m_pattern.m_stipple.SetMask(new wxMask(m_pattern.m_stipple, StockBlack()));
     SetStyle(style);
 }
 
 a2dPatternStrokeData::a2dPatternStrokeData(const a2dPatternStrokeData& other)
-    : a2dOneColourStrokeData(other), m_stipple(other.m_stipple)
+    : a2dOneColourStrokeData(other), m_pattern(other.m_pattern.m_stipple)
 {
 }
 
 void a2dPatternStrokeData::LoadStippleFile(const wxString& filename)
 {
-    m_stipple = a2dLoadPatternFile(filename, "a2dPatternStrokeData", m_filename, m_fileMissing);
+    m_pattern.LoadFile(filename, "a2dPatternStrokeData");
 }
 
-wxString a2dPatternStrokeData::SaveStippleFile()
+bool a2dPatternStrokeData::SaveStippleFile(const wxString& folder, wxString& value)
 {
-    return a2dSavePatternImage(m_filename, m_stipple, m_fileMissing, "a2dPatternStrokeData");
+    return m_pattern.SaveFile("a2dPatternStrokeData", folder, value);
 }
 
 void a2dPatternStrokeData::SetStyle(a2dStrokeStyle style)
@@ -158,7 +156,7 @@ void a2dPatternStrokeData::SetStyle(a2dStrokeStyle style)
     }
     else if (IsMaskedStyle(style))
     {
-        a2dMaskPattern(m_stipple, m_colour);
+        a2dMaskPattern(m_pattern.m_stipple, m_colour);
         m_style = style;
     }
     else
@@ -311,7 +309,7 @@ wxPenCap a2dStroke::GetCap() const
 wxBitmap a2dStroke::GetStipple() const
 {
     const a2dPatternStrokeData* data = Pattern();
-    return data ? data->m_stipple : wxNullBitmap;
+    return data ? data->m_pattern.m_stipple : wxNullBitmap;
 }
 
 a2dStrokeType a2dStroke::GetTypeForStyle(a2dStrokeStyle style) const
@@ -437,7 +435,7 @@ void a2dStroke::SetStipple(const wxBitmap& stipple)
 {
     Exclusive();
     if (a2dPatternStrokeData* data = Pattern())
-        data->m_stipple = stipple;
+        data->m_pattern.m_stipple = stipple;
     else
         Install(new a2dPatternStrokeData(stipple, a2dSTROKE_STIPPLE));
 }

@@ -161,7 +161,11 @@ void a2dPatternStrokeData::DoSave(wxObject*, a2dIOHandlerXmlSerOut& out, a2dXmlS
     out.WriteAttribute(L"style", StrokeStyle2String(m_style));
     if (m_style != a2dSTROKE_TRANSPARENT)
         SaveLineAttributes(out);
-    out.WriteAttribute(L"filename", SaveStippleFile());
+    wxString filename;
+    // The drawing is still written; its save reports the image that is not.
+    if (!SaveStippleFile(out.GetFileName().GetPath(), filename))
+        out.SetLastError(a2dError_SaveFile);
+    out.WriteAttribute(L"filename", filename);
 }
 
 void a2dPatternStrokeData::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
@@ -172,7 +176,7 @@ void a2dPatternStrokeData::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser
     LoadStippleFile(parser.GetAttributeValue(L"filename", wxEmptyString));
     // Read again for the pattern's own check.
     SetStyle(String2StrokeStyle(parser.GetAttributeValue(L"style", L"a2dSTROKE_STIPPLE")));
-    a2dStyleXml::MaskReadPattern(m_stipple, m_style == a2dSTROKE_STIPPLE_MASK_OPAQUE ||
+    a2dStyleXml::MaskReadPattern(m_pattern.m_stipple, m_style == a2dSTROKE_STIPPLE_MASK_OPAQUE ||
                                                 m_style == a2dSTROKE_STIPPLE_MASK_OPAQUE_TRANSPARENT);
 }
 

@@ -129,12 +129,13 @@ protected:
 
     // Save, save as and export: writes the document to path through the save handler of
     // docTemplate into a safe writer, so that the old file is replaced only by a complete
-    // new one. Reports openFailText and fails the event when path cannot be opened, and
-    // with needHandler when the template has no save handler. m_lastError holds the
-    // outcome of the write (writeError when the final commit failed).
+    // new one. True only when the new file is in place. Otherwise the failure is
+    // reported and fails the event: openFailText when path cannot be opened, the
+    // missing handler (with needHandler), and writeFailText with m_lastError (writeError
+    // when the final commit failed) when the document could not be written.
     bool WriteDocumentFile(a2dDocumentEvent& event, const wxString& path,
                            a2dDocumentTemplate* docTemplate, const wxString& openFailText,
-                           bool needHandler, const a2dError& writeError);
+                           bool needHandler, const a2dError& writeError, const wxString& writeFailText);
 
     bool m_askSaveWhenOwned = true;
     wxFileName m_documentFile;

@@ -15,7 +15,8 @@ public:
 
     bool CanSave(const a2dObject* object) override;
     // Writes object's tree (no declaration, no root element of its own); false,
-    // with a report, when the stream is not usable.
+    // with a report, when the stream is not usable, and false when an object recorded
+    // an error in this writer's error record while it was written.
     bool Save(wxOutputStream& stream, a2dObject* object) override;
 
     a2dObject* GetSavedObject() const { return m_doc; }

@@ -11,6 +11,8 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include "artbase/a2dPatternFile.h"
+
 // What kind of reference data a fill has.
 enum a2dFillType : int
 {
@@ -257,20 +259,19 @@ public:
     // Loads the image named by a document. The path found is kept; a file that is not
     // found keeps the name as read, so that saving writes it back unchanged.
     void LoadStippleFile(const wxString& filename);
-    // The "filename" value of a save: writes the image first when it is on no search
-    // path (see a2dSavePatternImage).
-    wxString SaveStippleFile();
+    // The "filename" value of a save, into value: writes the image first when it is on
+    // no search path, into folder unless one is configured (see a2dSavePatternImage).
+    // False when that write failed.
+    bool SaveStippleFile(const wxString& folder, wxString& value);
 
-    const wxString& GetFilename() const { return m_filename; }
+    const wxString& GetFilename() const { return m_pattern.m_filename; }
     // The image file could not be read: the bitmap is the black stand-in.
-    bool GetFileMissing() const { return m_fileMissing; }
+    bool GetFileMissing() const { return m_pattern.m_fileMissing; }
 
 protected:
     ~a2dPatternFillData() override = default;
 
-    wxBitmap m_stipple;
-    wxString m_filename;
-    bool m_fileMissing = false;
+    a2dPatternData m_pattern;
 };
 
 class a2dFill : public wxObject

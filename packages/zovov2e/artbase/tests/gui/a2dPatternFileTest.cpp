@@ -9,8 +9,11 @@
 #include "general/a2dGeneralGlobal.h"
 
 #include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/ffile.h>
 #include <wx/image.h>
+
+#include <functional>
 
 using namespace a2dStyleTest;
 
@@ -88,6 +91,15 @@ protected:
         return static_cast<a2dPatternStrokeData*>(stroke.GetRefData());
     }
 
+    // The "filename" value a save writes; a failed image write fails the test.
+    template <class Data>
+    static wxString Saved(Data* data, const wxString& folder = wxString())
+    {
+        wxString value;
+        EXPECT_TRUE(data->SaveStippleFile(folder, value));
+        return value;
+    }
+
     a2dTest::TempDir m_images;
     a2dTest::TempDir m_save;
     wxString m_layers;
@@ -107,20 +119,20 @@ TEST_F(PatternFileTest, LoadsFromTheSearchPathAndSavesTheNameOnly)
     EXPECT_FALSE(data->GetFileMissing());
     EXPECT_TRUE(a2dTest::Logs().empty());
 
-    EXPECT_EQ(data->SaveStippleFile(), "pat.bmp");
+    EXPECT_EQ(Saved(data), "pat.bmp");
     EXPECT_EQ(FileCount(m_layers), 0u);
 
     // As a document names it: the path found is kept, the name alone is written.
     data->LoadStippleFile("pat.bmp");
     EXPECT_EQ(data->GetFilename(), m_images.File("pat.bmp"));
-    EXPECT_EQ(data->SaveStippleFile(), "pat.bmp");
+    EXPECT_EQ(Saved(data), "pat.bmp");
     EXPECT_EQ(FileCount(m_layers), 0u);
 
     const a2dStroke stroke(wxFileName("pat.bmp"), Red());
     EXPECT_EQ(stroke.GetType(), a2dSTROKE_BITMAP);
     EXPECT_TRUE(IsRedBlue(stroke.GetStipple()));
     EXPECT_EQ(stroke.GetColour(), Red());
-    EXPECT_EQ(StrokeData(stroke)->SaveStippleFile(), "pat.bmp");
+    EXPECT_EQ(Saved(StrokeData(stroke)), "pat.bmp");
 }
 
 TEST_F(PatternFileTest, MaskedStylesFromAFileAreKeyedOnBlack)
@@ -155,7 +167,7 @@ TEST_F(PatternFileTest, MissingImageKeepsItsNameThroughARoundTrip)
     data->LoadStippleFile("art/gone.bmp");
     EXPECT_TRUE(a2dTest::LogContains("for a2dPatternFillData from path", wxLOG_Error));
     EXPECT_EQ(data->GetFilename(), "art/gone.bmp");
-    EXPECT_EQ(data->SaveStippleFile(), "art/gone.bmp");
+    EXPECT_EQ(Saved(data), "art/gone.bmp");
     EXPECT_EQ(data->GetFilename(), "art/gone.bmp");
     EXPECT_EQ(FileCount(m_layers), 0u);
     EXPECT_FALSE(wxFileExists("gone.bmp"));
@@ -163,11 +175,11 @@ TEST_F(PatternFileTest, MissingImageKeepsItsNameThroughARoundTrip)
     // Once the image turns up on the path it is written by name as usual.
     ASSERT_TRUE(wxFileName::Mkdir(m_images.Path() + "/art"));
     ASSERT_TRUE(RedBlueImage().SaveFile(m_images.File("art/gone.bmp"), wxBITMAP_TYPE_BMP));
-    EXPECT_EQ(data->SaveStippleFile(), "gone.bmp");
+    EXPECT_EQ(Saved(data), "gone.bmp");
 
     const a2dStroke stroke(wxFileName("other.bmp"));
     EXPECT_TRUE(a2dTest::LogContains("for a2dPatternStroke from path", wxLOG_Error));
-    EXPECT_EQ(StrokeData(stroke)->SaveStippleFile(), "other.bmp");
+    EXPECT_EQ(Saved(StrokeData(stroke)), "other.bmp");
     EXPECT_EQ(FileCount(m_layers), 0u);
 }
 
@@ -213,7 +225,7 @@ TEST_F(PatternFileTest, BitmapInMemoryIsWrittenIntoTheLayerDirectory)
     a2dPatternFillData* data = FillData(fill);
     ASSERT_FALSE(wxDirExists(m_layers));
 
-    const wxString name = data->SaveStippleFile();
+    const wxString name = Saved(data);
     EXPECT_TRUE(name.StartsWith("canpat_"));
     EXPECT_TRUE(name.EndsWith(".bmp"));
     EXPECT_EQ(data->GetFilename(), name);
@@ -232,23 +244,65 @@ TEST_F(PatternFileTest, BitmapInMemoryIsWrittenIntoTheLayerDirectory)
 
     // The second save keeps the name and writes again while the directory is not searched.
     ASSERT_TRUE(wxRemoveFile(written));
-    EXPECT_EQ(data->SaveStippleFile(), name);
+    EXPECT_EQ(Saved(data), name);
     EXPECT_TRUE(wxFileExists(written));
     // Found on the path: the file there is left as it is.
     a2dGlobal::GetImagePathList().Add(m_layers);
     ASSERT_TRUE(wxImage(2, 2, true).SaveFile(written, wxBITMAP_TYPE_BMP));
-    EXPECT_EQ(data->SaveStippleFile(), name);
+    EXPECT_EQ(Saved(data), name);
     ASSERT_TRUE(back.LoadFile(written, wxBITMAP_TYPE_BMP));
     EXPECT_EQ(back.GetWidth(), 2);
 
     // Each new image gets the next number.
     const a2dFill other(bitmap);
-    const wxString second = FillData(other)->SaveStippleFile();
+    const wxString second = Saved(FillData(other));
     EXPECT_NE(second, name);
     EXPECT_TRUE(wxFileExists(m_layers + "/" + second));
 
     const a2dStroke stroke(bitmap);
-    const wxString strokeName = StrokeData(stroke)->SaveStippleFile();
+    const wxString strokeName = Saved(StrokeData(stroke));
     EXPECT_TRUE(strokeName.StartsWith("canpat_"));
     EXPECT_TRUE(wxFileExists(m_layers + "/" + strokeName));
+}
+
+TEST_F(PatternFileTest, WithoutAConfiguredFolderTheImageGoesBesideTheDrawingOnly)
+{
+    a2dVariablesMap& vars = a2dGeneralGlobal::GetVariablesHash();
+    vars.SetVariableString("zovov2elayers", wxEmptyString);
+    a2dTest::TempDir drawing;
+    a2dTest::TempDir working;
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(working.Path()));
+
+    const a2dFill fill{ wxBitmap(RedBlueImage()) };
+    const a2dStroke stroke{ wxBitmap(RedBlueImage()) };
+    // No folder to write to: a failure, logged; the pattern stays in memory.
+    for (const auto& save : { std::function<bool(wxString&)>([&](wxString& value) {
+                                  return FillData(fill)->SaveStippleFile(wxString(), value);
+                              }),
+                              std::function<bool(wxString&)>([&](wxString& value) {
+                                  return StrokeData(stroke)->SaveStippleFile(wxString(), value);
+                              }) })
+    {
+        a2dTest::ClearLogs();
+        wxString value;
+        EXPECT_FALSE(save(value));
+        EXPECT_TRUE(value.StartsWith("canpat_")) << value;
+        EXPECT_TRUE(a2dTest::LogContains("Could not save bitmap " + value, wxLOG_Error));
+    }
+    EXPECT_TRUE(IsRedBlue(fill.GetStipple()));
+    EXPECT_EQ(FileCount(working.Path()), 0u);
+
+    // Beside the drawing, under the name chosen before.
+    const wxString name = Saved(FillData(fill), drawing.Path());
+    EXPECT_TRUE(wxFileExists(drawing.File(name)));
+    EXPECT_EQ(FileCount(working.Path()), 0u);
+    EXPECT_EQ(FileCount(m_layers), 0u);
+
+    // A folder that does not exist is not made up.
+    wxString value;
+    EXPECT_FALSE(FillData(fill)->SaveStippleFile(drawing.File("gone"), value));
+    EXPECT_FALSE(wxDirExists(drawing.File("gone")));
+
+    ASSERT_TRUE(wxSetWorkingDirectory(before));
 }
