@@ -94,18 +94,33 @@ void a2dCommandProcessor::Store(a2dCommand* command)
     wxCHECK_RET(command, "no command in a2dCommandProcessor::Store");
 
     a2dCommandList& list = m_currentGroup->m_subcommands;
-    // Redo history goes first, so no undone command survives before the new one;
-    // then the oldest entry makes room.
-    if (m_currentCommand)
-        m_currentGroup->ClearAfter(m_currentCommand);
-    else
-        ClearCommands();
+    // Equality: -1 never trims, nor does a list already longer than a lowered limit.
+    auto full = [&] { return m_maxCommands >= 0 && (int)list.size() == m_maxCommands && !list.empty(); };
+    auto dropRedoHistory = [&] {
+        if (m_currentCommand)
+            m_currentGroup->ClearAfter(m_currentCommand);
+        else
+            ClearCommands();
+    };
 
-    if (m_maxCommands >= 0 && (int)list.size() == m_maxCommands && !list.empty())
+    if (full() && list.front().Get() != m_currentCommand.Get())
     {
-        if (list.front().Get() == m_currentCommand.Get())
-            m_currentCommand = nullptr;
+        // The oldest entry makes room, then the redo history goes.
         list.erase(list.begin());
+        dropRedoHistory();
+    }
+    else
+    {
+        // The oldest entry is the current command itself: trimmed first, the undone
+        // commands after it would survive before the new one. So the redo history
+        // goes first.
+        dropRedoHistory();
+        if (full())
+        {
+            if (list.front().Get() == m_currentCommand.Get())
+                m_currentCommand = nullptr;
+            list.erase(list.begin());
+        }
     }
 
     m_currentCommand = command;

@@ -168,6 +168,38 @@ TEST_F(a2dCommandProcessorTest, LimitTrimsTheOldest)
     EXPECT_EQ(RootNames(), std::vector<wxString>({ "D" }));
 }
 
+TEST_F(a2dCommandProcessorTest, LimitTrimsTheOldestBeforeTheRedoHistoryGoes)
+{
+    struct
+    {
+        int limit;
+        std::vector<wxString> done;
+        int undos;
+        std::vector<wxString> kept; // after submitting "N"
+    } const cases[] = {
+        // Full: the oldest entry goes first, then the undone C.
+        { 3, { "A", "B", "C" }, 1, { "B", "N" } },
+        // The oldest entry is the current command: the undone B and C go, A stays.
+        { 3, { "A", "B", "C" }, 2, { "A", "N" } },
+        { 1, { "A" }, 0, { "N" } },
+        { 3, { "A", "B" }, 1, { "A", "N" } },
+        { -1, { "A", "B", "C" }, 0, { "A", "B", "C", "N" } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "limit " << c.limit << ", " << c.undos << " undone");
+        cmp = new a2dCommandProcessor(c.limit);
+        for (const wxString& name : c.done)
+            cmp->Submit(Make(name));
+        for (int n = 0; n < c.undos; ++n)
+            ASSERT_TRUE(cmp->Undo());
+        StepCommand* added = Make("N");
+        cmp->Submit(added);
+        EXPECT_EQ(RootNames(), c.kept);
+        EXPECT_EQ(cmp->GetCurrentCommand(), added);
+    }
+}
+
 TEST_F(a2dCommandProcessorTest, GroupIsOneUndoStep)
 {
     a2dCommandGroup* group = cmp->CommandGroupBegin("G");
