@@ -341,7 +341,7 @@ a2dPropertyId* a2dObject::GetPropertyId(const wxString& name) const
     return RegistryFind(PropertyIdRegistry(), name);
 }
 
-a2dNamedProperty* a2dObject::FindPropertyByName(const wxString& name)
+a2dSmrtPtr<a2dNamedProperty> a2dObject::FindPropertyByName(const wxString& name)
 {
     const a2dPropertyId* id = GetPropertyId(name);
     return id ? GetProperty(id, 0) : nullptr;
@@ -379,14 +379,13 @@ void a2dObject::SetProperty(const a2dNamedProperty& property, unsigned int setfl
     SetProperty(&property, setflags);
 }
 
-a2dNamedProperty* a2dObject::GetProperty(const a2dPropertyId* id, unsigned int flags) const
+a2dSmrtPtr<a2dNamedProperty> a2dObject::GetProperty(const a2dPropertyId* id, unsigned int flags) const
 {
-    // The result lives until the next call anywhere in the process.
-    static a2dSmrtPtr<a2dNamedProperty> holder;
     a2dPropertyList collected;
     CollectProperties(collected, id, flags);
-    holder = collected.empty() ? nullptr : collected.front();
-    return holder.Get();
+    if (collected.empty())
+        return nullptr;
+    return collected.front();
 }
 
 void a2dObject::TakeOverProperties(a2dObject* from, const std::vector<const a2dPropertyId*>* ids)
@@ -394,18 +393,15 @@ void a2dObject::TakeOverProperties(a2dObject* from, const std::vector<const a2dP
     if (!from || !ids)
         return;
     for (const a2dPropertyId* id : *ids)
-        if (a2dNamedProperty* property = from->GetProperty(id, 0))
-        {
-            a2dSmrtPtr<a2dNamedProperty> keep(property);
+        if (a2dSmrtPtr<a2dNamedProperty> property = from->GetProperty(id, 0))
             SetProperty(property);
-        }
 }
 
 bool a2dObject::CheckPropertyValue(const a2dPropertyId* id, const wxString& value) const
 {
     if (!HasPropertyId(id))
         return false;
-    a2dNamedProperty* property = GetProperty(id, 0);
+    a2dSmrtPtr<a2dNamedProperty> property = GetProperty(id, 0);
     if (!property)
         return false;
     if (value.empty())
@@ -592,10 +588,15 @@ bool a2dObject::RunEntry(DynamicEntry& entry, wxEvent& event)
         if (entry.lastId != wxID_ANY ? (id < entry.id || id > entry.lastId) : id != entry.id)
             return false;
     }
+    // Connected with the object itself or no sink: the object's own handlers see the
+    // event in the dispatch that follows; processing it here again would come back
+    // to this entry without end.
+    if (!entry.functor && !entry.tracked)
+        return false;
     event.Skip(false);
     if (!entry.functor)
     {
-        ProcessConnectedEvent(entry.tracked ? entry.sink.get() : this, event);
+        ProcessConnectedEvent(entry.sink.get(), event);
     }
     else
     {

@@ -285,6 +285,24 @@ TEST(a2dObjectConnectTest, SinkConnectedOncePerType)
     EXPECT_EQ(sink->m_seen, 1);
 }
 
+TEST(a2dObjectConnectTest, ConnectedWithItselfOrNoSinkReachesItsOwnHandlersOnce)
+{
+    for (bool itself : { true, false })
+    {
+        SCOPED_TRACE(itself ? "itself" : "no sink");
+        a2dSmrtPtr<Sender> sender(new Sender);
+        a2dSmrtPtr<CountingSink> sink(new CountingSink);
+        sender->ConnectEvent(testEVT_PING, itself ? static_cast<wxEvtHandler*>(sender.Get()) : nullptr);
+        sender->ConnectEvent(testEVT_PING, sink);
+        EXPECT_EQ(sender->GetConnectedCount(testEVT_PING), 2u);
+
+        wxCommandEvent ping(testEVT_PING);
+        sender->ProcessEvent(ping);
+        EXPECT_EQ(sender->m_own, 1);
+        EXPECT_EQ(sink->m_seen, 1);
+    }
+}
+
 TEST(a2dObjectConnectTest, OwnHandlersRunAfterTheSinkWhateverItDid)
 {
     a2dSmrtPtr<Sender> sender(new Sender);

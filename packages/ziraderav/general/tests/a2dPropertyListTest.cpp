@@ -269,36 +269,34 @@ TEST(a2dPropertyListTest, SetPropertyWithoutIdAsserts)
     EXPECT_TRUE(object->GetPropertyList().empty());
 }
 
-TEST(a2dPropertyListTest, GetPropertyReturnsACopyThatTheNextCallReleases)
+TEST(a2dPropertyListTest, GetPropertyReturnsACopyThatTheCallerHolds)
 {
     auto object = NewObject();
     TPO::PROPID_Count->SetPropertyValue(object, 5);
-    a2dNamedProperty* got = object->GetProperty(TPO::PROPID_Count);
+    object->m_width = 12;
+    a2dSmrtPtr<a2dNamedProperty> got = object->GetProperty(TPO::PROPID_Count);
     ASSERT_NE(got, nullptr);
-    EXPECT_NE(got, object->FindProperty(TPO::PROPID_Count));
+    EXPECT_NE(got.Get(), object->FindProperty(TPO::PROPID_Count));
     EXPECT_EQ(got->GetInt32(), 5);
-    EXPECT_EQ(got->GetRefCount(), 1); // only the process-wide holder
+    EXPECT_EQ(got->GetRefCount(), 1); // the caller's alone
 
     // Changing the copy does not change the object.
-    static_cast<a2dInt32Property*>(got)->SetValue(9);
+    static_cast<a2dInt32Property*>(got.Get())->SetValue(9);
     EXPECT_EQ(TPO::PROPID_Count->GetPropertyValue(object), 5);
 
-    a2dSmrtPtr<a2dNamedProperty> keep(got);
-    ASSERT_EQ(got->GetRefCount(), 2);
-    a2dNamedProperty* next = object->GetProperty(TPO::PROPID_Width);
+    // Later calls leave the first result alone, also when they find nothing.
+    a2dSmrtPtr<a2dNamedProperty> next = object->GetProperty(TPO::PROPID_Width);
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(keep->GetRefCount(), 1); // the holder let go of the first result
-
-    // Nothing to collect empties the holder.
-    a2dSmrtPtr<a2dNamedProperty> keepNext(next);
     EXPECT_EQ(object->GetProperty(TPO::PROPID_Tag), nullptr);
-    EXPECT_EQ(keepNext->GetRefCount(), 1);
+    EXPECT_EQ(got->GetRefCount(), 1);
+    EXPECT_EQ(got->GetInt32(), 9);
+    EXPECT_EQ(next->GetInt32(), 12);
 }
 
 TEST(a2dPropertyListTest, CheckIdReadsAndWritesTheCheckFlag)
 {
     auto object = NewObject();
-    a2dNamedProperty* check = object->GetProperty(a2dObject::PROPID_Check);
+    a2dSmrtPtr<a2dNamedProperty> check = object->GetProperty(a2dObject::PROPID_Check);
     ASSERT_NE(check, nullptr);
     EXPECT_FALSE(check->GetBool());
 
@@ -361,7 +359,7 @@ TEST(a2dPropertyListTest, FindPropertyByNameGivesTheCurrentValue)
 {
     auto object = NewObject();
     object->m_width = 12;
-    a2dNamedProperty* width = object->FindPropertyByName("Width");
+    a2dSmrtPtr<a2dNamedProperty> width = object->FindPropertyByName("Width");
     ASSERT_NE(width, nullptr);
     EXPECT_EQ(width->GetInt32(), 12);
     EXPECT_EQ(object->FindPropertyByName("Count"), nullptr); // registered, no value

@@ -70,7 +70,7 @@ a2dPropertyId* a2dCanvasObject::GetPropertyId(const wxString& name) const
     return a2dObject::GetPropertyId(name);
 }
 
-a2dNamedProperty* a2dCanvasObject::FindPropertyByName(const wxString& name)
+a2dSmrtPtr<a2dNamedProperty> a2dCanvasObject::FindPropertyByName(const wxString& name)
 {
     if (const a2dPropertyId* id = RegistryFind(PropertyIdRegistry(), name))
         return FindProperty(id, 0);

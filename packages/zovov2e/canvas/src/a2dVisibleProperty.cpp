@@ -106,7 +106,7 @@ bool a2dVisibleProperty::DoUpdate(int mode, const a2dBoundingBox& childbox, cons
             m_caret = m_firsteditable;
         if (a2dCanvasObject* parent = m_parent.Get())
             if (m_propId)
-                if (a2dNamedProperty* property = parent->GetProperty(m_propId, 0))
+                if (a2dSmrtPtr<a2dNamedProperty> property = parent->GetProperty(m_propId, 0))
                     text += property->StringValueRepresentation();
         m_text = text;
         m_changed = true;

@@ -384,7 +384,7 @@ TEST(a2dCanvasObjectPropertyIdTest, LookupByNameFallsBackToTheObjectClass)
 
     a2dSmrtPtr<TestRect> tip = new TestRect;
     a2dCanvasObject::PROPID_Objecttip->SetPropertyValue(object, a2dCanvasObjectPtr(tip.Get()));
-    a2dNamedProperty* found = object->FindPropertyByName("Objecttip");
+    a2dSmrtPtr<a2dNamedProperty> found = object->FindPropertyByName("Objecttip");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->GetRefObject(), tip.Get());
     EXPECT_EQ(object->GetObjectTip(), tip.Get());

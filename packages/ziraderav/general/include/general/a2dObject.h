@@ -191,14 +191,14 @@ public:
     virtual bool AddProperty(a2dNamedProperty* property);
     virtual bool HasPropertyId(const a2dPropertyId* id) const;
     virtual a2dPropertyId* GetPropertyId(const wxString& name) const;
-    virtual a2dNamedProperty* FindPropertyByName(const wxString& name);
+    virtual a2dSmrtPtr<a2dNamedProperty> FindPropertyByName(const wxString& name);
     virtual void CollectProperties(a2dPropertyList& list, const a2dPropertyId* id = nullptr,
                                    unsigned int flags = 0) const;
 
     void SetProperty(const a2dNamedProperty* property, unsigned int setflags = 0);
     void SetProperty(const a2dNamedProperty& property, unsigned int setflags = 0);
-    // A property holding the current value for id; valid until the next GetProperty.
-    a2dNamedProperty* GetProperty(const a2dPropertyId* id, unsigned int flags = 0) const;
+    // A property holding the current value for id, held for the caller.
+    a2dSmrtPtr<a2dNamedProperty> GetProperty(const a2dPropertyId* id, unsigned int flags = 0) const;
     void TakeOverProperties(a2dObject* from, const std::vector<const a2dPropertyId*>* ids);
     void RemoveTransientProperties();
     inline void RemoveTemporaryProperties() { RemoveTransientProperties(); }
