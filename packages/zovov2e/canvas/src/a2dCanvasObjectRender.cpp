@@ -436,21 +436,64 @@ void a2dCanvasObject::AddPending(a2dIterC& ic)
 // rendering
 // ----------------------------------------------------------------------------
 
+namespace
+{
+// Every way out of an object's rendering ends its filter, once.
+class EndFilterOnExit
+{
+public:
+    EndFilterOnExit(a2dIterC& ic, a2dCanvasObject* object) : m_ic(ic), m_object(object) {}
+    ~EndFilterOnExit() { m_ic.EndFilterObject(m_object); }
+    EndFilterOnExit(const EndFilterOnExit&) = delete;
+    EndFilterOnExit& operator=(const EndFilterOnExit&) = delete;
+
+private:
+    a2dIterC& m_ic;
+    a2dCanvasObject* m_object;
+};
+
+// The clip regions an object pushed; every one still pushed is popped on the way out.
+class PushedClips
+{
+public:
+    explicit PushedClips(a2dDrawer2D* drawer) : m_drawer(drawer) {}
+    ~PushedClips()
+    {
+        for (size_t i = 0; i < m_pushed.size(); ++i)
+            m_drawer->PopClippingRegion();
+    }
+    PushedClips(const PushedClips&) = delete;
+    PushedClips& operator=(const PushedClips&) = delete;
+
+    bool Empty() const { return m_pushed.empty(); }
+    void Pushed(const a2dNamedProperty* clip) { m_pushed.push_back(clip); }
+    // Pops the region clip pushed, if it is still pushed.
+    void Pop(const a2dNamedProperty* clip)
+    {
+        auto found = std::find(m_pushed.begin(), m_pushed.end(), clip);
+        if (found == m_pushed.end())
+            return;
+        m_pushed.erase(found);
+        m_drawer->PopClippingRegion();
+    }
+
+private:
+    a2dDrawer2D* m_drawer;
+    std::vector<const a2dNamedProperty*> m_pushed;
+};
+} // namespace
+
 void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
 {
     if (GetRelease())
         return;
-    if (!ic.FilterObject(this))
-    {
-        ic.EndFilterObject(this);
+    const bool passes = ic.FilterObject(this);
+    EndFilterOnExit endFilter(ic, this);
+    if (!passes)
         return;
-    }
     a2dDrawer2D* drawer = ic.GetDrawer2D();
     if (!drawer)
-    {
-        ic.EndFilterObject(this);
         return;
-    }
 
     if (!m_flags.m_emptyPlainObject)
     {
@@ -477,7 +520,6 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
                 }
                 if (m_flags.m_highLight)
                     DrawHighLighted(ic);
-                ic.EndFilterObject(this);
                 return;
             }
         }
@@ -487,8 +529,7 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
         a2dIterCUScope level(ic, this);
         bool fillSet = false;
         bool strokeSet = false;
-        // The clips pushed for this object; each is popped again on every way out.
-        std::vector<const a2dNamedProperty*> pushedClips;
+        PushedClips pushedClips(drawer);
         a2dDrawingPart* part = ic.GetDrawingPart();
         for (const auto& property : GetPropertyList())
         {
@@ -528,8 +569,8 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
             {
                 if (!m_flags.m_editingCopy && clip->GetClipObject() && part)
                 {
-                    clip->PushClip(part, pushedClips.empty() ? a2dCLIP_AND : a2dCLIP_DIFF);
-                    pushedClips.push_back(clip);
+                    clip->PushClip(part, pushedClips.Empty() ? a2dCLIP_AND : a2dCLIP_DIFF);
+                    pushedClips.Pushed(clip);
                 }
             }
             else if (const a2dShadowStyleProperty* shadow =
@@ -555,10 +596,7 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
             else if (id == PROPID_ViewSpecific && property->GetRefObjectOrNull() &&
                      property->GetRefObjectOrNull() != part)
             {
-                // Shown in another drawing part only; the clips pushed so far are undone.
-                for (size_t i = 0; i < pushedClips.size(); ++i)
-                    drawer->PopClippingRegion();
-                ic.EndFilterObject(this);
+                // Shown in another drawing part only.
                 return;
             }
         }
@@ -574,7 +612,7 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
         const a2dStroke keptStroke = drawer->GetDrawerStroke();
 
         const bool withChildren = HasChildren() && m_flags.m_visiblechilds;
-        wxUint8 kinds = 0x1;
+        wxUint8 kinds = childKind_prerender;
         if (withChildren)
             RenderChildObjects(ic, kinds, clipparent);
         else
@@ -590,14 +628,14 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
         if (withChildren)
         {
             const wxUint8 met = kinds;
-            if (met & 0x2)
+            if (met & childKind_ordinary)
             {
-                wxUint8 ordinary = 0x2;
+                wxUint8 ordinary = childKind_ordinary;
                 RenderChildObjects(ic, ordinary, clipparent);
             }
-            if (met & 0x4)
+            if (met & childKind_property)
             {
-                wxUint8 properties = 0x4;
+                wxUint8 properties = childKind_property;
                 RenderChildObjects(ic, properties, clipparent);
             }
         }
@@ -610,24 +648,14 @@ void a2dCanvasObject::Render(a2dIterC& ic, wxUint8 clipparent)
             if (!property)
                 continue;
             if (dynamic_cast<const a2dClipPathProperty*>(property.Get()))
-            {
-                auto found = std::find(pushedClips.begin(), pushedClips.end(), property.Get());
-                if (found != pushedClips.end())
-                {
-                    pushedClips.erase(found);
-                    drawer->PopClippingRegion();
-                }
-            }
+                pushedClips.Pop(property.Get());
             else if (a2dCanvasObject* object = RenderedPropertyObject(property.Get()))
                 object->Render(ic, clipparent);
         }
-        for (size_t i = 0; i < pushedClips.size(); ++i)
-            drawer->PopClippingRegion();
     }
 
     if (m_flags.m_highLight)
         DrawHighLighted(ic);
-    ic.EndFilterObject(this);
 }
 
 void a2dCanvasObject::SetShadowStyle(a2dIterC& ic, const a2dShadowStyleProperty* shadow)
@@ -735,10 +763,10 @@ void a2dCanvasObject::RenderChildObjects(a2dIterC& ic, wxUint8& childKinds, wxUi
             ic.SetLayer(layer);
             wxUint8 kinds = wanted;
             RenderChildObjectsLayer(ic, kinds, clipparent);
-            met |= kinds & 0x7;
+            met |= kinds & childKind_all;
             ic.SetLayer(contextLayer);
         }
-        childKinds = static_cast<wxUint8>((wanted & ~0x7) | met);
+        childKinds = static_cast<wxUint8>((wanted & ~childKind_all) | met);
         return;
     }
     RenderChildObjectsLayer(ic, childKinds, clipparent);
@@ -764,11 +792,11 @@ void a2dCanvasObject::RenderChildObjectsLayer(a2dIterC& ic, wxUint8& childKinds,
             continue;
         wxUint8 kind;
         if (child->GetIsProperty())
-            kind = 0x4;
+            kind = childKind_property;
         else if (child->GetPrerenderaschild())
-            kind = 0x1;
+            kind = childKind_prerender;
         else
-            kind = 0x2;
+            kind = childKind_ordinary;
         met |= kind;
         if (!(wanted & kind))
             continue;

@@ -260,7 +260,7 @@ public:
 
     // --- properties
     A2D_DECLARE_PROPERTY_IDS()
-    a2dNamedProperty* FindPropertyByName(const wxString& name) override;
+    a2dSmrtPtr<a2dNamedProperty> FindPropertyByName(const wxString& name) override;
     // Collected properties edited through an a2dPropertyEditEvent sent to the object;
     // with undo each is set back through a command of the drawing.
     bool EditProperties(const a2dPropertyId* id) override { return EditProperties(id, true); }
@@ -462,8 +462,15 @@ public:
     // --- rendering (a2dCanvasObjectRender.cpp)
     virtual void Render(a2dIterC& ic, wxUint8 clipparent);
     virtual void DrawHighLighted(a2dIterC& ic);
-    // childKinds: bit 0 prerender children, bit 1 others, bit 2 property children; on
-    // return the kinds met.
+    // The kinds of children, as bits of the childKinds below.
+    enum ChildKind : wxUint8
+    {
+        childKind_prerender = 0x1, // drawn before the object itself
+        childKind_ordinary = 0x2,  // drawn after it
+        childKind_property = 0x4,  // children that show a property, drawn last
+        childKind_all = 0x7,
+    };
+    // childKinds: the ChildKind bits to draw; on return the kinds met.
     virtual void RenderChildObjects(a2dIterC& ic, wxUint8& childKinds, wxUint8 clipparent);
     virtual void RenderChildObjectsLayer(a2dIterC& ic, wxUint8& childKinds, wxUint8 clipparent);
     // Files the redraw areas of this object and its subtree with the drawing part.
