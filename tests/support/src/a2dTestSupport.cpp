@@ -163,6 +163,10 @@ CommaLocale::CommaLocale()
             break;
         }
     }
+    if (!m_active)
+        ADD_FAILURE() << "the decimal-comma locale de_DE.UTF-8 is not installed (scripts/setup.sh generates it)";
+    else if (std::string(std::localeconv()->decimal_point) != ",")
+        ADD_FAILURE() << "LC_NUMERIC " << std::setlocale(LC_NUMERIC, nullptr) << " writes no decimal comma";
 }
 
 CommaLocale::~CommaLocale()

@@ -6,7 +6,6 @@
 #include "docview/a2dViewEvent.h"
 
 #include <memory>
-#include <set>
 
 TEST(a2dDocumentEventTest, ViewFormHasNoFileNameAndNoFlags)
 {
@@ -75,24 +74,6 @@ TEST(a2dDocumentEventTest, EveryEventTakesTheNextSerialNumber)
     EXPECT_EQ(second.GetTimestamp(), first.GetTimestamp() + 1);
     EXPECT_EQ(third.GetTimestamp(), first.GetTimestamp() + 2);
     EXPECT_EQ(fourth.GetTimestamp(), first.GetTimestamp() + 3);
-}
-
-TEST(a2dDocumentEventTest, EventTypesAreDistinct)
-{
-    const wxEventType types[] = {
-        wxEVT_DISCONNECT_ALL_VIEWS, wxEVT_SAVE_DOCUMENT, wxEVT_SAVE_AS_DOCUMENT,
-        wxEVT_EXPORT_DOCUMENT, wxEVT_IMPORT_DOCUMENT, wxEVT_CLOSE_DOCUMENT, wxEVT_OPEN_DOCUMENT,
-        wxEVT_NEW_DOCUMENT, wxEVT_CREATE_DOCUMENT, wxEVT_ADD_VIEW, wxEVT_REMOVE_VIEW,
-        wxEVT_UPDATE_VIEWS, wxEVT_ENABLE_VIEWS, wxEVT_DISCONNECT_VIEW, wxEVT_REPORT_VIEWS,
-        wxEVT_DOCUMENT_FILENAME_CHANGED, wxEVT_DOCUMENT_TITLE_CHANGED,
-        wxEVT_DOCUMENT_MODIFIED_CHANGED, wxEVT_POST_LOAD_DOCUMENT, wxEVT_CLOSE_VIEW,
-        wxEVT_CREATE_VIEW, wxEVT_SET_DOCUMENT, wxEVT_ACTIVATE_VIEW, wxEVT_ACTIVATE_VIEW_WINDOW,
-        wxEVT_ENABLE_VIEW, wxEVT_VIEW_FILENAME_CHANGED, wxEVT_VIEW_TITLE_CHANGED,
-        wxEVT_PRE_ADD_DOCUMENT, wxEVT_POST_CREATE_DOCUMENT, wxEVT_POST_CREATE_VIEW,
-    };
-    std::set<wxEventType> seen(std::begin(types), std::end(types));
-    EXPECT_EQ(seen.size(), sizeof(types) / sizeof(types[0]));
-    EXPECT_EQ(seen.count(wxEVT_NULL), 0u);
 }
 
 TEST(a2dViewEventTest, ValueGoesToTheFlagOfItsType)

@@ -63,8 +63,6 @@ TEST_F(ParseDoubleTest, WalksAListWithTheSeparatorSkippers)
 TEST_F(ParseDoubleTest, ValueTextsReadTheSameInADecimalCommaLocale)
 {
     a2dTest::CommaLocale comma;
-    if (!comma.Active())
-        GTEST_SKIP() << "no decimal-comma locale installed";
     const a2dDoubleProperty number(a2dPropertyIdDouble::GetDummy(), 0.1);
     size_t position = 0;
     EXPECT_DOUBLE_EQ(number.ParseDouble(position), 0.1);

@@ -146,8 +146,6 @@ TEST(a2dValuePropertiesTest, TextForms)
 TEST(a2dValuePropertiesTest, NumbersShowWithAPointInADecimalCommaLocale)
 {
     a2dTest::CommaLocale comma;
-    if (!comma.Active())
-        GTEST_SKIP() << "no decimal-comma locale installed";
     a2dDoubleProperty value(&doubleId, 0.1);
     EXPECT_EQ(value.StringValueRepresentation(), "0.1");
     EXPECT_EQ(value.StringRepresentation(), "d = 0.1");
@@ -246,8 +244,6 @@ TEST(a2dValuePropertiesTest, CreateFromTextListAndUriValues)
 TEST(a2dValuePropertiesTest, CreateFromTextOfNumbersFollowsTheLocale)
 {
     a2dTest::CommaLocale comma;
-    if (!comma.Active())
-        GTEST_SKIP() << "no decimal-comma locale installed";
     a2dSmrtPtr<a2dDoubleProperty> value(a2dDoubleProperty::CreateFromText(&doubleId, "2,5"));
     EXPECT_EQ(value->GetValue(), 2.5);
     a2dSmrtPtr<a2dFloatProperty> single(a2dFloatProperty::CreateFromText(&floatId, "0,5"));

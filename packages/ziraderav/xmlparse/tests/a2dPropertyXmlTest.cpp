@@ -127,8 +127,6 @@ TEST(a2dPropertyXmlTest, EachValueClassWritesItsAttributeAndReadsItBack)
 TEST(a2dPropertyXmlTest, DoublesAreWrittenWithADecimalPointInEveryLocale)
 {
     a2dTest::CommaLocale comma;
-    if (!comma.Active())
-        GTEST_SKIP() << "no decimal-comma locale installed";
     S object;
     S::PROPID_Ratio->SetPropertyValue(&object, 0.1);
     S::PROPID_Scale->SetPropertyValue(&object, 0.5f);

@@ -231,8 +231,6 @@ TEST(a2dXMLWriteTest, AttributeValueForms)
 TEST(a2dXMLWriteTest, DoublesIgnoreTheDecimalCommaOfTheLocale)
 {
     a2dTest::CommaLocale comma;
-    if (!comma.Active())
-        GTEST_SKIP() << "no decimal-comma locale installed";
     a2dXmlString out;
     out << 0.25 << ' ' << 1e-5f;
     out.WriteStartElementAttributes("e", false);

@@ -285,8 +285,6 @@ TEST(a2dStyleXmlTest, WrongElementFailsTheLoad)
 TEST(a2dStyleXmlTest, NumbersIgnoreTheUserLocale)
 {
     a2dTest::CommaLocale comma;
-    if (!comma.Active())
-        GTEST_SKIP() << "no decimal-comma locale installed";
     const std::string xml = SaveStyle(a2dFill(Red(), Blue(), 1.5, 2.0, 10.0, -20.25));
     EXPECT_EQ(xml, Element("classname=\"a2dFill\" type=\"a2dFILL_GRADIENT_FILL_LINEAR\" colour=\"RED\" "
                            "colour2=\"BLUE\" x1=\"1.5\" y1=\"2\" x2=\"10\" y2=\"-20.25\""));

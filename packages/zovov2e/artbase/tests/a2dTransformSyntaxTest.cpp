@@ -179,7 +179,6 @@ TEST_P(TransformWrittenFormTest, IsByteExactInAnyLocale)
     if (GetParam())
     {
         comma.reset(new a2dTest::CommaLocale);
-        ASSERT_TRUE(comma->Active()) << "the de_DE.UTF-8 locale is needed";
         ASSERT_EQ(wxString::Format("%g", 0.5), "0,5"); // the locale really writes commas
     }
     EXPECT_EQ(a2dMatrixToTransformText(a2dAffineMatrix()), "matrix( 1 0 0 1 0 0 )");

@@ -77,8 +77,10 @@ private:
 std::string ReadBytes(const wxString& path);
 void WriteBytes(const wxString& path, const std::string& bytes);
 
-// Switches LC_NUMERIC of the C library to a decimal-comma locale for its lifetime;
-// Active() is false when no such locale is installed.
+// Switches LC_NUMERIC of the C library to the decimal-comma de_DE.UTF-8 locale for its
+// lifetime. The test command generates that locale; where it is missing the test
+// fails (a test meant for the comma must not pass in the C locale), and Active() is
+// false.
 class CommaLocale
 {
 public:
