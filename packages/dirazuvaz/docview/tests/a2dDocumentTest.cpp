@@ -668,26 +668,38 @@ TEST_F(DocumentFixture, ExportFailures)
 }
 
 // The document is written completely, but the new file cannot take the old one's
-// place (a folder of that name is in the way): a failure, never a success.
+// place (a folder of that name turned up meanwhile): a failure, never a success.
 TEST_F(DocumentFixture, FailedFinalCommitIsAFailure)
 {
-    const wxString path = m_dir.File("taken.txt");
-    ASSERT_TRUE(wxFileName::Mkdir(path));
-    m_doc->m_text = "data";
-    m_doc->Modify(true);
+    struct
+    {
+        const char* name;
+        std::function<bool(const wxString&)> write;
+        const a2dError* error;
+        const char* report;
+    } const cases[] = {
+        { "save as", [this](const wxString& path) { return m_doc->SaveAsDocument(wxFileName(path), 0x02); },
+          &a2dError_SaveFile, "Sorry, could not save document to file " },
+        { "export", [this](const wxString& path) { return m_doc->Export(m_template, wxFileName(path)); },
+          &a2dError_ExportFile, "Sorry, could not export document to file " },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString path = m_dir.File(wxString(c.name).BeforeFirst(' ') + ".txt");
+        m_out->m_afterWriting = [path] { wxFileName::Mkdir(path); };
+        m_doc->m_text = "data";
+        m_doc->Modify(true);
 
-    EXPECT_FALSE(m_doc->SaveAsDocument(wxFileName(path), 0x02));
-    EXPECT_EQ(m_doc->GetLastError(), a2dError_SaveFile);
-    EXPECT_TRUE(a2dTest::LogContains("Sorry, could not save document to file " + path));
-    EXPECT_TRUE(m_doc->IsModified());
-    EXPECT_FALSE(m_doc->GetSavedYet());
-
-    EXPECT_FALSE(m_doc->Export(m_template, wxFileName(path)));
-    EXPECT_EQ(m_doc->GetLastError(), a2dError_ExportFile);
-    EXPECT_TRUE(a2dTest::LogContains("Sorry, could not export document to file " + path));
-
-    EXPECT_TRUE(wxFileName::DirExists(path));
-    EXPECT_EQ(DirectoryEntries(m_dir.Path()).size(), 1u) << "temporary files removed";
+        EXPECT_FALSE(c.write(path));
+        EXPECT_EQ(m_doc->GetLastError(), *c.error);
+        EXPECT_TRUE(a2dTest::LogContains(c.report + path));
+        EXPECT_TRUE(m_doc->IsModified());
+        EXPECT_FALSE(m_doc->GetSavedYet());
+        EXPECT_TRUE(wxFileName::DirExists(path));
+    }
+    EXPECT_EQ(DirectoryEntries(m_dir.Path()).size(), 2u) << "temporary files removed";
+    m_out->m_afterWriting = nullptr;
     m_doc->Modify(false);
 }
 

@@ -99,6 +99,8 @@ bool TestTextOut::Save(wxOutputStream& stream, a2dObject* object)
         return false;
     }
     stream.Write(bytes.data(), bytes.size());
+    if (m_afterWriting)
+        m_afterWriting();
     return stream.IsOk();
 }
 

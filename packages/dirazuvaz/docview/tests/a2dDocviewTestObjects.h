@@ -20,6 +20,7 @@
 #include <wx/cmndata.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ public:
     // >= 0: write this many bytes, then answer failure.
     int m_failAfter = -1;
     int m_saves = 0;
+    // Runs once the document is written, before the file is committed.
+    std::function<void()> m_afterWriting;
 };
 
 // A view that counts its drawing and destruction and may veto its own close.
