@@ -39,7 +39,7 @@ struct a2dPolyHandleLIdsInit
 a2dPolyHandleLIdsInit s_a2dPolyHandleLIdsInit;
 } // namespace
 
-a2dNamedProperty* a2dPolyHandleL::FindPropertyByName(const wxString& name)
+a2dSmrtPtr<a2dNamedProperty> a2dPolyHandleL::FindPropertyByName(const wxString& name)
 {
     if (const a2dPropertyId* id = RegistryFind(PropertyIdRegistry(), name))
         return FindProperty(id, 0);

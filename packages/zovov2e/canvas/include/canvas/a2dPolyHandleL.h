@@ -29,7 +29,7 @@ public:
     ~a2dPolyHandleL() override;
 
     A2D_DECLARE_PROPERTY_IDS()
-    a2dNamedProperty* FindPropertyByName(const wxString& name) override;
+    a2dSmrtPtr<a2dNamedProperty> FindPropertyByName(const wxString& name) override;
     static void InitializePropertyIds();
 
     // Where the pointer and the edge's two vertices were when a segment handle was
