@@ -545,7 +545,8 @@ TEST(a2dCanvasObjectXmlTest, ClassOfTheWrongKindIsAReportedLoadError)
                               "could not create a2dCanvasObject a2dStringProperty",
                               "could not create a2dCanvasObject a2dFill" })
         EXPECT_TRUE(reports.Contains(text)) << text << "\n" << reports;
-    EXPECT_TRUE(loaded->GetName().empty());
+    // The refused string property never named the object (an unnamed one answers its id).
+    EXPECT_NE(loaded->GetName(), "x");
     ASSERT_EQ(loaded->GetChildObjectsCount(), 1u);
     EXPECT_NE(dynamic_cast<TestRect*>(ChildAt(loaded, 0)), nullptr);
 }
