@@ -7,8 +7,8 @@
 #   scripts/fuzz.sh --replay [NAME...]     runs each target (all by default) once over
 #                                          its committed corpus, no fuzzing (CI)
 #
-# A target is the source packages/*/*/fuzz/NAME.cpp (listed in its package's CMake
-# file with pelvo2_fuzz_target); its committed corpus is fuzz/corpus/NAME/ beside it
+# A target is the source packages/*/*/fuzz/NAME.cpp or, for the application, fuzz/NAME.cpp
+# (listed in its package's CMake file with pelvo2_fuzz_target); its committed corpus is fuzz/corpus/NAME/ beside it
 # and its dictionary, where there is one, fuzz/NAME.dict. Fuzzing works on a copy of
 # the corpus in build/fuzz/corpus/NAME/ and writes every crash, assertion, hang or
 # runaway allocation with its stack to build/fuzz/findings/NAME/.
@@ -26,7 +26,7 @@ usage()
 targets()
 {
   local source
-  for source in "$top"/packages/*/*/fuzz/*.cpp; do
+  for source in "$top"/packages/*/*/fuzz/*.cpp "$top"/fuzz/*.cpp; do
     [ -e "$source" ] || continue
     echo "$(basename "$source" .cpp) $source"
   done | sort
