@@ -1,3 +1,4 @@
+#include "xmlparse/a2dRootObjectReader.h"
 #include "fuzzsupport/a2dFuzzSupport.h"
 
 #include "general/a2dGeneralGlobal.h"
@@ -49,21 +50,6 @@ void AbortOnAssert(const wxString& file, int line, const wxString& func,
             static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
     abort();
 }
-
-// The document's object: reads the root element as a new object of its class.
-class RootReader : public a2dObject
-{
-public:
-    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
-    {
-        parser.Next();
-        m_loaded = parser.LoadOneObject(nullptr);
-    }
-    a2dSmrtPtr<a2dObject> m_loaded;
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
-};
 
 class DroppingLog : public wxLog
 {
@@ -139,7 +125,7 @@ a2dSmrtPtr<a2dObject> LoadTree(const char* data, size_t size)
 {
     wxMemoryInputStream stream(data, size);
     a2dIOHandlerXmlSerIn reader;
-    RootReader root;
+    a2dRootObjectReader root;
     if (!reader.Load(stream, &root))
         return nullptr;
     return root.m_loaded;

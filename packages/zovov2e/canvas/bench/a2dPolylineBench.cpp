@@ -2,6 +2,7 @@
 // each is written and read back as canvas objects; in the same run raw expat parses
 // the same bytes. Prints MB/s of each and the ratio of reading to the raw parse (the
 // goal: reading at most 4 times the raw parse).
+#include "xmlparse/a2dRootObjectReader.h"
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dPolylineL.h"
@@ -41,21 +42,6 @@ protected:
         m_bytes.append(static_cast<const char*>(buffer), size);
         return size;
     }
-};
-
-// The document's object: reads the root element as a new object of its class.
-class RootReader : public a2dObject
-{
-public:
-    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
-    {
-        parser.Next();
-        m_loaded = parser.LoadOneObject(nullptr);
-    }
-    a2dSmrtPtr<a2dObject> m_loaded;
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
 };
 
 a2dCanvasObject* MakeDrawing()
@@ -121,7 +107,7 @@ int main()
     start = Clock::now();
     wxMemoryInputStream in(bytes.data(), bytes.size());
     a2dIOHandlerXmlSerIn reader;
-    RootReader root;
+    a2dRootObjectReader root;
     const bool loaded = reader.Load(in, &root);
     const double readSeconds = Seconds(start);
     const double rawSeconds = RawParse(bytes);

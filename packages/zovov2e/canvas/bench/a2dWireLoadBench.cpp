@@ -4,6 +4,7 @@
 // expat parsing of the same bytes with empty handlers, measured in the same run.
 //
 // Usage: zovov2e_canvas_wirebench [blocks] [runs]
+#include "xmlparse/a2dRootObjectReader.h"
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dConnectionGenerator.h"
@@ -98,26 +99,12 @@ std::string Save(a2dCanvasObject& root, double& seconds)
     return stream.GetBytes();
 }
 
-class RootReader : public a2dObject
-{
-public:
-    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
-    {
-        parser.Next();
-        m_loaded = parser.LoadOneObject(nullptr);
-    }
-    a2dSmrtPtr<a2dObject> m_loaded;
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
-};
-
 // The number of pin connections made (each counted on both sides), or -1.
 long Load(const std::string& bytes, long& wires)
 {
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     a2dIOHandlerXmlSerIn in;
-    RootReader reader;
+    a2dRootObjectReader reader;
     if (!in.Load(stream, &reader))
         return -1;
     a2dCanvasObject* root = dynamic_cast<a2dCanvasObject*>(reader.m_loaded.Get());

@@ -1,6 +1,7 @@
 // Saving canvas objects into memory and reading them back as documents do.
 #pragma once
 
+#include "xmlparse/a2dRootObjectReader.h"
 #include "a2dSerTestSupport.h"
 
 #include "canvas/a2dCanvasObject.h"
@@ -26,21 +27,6 @@ inline std::string SaveXml(a2dObject& object, double scale = 1.0)
     return stream.GetBytes();
 }
 
-// The document's object: reads the root element as a new object of its class.
-class RootReader : public a2dObject
-{
-public:
-    void Load(wxObject*, a2dIOHandlerXmlSerIn& parser) override
-    {
-        parser.Next();
-        m_loaded = parser.LoadOneObject(nullptr);
-    }
-    a2dSmrtPtr<a2dObject> m_loaded;
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
-};
-
 // The canvas object read from xml (null when none could be read), with the reader's
 // scale. The error list is emptied first.
 inline a2dSmrtPtr<a2dCanvasObject> LoadXml(const std::string& xml, double scale = 1.0)
@@ -49,7 +35,7 @@ inline a2dSmrtPtr<a2dCanvasObject> LoadXml(const std::string& xml, double scale 
     wxMemoryInputStream stream(xml.data(), xml.size());
     a2dIOHandlerXmlSerIn reader;
     reader.SetScale(scale);
-    RootReader root;
+    a2dRootObjectReader root;
     if (!reader.Load(stream, &root))
         return nullptr;
     return a2dSmrtPtr<a2dCanvasObject>(dynamic_cast<a2dCanvasObject*>(root.m_loaded.Get()));
