@@ -100,16 +100,18 @@ bool a2dVisibleProperty::DoUpdate(int mode, const a2dBoundingBox& childbox, cons
         wxString text;
         if (m_showname && m_propId)
             text = m_propId->GetName() + " = ";
-        m_firsteditable = text.length();
-        // No caret (npos) is never below the fixed part.
-        if (m_caret < m_firsteditable)
-            m_caret = m_firsteditable;
+        const unsigned int fixed = static_cast<unsigned int>(text.length());
         if (a2dCanvasObject* parent = m_parent.Get())
             if (m_propId)
                 if (a2dSmrtPtr<a2dNamedProperty> property = parent->GetProperty(m_propId, 0))
                     text += property->StringValueRepresentation();
         m_text = text;
-        m_changed = true;
+        ClampToText();
+        m_firsteditable = fixed;
+        // No caret (-1) stays none; a caret is never in the fixed part.
+        if (m_caret != -1 && m_caret < static_cast<int>(fixed))
+            m_caret = static_cast<int>(fixed);
+        InvalidateBox();
     }
     return a2dText::DoUpdate(mode, childbox, clipbox, propbox);
 }
@@ -122,7 +124,7 @@ void a2dVisibleProperty::DoEndEdit()
     a2dCanvasCommandProcessor* processor = m_root ? m_root->GetCanvasCommandProcessor() : nullptr;
     if (parent && m_propId && processor)
     {
-        const wxString value = m_text.Mid(std::min(m_firsteditable, m_text.length()));
+        const wxString value = m_text.Mid(std::min<size_t>(m_firsteditable, m_text.length()));
         if (a2dNamedProperty* property = m_propId->CreatePropertyFromString(value))
             processor->Submit(new a2dCommand_SetCanvasProperty(parent, property), true);
     }

@@ -35,6 +35,10 @@ public:
         int m_alignment = 0;
         bool m_flag = false;  // chord of arcs, background of texts
         size_t m_segments = 0;
+        bool m_glyphs = false;  // the glyph switch of the font
+        wxColour m_strokeColour = {};
+        wxColour m_fillColour = {};
+        a2dDrawStyle m_style = a2dFILLED;
     };
 
     RecordingDrawer(int w = 100, int h = 100) : a2dDrawer2D(w, h) {}
@@ -119,7 +123,12 @@ private:
         m_calls.push_back(Call{ what, m_tag, x1, y1, x2, y2, m_currentfill.GetRefData(),
                                 m_currentstroke.GetRefData(), m_usertoworld, GetPixelMode() });
         m_tag.clear();
-        return m_calls.back();
+        Call& call = m_calls.back();
+        call.m_glyphs = m_fontGlyphs;
+        call.m_strokeColour = m_currentstroke.GetColour();
+        call.m_fillColour = m_currentfill.GetColour();
+        call.m_style = m_drawstyle;
+        return call;
     }
 };
 

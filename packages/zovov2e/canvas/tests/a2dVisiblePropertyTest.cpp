@@ -117,10 +117,10 @@ TEST(a2dVisiblePropertyTest, TextIsNameAndValueOrTheValueAlone)
 TEST(a2dVisiblePropertyTest, CaretNeverStaysInTheName)
 {
     LayerShown setup;
-    EXPECT_EQ(setup.shown->GetCaret(), a2dText::npos);
+    EXPECT_EQ(setup.shown->GetCaret(), -1);
     setup.shown->SetCaret(2);
     setup.shown->Update(C::updatemask_force);
-    EXPECT_EQ(setup.shown->GetCaret(), 8u);
+    EXPECT_EQ(setup.shown->GetCaret(), 8);
 }
 
 TEST(a2dVisiblePropertyTest, ChangeOfTheShownIdOnlyMakesItPending)
@@ -182,13 +182,13 @@ TEST(a2dVisiblePropertyTest, EditedValueIsOneUndoableCommand)
     Type(*setup.shown, WXK_HOME);
     Type(*setup.shown, WXK_BACK);
     Type(*setup.shown, WXK_LEFT);
-    EXPECT_EQ(setup.shown->GetCaret(), 8u);
+    EXPECT_EQ(setup.shown->GetCaret(), 8);
     EXPECT_EQ(setup.shown->GetText(), "Layer = 7");
 
     EXPECT_FALSE(setup.Processor()->CanUndo());
     setup.shown->EndEdit();
     EXPECT_EQ(setup.parent->GetLayer(), 7);
-    EXPECT_EQ(setup.shown->GetCaret(), a2dText::npos);
+    EXPECT_EQ(setup.shown->GetCaret(), -1);
 
     ASSERT_TRUE(setup.Processor()->CanUndo());
     EXPECT_NE(dynamic_cast<a2dCommand_SetCanvasProperty*>(setup.Processor()->GetCurrentCommand()), nullptr);

@@ -117,6 +117,9 @@ public:
     double GetHitMarginWorld() const;
     // Pixels divided by the drawer's x scale.
     double ConvertPixelsToWorld(double pixels) const;
+    // A world distance that texts add to the hit margin.
+    void SetExtraHitMarginWorld(double margin) { m_extraWorldHitMargin = margin; }
+    double GetExtraHitMarginWorld() const { return m_extraWorldHitMargin; }
 
     // Half the stroke width of the object under a hit test (world units).
     void SetTransformStrokeWidth(double extend) { m_strokeWorldExtend = extend; }
@@ -169,6 +172,7 @@ private:
     a2dAffineMatrix m_usertodevice;
     a2dAffineMatrix m_devicetouser;
     double m_worldHitMargin = 0.0;
+    double m_extraWorldHitMargin = 0.0;
     int m_depth;
     bool m_foundCorridorEnd = false;
     double m_strokeWorldExtend = 0.0;

@@ -1,11 +1,39 @@
-// a2dText: a text placed on the canvas with a font, an angle and an alignment; used
-// for object tips and visible properties. Its box follows the font's text extent and
-// its editable part takes typed keys. Multi-line layout, rendering, selections, pins
-// and the XML form are completed with the text and polygon objects.
+// a2dText: a text of one or more lines in a font at its own origin; the alignment says
+// where the origin sits on the text. Position and rotation live in the local matrix.
+// It lays out its lines and caret lazily, draws itself (selection, caret and the frame
+// of an edit copy included), is hit on its box, turns into one vector path a line, and
+// keeps its attributes in the document XML. Object tips and visible properties are
+// texts. Its pins, snap points and the text editing tool come with the text editing.
 #pragma once
 
 #include "artbase/a2dFont.h"
+#include "artbase/a2dFontInfo.h"
 #include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dCanvasPropertyIds.h"
+
+#include <utility>
+#include <vector>
+
+class a2dDrawer2D;
+
+// Bits of the text-flags word.
+enum a2dTextFlags : wxUint32
+{
+    // Return breaks lines while editing; GetLines and GetLineCount split at line feeds.
+    a2dTEXT_MULTILINE = 0x02,
+    // Kept and saved; no effect.
+    a2dTEXT_SPARE = 0x04,
+    // The caret is placed and drawn; the text box is cached.
+    a2dTEXT_CARET = 0x08,
+    // Line n lies n line pitches in +y of the text's frame; clear: in -y.
+    a2dTEXT_NEXTLINEUP = 0x10,
+    // Drawn unmirrored and never upside down.
+    a2dTEXT_READABLE = 0x20,
+    // A background behind the lines.
+    a2dTEXT_BACKGROUND = 0x40,
+    // The text box drawn as a rectangle before the lines.
+    a2dTEXT_FRAME = 0x80
+};
 
 class a2dText : public a2dCanvasObject
 {
@@ -13,52 +41,132 @@ class a2dText : public a2dCanvasObject
     wxDECLARE_EVENT_TABLE();
 
 public:
-    explicit a2dText(const wxString& text = wxEmptyString);
-    // At (x, y), turned by angle degrees, with a copy of font.
+    // The text "not specified".
+    a2dText();
+    // At the origin in the default canvas font, alignment wxMINX | wxMAXY.
+    explicit a2dText(const wxString& text);
+    // At (x, y), turned by angle degrees; with up the next line lies in +y.
     a2dText(const wxString& text, double x, double y, const a2dFont& font, double angle = 0.0,
-            bool up = false, int alignment = 0);
+            bool up = true, int alignment = wxMINX | wxMAXY);
+    // Without caret or selection.
     a2dText(const a2dText& other, CloneOptions options = clone_flat, a2dRefMap* refs = nullptr);
 
     const wxString& GetText() const { return m_text; }
+    // Keeps first editable, caret and selection within the text.
     void SetText(const wxString& text);
     const a2dFont& GetFont() const { return m_font; }
-    void SetFont(const a2dFont& font);
+    // The line spacing becomes lineSpaceFactor times the font size.
+    void SetFont(const a2dFont& font, double lineSpaceFactor = 0.1);
+    // The description read from the document, and whether no font could be made of it.
+    const a2dFontInfo& GetFontInfo() const { return m_fontinfo; }
+    bool GetFontNotFound() const { return m_fontnotfound; }
+    double GetLineSpacing() const { return m_linespace; }
+    void SetLineSpacing(double linespace);
     int GetAlignment() const { return m_alignment; }
-    bool GetUp() const { return m_up; }
-    // The caret; npos means none.
-    size_t GetCaret() const { return m_caret; }
-    void SetCaret(size_t caret) { m_caret = caret; }
-    size_t GetFirstEditable() const { return m_firsteditable; }
-    void SetFirstEditable(size_t position) { m_firsteditable = position; }
-    // Set when the next update must lay the text out again.
-    bool GetChanged() const { return m_changed; }
-    void SetChanged(bool changed) { m_changed = changed; }
+    void SetAlignment(int alignment);
+
+    wxUint32 GetTextFlags() const { return m_textflags; }
+    void SetTextFlags(wxUint32 flags);
+    bool GetMultiLine() const { return (m_textflags & a2dTEXT_MULTILINE) != 0; }
+    void SetMultiLine(bool on);
+    bool GetSpare() const { return (m_textflags & a2dTEXT_SPARE) != 0; }
+    void SetSpare(bool on);
+    bool GetCaretShow() const { return (m_textflags & a2dTEXT_CARET) != 0; }
+    void SetCaretShow(bool on);
+    bool GetNextLineUp() const { return (m_textflags & a2dTEXT_NEXTLINEUP) != 0; }
+    void SetNextLineUp(bool on);
+    bool GetReadable() const { return (m_textflags & a2dTEXT_READABLE) != 0; }
+    void SetReadable(bool on);
+    bool GetBackground() const { return (m_textflags & a2dTEXT_BACKGROUND) != 0; }
+    void SetBackground(bool on);
+    bool GetDrawFrame() const { return (m_textflags & a2dTEXT_FRAME) != 0; }
+    void SetDrawFrame(bool on);
+
+    // Character index of the caret; -1: none.
+    int GetCaret() const { return m_caret; }
+    void SetCaret(int caret) { m_caret = caret; }
+    // The caret's foot in the text's own frame, as the last update placed it.
+    double GetCaretX() const { return m_caretx; }
+    double GetCaretY() const { return m_carety; }
+    unsigned int GetFirstEditable() const { return m_firsteditable; }
+    // At most the text length.
+    void SetFirstEditable(unsigned int position);
+    unsigned int GetSelectionStart() const { return m_selectionstart; }
+    unsigned int GetSelectionEnd() const { return m_selectionend; }
+    // Ordered and kept within the text; start = end is no selection.
+    void SetSelection(unsigned int start, unsigned int end);
+
+    // 1 + the line feeds with a2dTEXT_MULTILINE, else 1.
+    int GetLineCount() const;
+    // Appends the lines (with a2dTEXT_MULTILINE split at line feeds, an empty last line
+    // left out; else the whole text) and returns how many.
+    int GetLines(wxArrayString& lines) const;
+    // The characters after the n-th line feed up to the next one or the end.
+    wxString GetLine(int n) const;
+    // H plus the line spacing: the distance of two lines.
+    double GetLinePitch() const;
+
+    // "wxMINX|wxMAXY" and so on; 0 gives "".
+    static wxString AlignmentToString(int alignment);
+    static int AlignmentFromString(const wxString& text);
+
+    // Undoes mirroring and turns a text that would be upside down by 180 degrees about
+    // its box centre; in the text's own frame.
+    a2dAffineMatrix GetReadableMatrix(a2dIterC& ic);
+    // One vector path a line (an empty line gives an empty path).
+    a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
     static a2dPropertyIdFont* PROPID_Font;
-
-    static constexpr size_t npos = size_t(-1);
+    static a2dPropertyIdString* PROPID_PreEditText;
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
-    // The font's extent of the text, placed by the alignment; invalid without a font.
+    // The union of the line boxes; an empty text has the box of "|".
     a2dBoundingBox DoGetUnTransformedBbox(int flags = 0) const override;
-    // A changed text is measured again.
+    // The box, then the caret position.
     bool DoUpdate(int mode, const a2dBoundingBox& childbox, const a2dBoundingBox& clipbox,
                   const a2dBoundingBox& propbox) override;
-    // Leaves the caret. Handing an edited copy's text to its original comes with the
-    // text editing tool.
+    void DoRender(a2dIterC& ic, wxUint8 clipparent) override;
+    // The box grown by the hit margin.
+    bool DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent) override;
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+    // Leaves caret and selection. Handing an edited copy's text to its original comes
+    // with the text editing tool.
     void DoEndEdit() override;
     // Typing, caret movement and deletion within the editable part (from
-    // m_firsteditable on); other keys are passed on.
+    // m_firsteditable on); other keys are passed on. Until the text editing tool.
     void OnChar(wxKeyEvent& event);
 
-    wxString m_text;
+    // Start and end index of every line, always split at line feeds: a trailing line
+    // feed gives a last, empty line; the empty text is one empty line.
+    std::vector<std::pair<size_t, size_t>> LineRanges() const;
+    // The box of one line, aligned, at line number i.
+    a2dBoundingBox LineBox(const wxString& line, size_t i) const;
+    // Places the caret as the update does.
+    void PlaceCaret(const a2dBoundingBox& box);
+    // Keeps first editable, caret and selection within the text.
+    void ClampToText();
+    void InvalidateBox() { m_utbboxinvalid = true; }
+    // Lines with the selected part highlighted.
+    void RenderLines(a2dDrawer2D& drawer);
+
     a2dFont m_font;
-    int m_alignment = 0;
-    bool m_up = false;
-    size_t m_caret = npos;
-    size_t m_firsteditable = 0;
-    bool m_changed = true;
+    a2dFontInfo m_fontinfo;
+    bool m_fontnotfound = false;
+    double m_linespace = 0.0;
+    wxString m_text;
+    wxUint32 m_textflags = a2dTEXT_MULTILINE | a2dTEXT_CARET | a2dTEXT_NEXTLINEUP;
+    int m_caret = -1;
+    double m_caretx = 0.0;
+    double m_carety = 0.0;
+    mutable a2dBoundingBox m_untransbbox;
+    mutable bool m_utbboxinvalid = true;
+    unsigned int m_selectionstart = 0;
+    unsigned int m_selectionend = 0;
+    unsigned int m_firsteditable = 0;
+    int m_alignment = wxMINX | wxMAXY;
 };

@@ -55,7 +55,7 @@ TEST(a2dCanvasObjectTipTest, TipIsAHiddenTextOwnedByTheProperty)
     // The font given is copied before it is sized.
     EXPECT_DOUBLE_EQ(a2dStockDefaultFont->GetSize(), 100.0);
     EXPECT_EQ(tip->GetAlignment(), 9);
-    EXPECT_TRUE(tip->GetUp());
+    EXPECT_TRUE(tip->GetNextLineUp());
     EXPECT_EQ(tip->GetLayer(), 4);
     EXPECT_TRUE(SharesData(tip->GetStroke(), a2dStockBlackStroke));
     EXPECT_TRUE(SharesData(tip->GetFill(), a2dStockTransparentFill));
