@@ -1,6 +1,7 @@
 #include "artbase/a2dVertexList.h"
 
 #include "artbase/a2dArcGeometry.h"
+#include "artbase/a2dContourBand.h"
 #include "artbase/a2dVpath.h"
 
 #include <wx/debug.h>
@@ -369,6 +370,35 @@ void a2dVertexList::ConvertToSpline(double accuracy, bool closed)
     for (const SplinePoint& point : points)
         result.emplace_back(new a2dLineSegment(point.x, point.y));
     m_items.swap(result);
+}
+
+a2dVertexList* a2dVertexList::Contour(double distance, int pathtype, bool closed, double aberration) const
+{
+    a2dVertexList lines(*this);
+    lines.ConvertToLines(aberration, closed);
+    a2dPointRing points;
+    points.reserve(lines.size());
+    for (const Item& item : lines)
+        if (points.empty() || points.back().m_x != item->m_x || points.back().m_y != item->m_y)
+            points.emplace_back(item->m_x, item->m_y);
+    if (closed && points.size() > 1 && points.front() == points.back())
+        points.pop_back();
+
+    std::vector<a2dPointRing> rings;
+    a2dContourBand(points, closed, distance, pathtype, aberration, rings);
+    a2dVertexList* result = new a2dVertexList();
+    for (size_t r = 0; r < rings.size(); ++r)
+    {
+        const a2dPointRing& ring = rings[r];
+        if (ring.empty())
+            continue;
+        for (const wxPoint2DDouble& point : ring)
+            result->push_back(new a2dLineSegment(point.m_x, point.m_y));
+        // Back to the ring's start, so that the next ring hangs on a bridge of zero width.
+        if (rings.size() > 1)
+            result->push_back(new a2dLineSegment(ring.front().m_x, ring.front().m_y));
+    }
+    return result;
 }
 
 void a2dVertexList::SetPointAdjustArcs(size_t index, double x, double y, bool closed)

@@ -451,20 +451,21 @@ a2dCanvasObject* a2dCanvasObject::IsHitWorldChildren(a2dIterC& ic, wxUint8& chil
     return result;
 }
 
+double a2dCanvasObject::StrokeHalfWidth(a2dIterC& ic) const
+{
+    const a2dStroke& stroke = GetStroke();
+    if (stroke.GetRefData())
+        return SharesData(stroke, a2dStockTransparentStroke) ? 0.0 : HalfWidth(ic, stroke);
+    a2dLayers* layers = LayerSetupOf(this);
+    return layers ? HalfWidth(ic, layers->AddIfMissing(m_layer)->GetStroke()) : 0.0;
+}
+
 bool a2dCanvasObject::IsHitSelf(a2dIterC& ic, a2dHitEvent& hitEvent)
 {
     hitEvent.m_how = a2dHit();
     a2dLayers* layers = LayerSetupOf(this);
     const a2dStroke& stroke = GetStroke();
-    double half = 0.0;
-    if (stroke.GetRefData())
-    {
-        if (!SharesData(stroke, a2dStockTransparentStroke))
-            half = HalfWidth(ic, stroke);
-    }
-    else if (layers)
-        half = HalfWidth(ic, layers->AddIfMissing(m_layer)->GetStroke());
-    ic.SetTransformStrokeWidth(half);
+    ic.SetTransformStrokeWidth(StrokeHalfWidth(ic));
 
     bool hit = false;
     if (DoIsHitWorld(ic, hitEvent))

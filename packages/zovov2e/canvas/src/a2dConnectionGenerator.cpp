@@ -3,9 +3,13 @@
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dWirePolylineL.h"
+
+#include <cmath>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dConnectionGenerator, a2dObject);
 
@@ -140,4 +144,65 @@ a2dPinClass* a2dConnectionGenerator::GetPinClassForTask(a2dPinClass* pinClass, a
         default:
             return nullptr;
     }
+}
+
+namespace
+{
+// The objects from below root down to target, outermost first.
+bool PathTo(a2dCanvasObject* root, a2dCanvasObject* target, std::vector<a2dCanvasObject*>& path)
+{
+    if (!root->HasChildren())
+        return false;
+    for (const a2dCanvasObjectPtr& child : *root->GetChildObjectList())
+    {
+        if (!child)
+            continue;
+        path.push_back(child.Get());
+        if (child.Get() == target || PathTo(child.Get(), target, path))
+            return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+a2dPin* SearchPins(a2dCanvasObject* object, const a2dAffineMatrix& toRoot, a2dPin* pin, double x, double y,
+                   double margin)
+{
+    if (!object->HasChildren())
+        return nullptr;
+    for (const a2dCanvasObjectPtr& child : *object->GetChildObjectList())
+    {
+        if (!child || child->GetRelease())
+            continue;
+        if (a2dPin* other = dynamic_cast<a2dPin*>(child.Get()))
+        {
+            if (other == pin || other->GetParent() == pin->GetParent() || !object->GetDoConnect())
+                continue;
+            double ox, oy;
+            toRoot.TransformPoint(other->GetPosX(), other->GetPosY(), ox, oy);
+            if (std::fabs(ox - x) <= margin && std::fabs(oy - y) <= margin && pin->MayConnectTo(other))
+                return other;
+            continue;
+        }
+        if (a2dPin* found = SearchPins(child.Get(), toRoot * child->GetTransformMatrix(), pin, x, y, margin))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+a2dPin* a2dConnectionGenerator::SearchPinForPin(a2dCanvasObject* root, a2dPin* pin, int, double margin)
+{
+    if (!root || !pin || !pin->GetParent())
+        return nullptr;
+    // The pin's place in root's frame: its object lies in root's tree.
+    a2dAffineMatrix toRoot;
+    std::vector<a2dCanvasObject*> path;
+    if (!PathTo(root, pin->GetParent(), path))
+        return nullptr;
+    for (a2dCanvasObject* step : path)
+        toRoot = toRoot * step->GetTransformMatrix();
+    double x, y;
+    toRoot.TransformPoint(pin->GetPosX(), pin->GetPosY(), x, y);
+    return SearchPins(root, a2dAffineMatrix(), pin, x, y, margin);
 }

@@ -297,33 +297,6 @@ void a2dPolygonL::RemoveRedundant(a2dCanvasObject* object)
 // geometry
 // ----------------------------------------------------------------------------
 
-double a2dPolygonL::GetPolyToArcAccuracy() const
-{
-    return 0.0;
-}
-
-double a2dPolygonL::GetArcToPolyAccuracy() const
-{
-    return 0.0;
-}
-
-a2dVertexList* a2dPolygonL::ApproximatedCopy(bool closed, double accuracy) const
-{
-    if (m_spline)
-    {
-        a2dVertexList* copy = m_lsegments->Clone();
-        copy->ConvertToSpline(accuracy, closed);
-        return copy;
-    }
-    if (m_lsegments->HasArcs())
-    {
-        a2dVertexList* copy = m_lsegments->Clone();
-        copy->ConvertToLines(accuracy, closed);
-        return copy;
-    }
-    return nullptr;
-}
-
 a2dBoundingBox a2dPolygonL::DoGetUnTransformedBbox(int flags) const
 {
     a2dBoundingBox box;

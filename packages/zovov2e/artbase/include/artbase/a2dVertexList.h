@@ -230,6 +230,13 @@ public:
     // 16 levels deep, so that the point count stays finite at any accuracy.
     void ConvertToSpline(double accuracy, bool closed = true);
 
+    // A new list: the band of half width |distance| around the outline, arcs first
+    // turned into lines within aberration and coinciding neighbours counted once, with
+    // ends of pathtype (0 cut off, 1 round, 2 extended) for an open line. A closed
+    // outline gives its outer and inner ring joined by a bridge of zero width, so that
+    // odd-even filling paints the band.
+    a2dVertexList* Contour(double distance, int pathtype, bool closed = true, double aberration = 0.0) const;
+
     // Moves the vertex at index to (x, y) keeping the arc that ends there and the arc
     // that starts there (the next vertex's; for the last vertex the first's when closed)
     // round: each keeps its shape relative to its chord, so only its size and turn change.

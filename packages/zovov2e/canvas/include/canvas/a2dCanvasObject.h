@@ -450,6 +450,9 @@ public:
     a2dCanvasObject* IsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent);
     // The own geometric test with the hit flags applied.
     bool IsHitSelf(a2dIterC& ic, a2dHitEvent& hitEvent);
+    // Half the width of the object's stroke (else its layer's) in world units, as hit
+    // tests and snapping widen the outline by it.
+    double StrokeHalfWidth(a2dIterC& ic) const;
     a2dCanvasObject* IsHitWorldChildren(a2dIterC& ic, wxUint8& childKinds, a2dHitEvent& hitEvent);
     // The geometric test in own coordinates; false in the base.
     virtual bool DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent);

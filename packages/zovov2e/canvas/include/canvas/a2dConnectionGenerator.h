@@ -58,6 +58,11 @@ public:
                                             a2dPinClass* otherPinClass = nullptr,
                                             a2dPin* otherPin = nullptr);
 
+    // The first pin in root's tree (pin's own object and objects taken out of
+    // connecting excepted) within a box of +- margin around pin, in root's frame, that
+    // pin may be joined to; null when there is none. depth is not used.
+    virtual a2dPin* SearchPinForPin(a2dCanvasObject* root, a2dPin* pin, int depth, double margin);
+
     // True: any object may generate pins; false: only wires.
     bool GetGeneratePinsOnAnyObject() const { return m_generatePinsOnAnyObject; }
     void SetGeneratePinsOnAnyObject(bool value) { m_generatePinsOnAnyObject = value; }

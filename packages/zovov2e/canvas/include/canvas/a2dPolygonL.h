@@ -8,13 +8,19 @@
 
 #include <wx/geometry.h>
 
+#include "canvas/a2dHitEvent.h"
+
 class a2dPolyHandleL;
+class a2dPin;
+class a2dCanvasObjectMouseEvent;
+class a2dHandleMouseEvent;
 class a2dCanvasObjectList;
 class wxKeyEvent;
 
 class a2dPolygonL : public a2dCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dPolygonL);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // Shares points (a new empty list when null).
@@ -67,6 +73,13 @@ public:
     // The list that holds vertex index: the one list up to and including the count.
     virtual a2dVertexList* GetSegmentListAtIndex(size_t index) const;
 
+    // The hit record of a point in the polygon's frame: on a smoothed or arc-flattened
+    // copy when the polygon has a spline or arcs, so that its indices count the
+    // copy's vertices then.
+    virtual a2dHitResult HitTestPolygon(const wxPoint2DDouble& point, double margin);
+    // One a2dSLine or (chord) a2dArc per edge, in the parent's frame with transform.
+    virtual a2dCanvasObjectList* GetAsLinesArcs(bool transform = true);
+
     // A new straight vertex before the given one (null: appended). A vertex not in the
     // list inserts nothing; the new vertex is returned in every case.
     a2dLineSegment* AddPoint(double x, double y, a2dLineSegment* before = nullptr, bool fromWorld = false);
@@ -93,14 +106,27 @@ public:
 
     // --- geometry
     bool EliminateMatrix() override;
+    bool RestrictToObject(a2dIterC& ic, const wxPoint2DDouble& pointToSnapTo, wxPoint2DDouble& bestPointSofar,
+                          wxUint32 snapToWhat, double thresHoldWorld) override;
+    // One closed path with arcs kept (the band's outline with a contour width).
+    a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
+    a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const override;
     // The accuracy of spline and arc approximation: the habitat's value divided by the
     // drawing's units scale.
     double GetPolyToArcAccuracy() const;
     double GetArcToPolyAccuracy() const;
 
-    // --- editing
+    // --- editing (a2dPolygonLEditing.cpp)
     // Moves the handles on their vertices (arc handles on the middle points).
     void SyncHandlesToSegments();
+    // Edit mode 1: a handle per vertex and per arc middle; else transform editing.
+    bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle) override;
+    // Handlers of the event table; each skips what it leaves to others.
+    void OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event);
+    void OnHandleEvent(a2dHandleMouseEvent& event);
+    void OnEnterObject(a2dCanvasObjectMouseEvent& event);
+    void OnLeaveObject(a2dCanvasObjectMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
 
     // The "xy" elements of the vertices.
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
@@ -114,6 +140,19 @@ protected:
     a2dBoundingBox DoGetUnTransformedBbox(int flags = 0) const override;
     bool DoUpdate(int mode, const a2dBoundingBox& childbox, const a2dBoundingBox& clipbox,
                   const a2dBoundingBox& propbox) override;
+    void DoRender(a2dIterC& ic, wxUint8 clipparent) override;
+    bool DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent) override;
+
+    // Circles around the vertices while the show-vertices flag is set.
+    void RenderVertices(a2dIterC& ic);
+    // On the edit copy: the control outline of a spline, the box and the selected
+    // edges.
+    void RenderEditAids(a2dIterC& ic, bool closed);
+    // The snapping of RestrictToObject onto the edges: nearest points (0x8000), edge
+    // middles (0x4000) and vertices (0x2000).
+    bool RestrictToEdges(a2dIterC& ic, const wxPoint2DDouble& pointToSnapTo, wxPoint2DDouble& bestPointSofar,
+                         wxUint32 snapToWhat, double thresHoldWorld, bool closed);
+    a2dCanvasObjectList* LinesArcs(bool transform, bool closed);
 
     // The vertex of an index rule: -1 the last, null at or above the count.
     a2dLineSegment* SegmentOfIndex(int index) const;
@@ -122,6 +161,29 @@ protected:
     // A copy of the vertices as drawn and hit: smoothed or with arcs as lines, closed
     // or open; null when the own list serves as it is.
     a2dVertexList* ApproximatedCopy(bool closed, double accuracy) const;
+
+    // --- editing steps
+    void OnPolygonMouseEntry(wxEvent& event);
+    void OnPolygonHandleEntry(wxEvent& event);
+    void OnHandleEnterLeave(wxEvent& event);
+    void OnPolygonEnterEntry(wxEvent& event);
+    void OnPolygonLeaveEntry(wxEvent& event);
+    void OnPolygonCharEntry(wxEvent& event);
+    // An edit copy in vertex editing (edit mode 1).
+    bool IsVertexEditing() const;
+    // Lets the tool drag the whole copy unless the source's pins are connected.
+    void PassOnUnlessConnected(wxEvent& event);
+    // With Snap, through the habitat's restriction engine.
+    void SnapVertex(double& x, double& y) const;
+    void IndexHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL& handle, double x, double y);
+    void ArcHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL& handle, double x, double y);
+    void InsertHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL& handle, double x, double y);
+    void SegmentHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL& handle, double x, double y);
+    // Joins the pin of a released end handle to a pin found where it was dropped.
+    void ConnectHandlePin(a2dIterC& ic, a2dPin& pin, a2dPolygonL* original);
+    // The Delete key: selected edges collapse, selected vertices go; never below two
+    // vertices.
+    void DeleteSelected();
 
     a2dSmrtPtr<a2dVertexList> m_lsegments;
     bool m_spline;

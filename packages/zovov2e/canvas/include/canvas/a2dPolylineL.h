@@ -13,6 +13,7 @@ class a2dPin;
 class a2dPolylineL : public a2dPolygonL
 {
     wxDECLARE_DYNAMIC_CLASS(a2dPolylineL);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dPolylineL(a2dVertexList* points = nullptr, bool spline = false);
@@ -59,6 +60,36 @@ public:
     // (state becomes 2); null otherwise.
     a2dPin* GetNextEndPin(int& state);
 
+    // The hit record of a point in the line's frame (spline or arcs approximated).
+    a2dHitResult HitTestLine(const wxPoint2DDouble& point, double margin);
+    // The index of the segment of the own vertices within margin of the point (of the
+    // pin's position), or -1; the vertex that starts it, or null.
+    int FindSegmentIndexAt(const wxPoint2DDouble& point, double margin) const;
+    int FindSegmentIndexAtPin(a2dPin* pin, double margin) const;
+    a2dLineSegment* FindSegmentAtPin(a2dPin* pin, double margin) const;
+
+    // The point of the line nearest to (x, y); with matrix, (x, y) and the result are in
+    // the frame that matrix maps the line's parent frame to. False below two vertices.
+    bool FindNearestPoint(const a2dAffineMatrix* matrix, double x, double y, double& xn, double& yn) const;
+    // The point of a segment straight across from (x, y) along an axis, the nearest
+    // such; false when no segment lies across.
+    bool FindAxisProjection(const a2dAffineMatrix* matrix, double x, double y, double& xn, double& yn) const;
+    // Moves a dynamic pin of this line to the line near point (parent frame); with undo
+    // through a command. False when nothing moved.
+    bool MoveDynamicPinCloseTo(a2dPin* pin, const wxPoint2DDouble& point, bool undo);
+
+    // "begin" and "end" at the end vertices, a "dynamic" pin nearest to (x, y).
+    bool GeneratePins(a2dPinClass* pinClass, a2dConnectTask task, double x, double y,
+                      double margin = 0.0) override;
+    bool FindPinToConnect(a2dIterC& ic, a2dPin* pin, double margin, bool search) override;
+
+    bool RestrictToObject(a2dIterC& ic, const wxPoint2DDouble& pointToSnapTo, wxPoint2DDouble& bestPointSofar,
+                          wxUint32 snapToWhat, double thresHoldWorld) override;
+    // An open path, or the band's outline with a contour width.
+    a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
+    a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const override;
+    a2dCanvasObjectList* GetAsLinesArcs(bool transform = true) override;
+
     void DoWalker(wxObject* parent, a2dWalkerIOHandler& handler) override;
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
                 a2dObjectList* towrite) override;
@@ -70,6 +101,14 @@ protected:
     a2dBoundingBox DoGetUnTransformedBbox(int flags = 0) const override;
     bool DoUpdate(int mode, const a2dBoundingBox& childbox, const a2dBoundingBox& clipbox,
                   const a2dBoundingBox& propbox) override;
+
+    void DoRender(a2dIterC& ic, wxUint8 clipparent) override;
+    bool DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent) override;
+    void OnPolylineCharEntry(wxEvent& event);
+    // Steps shared by the nearest-point searches: (x, y) into the line's frame, the
+    // frame matrix, and a spline approximation when the line has one (owned).
+    bool NearestOnLine(const a2dAffineMatrix* matrix, double& x, double& y, bool axis, a2dAffineMatrix& frame,
+                       a2dVertexList*& owned) const;
 
     a2dDerivedSlots DerivedSlots();
 
