@@ -649,10 +649,15 @@ void a2dPolygonL::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    DeleteSelected();
+    DeleteSelected(true);
 }
 
-void a2dPolygonL::DeleteSelected()
+bool a2dPolygonL::MayDeleteVertex(const a2dPolyHandleL&)
+{
+    return true;
+}
+
+void a2dPolygonL::DeleteSelected(bool closed)
 {
     static const char* const warning = "stopped removing segment or vertexes, object should keep at least one segment";
     a2dPolygonL* original = dynamic_cast<a2dPolygonL*>(GetOriginal());
@@ -675,7 +680,7 @@ void a2dPolygonL::DeleteSelected()
     // The handle of the vertex after segment.
     auto handleOfNext = [&](a2dLineSegment* segment) -> a2dPolyHandleL* {
         const int index = m_lsegments->IndexOf(segment);
-        if (index < 0)
+        if (index < 0 || (!closed && static_cast<size_t>(index) + 1 >= m_lsegments->size()))
             return nullptr;
         a2dLineSegment* next = (*m_lsegments)[m_lsegments->NextAround(static_cast<size_t>(index))];
         for (const a2dSmrtPtr<a2dPolyHandleL>& other : handles())
@@ -694,10 +699,10 @@ void a2dPolygonL::DeleteSelected()
             warned = true;
             break;
         }
-        if (handle->GetRelease() || !handle->GetSegment()->GetBin())
+        if (handle->GetRelease() || !handle->GetSegment()->GetBin() || !MayDeleteVertex(*handle))
             continue;
         a2dPolyHandleL* next = handleOfNext(handle->GetSegment());
-        if (!next)
+        if (!next || !MayDeleteVertex(*next))
             continue;
         const double mx = (handle->GetPosX() + next->GetPosX()) / 2.0;
         const double my = (handle->GetPosY() + next->GetPosY()) / 2.0;
@@ -721,7 +726,7 @@ void a2dPolygonL::DeleteSelected()
     if (!warned)
         for (const a2dSmrtPtr<a2dPolyHandleL>& handle : handles())
         {
-            if (handle->GetRelease() || !handle->GetSelected())
+            if (handle->GetRelease() || !handle->GetSelected() || !MayDeleteVertex(*handle))
                 continue;
             if (m_lsegments->size() < 3)
             {

@@ -229,5 +229,5 @@ void a2dPolylineL::OnPolylineCharEntry(wxEvent& event)
         event.Skip();
         return;
     }
-    DeleteSelected();
+    DeleteSelected(false);
 }

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dHabitat.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"
+#include "canvas/a2dPolyHandleL.h"
+#include "canvas/a2dRestrictionEngine.h"
+#include "canvas/a2dVertexListHitTest.h"
 #include "general/a2dGeneralGlobal.h"
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
 #include "xmlparse/a2dIOHandlerXmlSerOut.h"
@@ -66,6 +72,81 @@ bool a2dWirePolylineL::GeneratePinsPossibleConnections(a2dPinClass* pinClass, a2
     a2dConnectionGenerator* generator = endClass ? endClass->GetConnectionGenerator() : nullptr;
     wxCHECK_MSG(generator, false, "pinclass connection generator not set");
     return generator->GeneratePins(this, pinClass, task, x, y, margin);
+}
+
+bool a2dWirePolylineL::GeneratePins(a2dPinClass* pinClass, a2dConnectTask task, double x, double y,
+                                    double margin)
+{
+    a2dConnectionGenerator* generator = pinClass ? pinClass->GetConnectionGenerator() : nullptr;
+    wxCHECK_MSG(generator, false, "pinclass connection generator not set");
+    a2dPinClass* toUse = generator->GetPinClassForTask(pinClass, task, this);
+    if (!GetGeneratePins() || !toUse || (toUse != m_wireBeginClass && toUse != m_wireEndClass))
+        return false;
+
+    SetVisiblechilds(true);
+    const a2dVertexList& list = *GetSegments();
+    if (!list.empty())
+    {
+        if (!HasPinNamed(wxS("begin")))
+            AddPin(wxS("begin"), list.front()->m_x, list.front()->m_y, a2dPin::flag_temporary, m_wireBeginClass);
+        if (!HasPinNamed(wxS("end")))
+            AddPin(wxS("end"), list.back()->m_x, list.back()->m_y, a2dPin::flag_temporary, m_wireEndClass);
+    }
+
+    double nx, ny;
+    const a2dAffineMatrix parentFrame;
+    if (!list.empty() && FindNearestPoint(&parentFrame, x, y, nx, ny))
+    {
+        double lx = nx, ly = ny;
+        FromWorld(lx, ly);
+        const wxUint32 part = ::HitTestPolyline(list, lx, ly, 1e-6).m_stroke2;
+        if (part == a2dHitResult::stroke2_edgehor || part == a2dHitResult::stroke2_edgevert)
+        {
+            double sx = nx, sy = ny;
+            a2dHabitat* habitat = GetHabitat();
+            if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+            {
+                const wxUint32 targets = engine->GetSnapTargetFeatures();
+                engine->SetSnapTargetFeatures(targets | 0x400);
+                engine->SignalChange();
+                engine->RestrictPoint(sx, sy, 0x10030000, true);
+                engine->SetSnapTargetFeatures(targets);
+                engine->SignalChange();
+            }
+            // The snap moves the pin along the segment, never off it by more than margin.
+            if (part == a2dHitResult::stroke2_edgehor)
+                nx = sx, ny = std::fabs(sy - ny) > margin ? ny : sy;
+            else
+                ny = sy, nx = std::fabs(sx - nx) > margin ? nx : sx;
+        }
+        else if (std::fabs(nx - x) > margin || std::fabs(ny - y) > margin)
+            return false;
+        FromWorld(nx, ny);
+
+        bool movedTemporary = false;
+        for (const a2dCanvasObjectPtr& child : *m_childobjects)
+        {
+            a2dPin* pin = dynamic_cast<a2dPin*>(child.Get());
+            if (pin && pin->GetTemporaryPin() && pin->IsDynamicPin() && !pin->GetRelease())
+            {
+                pin->SetPosXY(nx, ny);
+                movedTemporary = true;
+            }
+        }
+        if (!movedTemporary)
+            if (a2dPin* pin = AddPin(wxS("dynamic"), nx, ny, a2dPin::flag_dynamic | a2dPin::flag_temporary, toUse))
+            {
+                pin->SetRenderState(a2dPinStateCanConnect);
+                pin->SetMouseInObject(true);
+            }
+    }
+
+    wxASSERT_MSG(HasPins(), "HasPins()");
+    if (m_childobjects)
+        for (const a2dCanvasObjectPtr& child : *m_childobjects)
+            if (dynamic_cast<a2dPin*>(child.Get()))
+                child->SetPrerenderaschild(false);
+    return true;
 }
 
 void a2dWirePolylineL::AlignEndPins()
@@ -126,6 +207,22 @@ bool a2dWirePolylineL::AdjustPinsToShape(bool undo)
     if (!points || points->empty())
         return false;
     bool moved = false;
+    if (m_childobjects)
+    {
+        // Copied first: a move may change the child list's order of updates.
+        std::vector<a2dSmrtPtr<a2dPin>> dynamicPins;
+        for (const a2dCanvasObjectPtr& child : *m_childobjects)
+            if (a2dPin* pin = dynamic_cast<a2dPin*>(child.Get()))
+                if (pin->IsDynamicPin() && !pin->GetRelease())
+                    dynamicPins.emplace_back(pin);
+        for (const a2dSmrtPtr<a2dPin>& pin : dynamicPins)
+        {
+            // The move takes the pin's place in the wire's parent frame.
+            double x = pin->GetPosX(), y = pin->GetPosY();
+            GetTransformMatrix().TransformPoint(x, y);
+            moved |= MoveDynamicPinCloseTo(pin.Get(), wxPoint2DDouble(x, y), undo);
+        }
+    }
     auto place = [&](a2dPin* pin, const a2dLineSegment* vertex) {
         if (!pin || (pin->GetPosX() == vertex->m_x && pin->GetPosY() == vertex->m_y))
             return;
@@ -140,6 +237,11 @@ bool a2dWirePolylineL::AdjustPinsToShape(bool undo)
     place(FindBeginPin(), points->front());
     place(FindEndPin(), points->back());
     return moved;
+}
+
+bool a2dWirePolylineL::AdjustAfterChange(bool final)
+{
+    return AdjustPinsToShape(final);
 }
 
 void a2dWirePolylineL::MoveVertexKeepOrthogonal(int index, int neighbour, double x, double y, bool)
@@ -169,6 +271,41 @@ void a2dWirePolylineL::MoveVertexKeepOrthogonal(int index, int neighbour, double
         Perform(this, new a2dCommand_MoveSegment(this, x1 + (x - x0), y1, other, true));
         m_lastMoveVertical = true;
     }
+}
+
+// ----------------------------------------------------------------------------
+// editing
+// ----------------------------------------------------------------------------
+
+bool a2dWirePolylineL::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
+{
+    if (!a2dPolylineL::DoStartEdit(editmode, editstyle))
+        return false;
+    if (editmode != 1 || (editstyle & 2))
+        return true;
+    a2dPolylineL* original = dynamic_cast<a2dPolylineL*>(GetOriginal());
+    a2dPin* begin = original ? original->FindBeginPin() : nullptr;
+    a2dPin* end = original ? original->FindEndPin() : nullptr;
+    for (const a2dCanvasObjectPtr& child : *m_childobjects)
+    {
+        a2dPolyHandleL* handle = dynamic_cast<a2dPolyHandleL*>(child.Get());
+        if (!handle || handle->GetArcHandle())
+            continue;
+        for (a2dPin* pin : { begin, end })
+            if (pin && handle->GetPosX() == pin->GetPosX() && handle->GetPosY() == pin->GetPosY())
+                handle->SetPin(pin);
+    }
+    return true;
+}
+
+bool a2dWirePolylineL::MayDeleteVertex(const a2dPolyHandleL& handle)
+{
+    a2dPin* pin = handle.GetPin();
+    a2dPolylineL* original = dynamic_cast<a2dPolylineL*>(GetOriginal());
+    if (!pin || !original || (pin != original->FindBeginPin() && pin != original->FindEndPin()))
+        return true;
+    wxLogWarning("%s", _("end or begin pins maybe not be deleted this way, select and remove whole wire instead"));
+    return false;
 }
 
 // ----------------------------------------------------------------------------

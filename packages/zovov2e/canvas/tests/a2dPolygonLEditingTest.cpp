@@ -1,7 +1,9 @@
 // Vertex editing of polygons: handles per vertex, inserting by dragging an edge, Alt
 // dragging an edge and deleting a vertex, selected edges collapsed by Delete, arc
-// middles, Tab; each release one undo step on the source.
+// middles, Tab; each release one undo step on the source; wires keep their end vertices.
 #include "testsupport/a2dTestSupport.h"
+
+#include "a2dPolyTestSupport.h"
 
 #include "canvas/a2dBaseTool.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
@@ -11,33 +13,22 @@
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dIterC.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPinClass.h"
 #include "canvas/a2dPolyHandleL.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
 #include "canvas/a2dToolContr.h"
+#include "canvas/a2dWirePolylineL.h"
 
 #include <utility>
 #include <vector>
 
 namespace
 {
-typedef std::vector<std::pair<double, double>> Points;
-
-a2dVertexList* MakeList(const Points& points)
-{
-    a2dVertexList* list = new a2dVertexList();
-    for (const auto& point : points)
-        list->push_back(new a2dLineSegment(point.first, point.second));
-    return list;
-}
-
-Points PointsOf(const a2dVertexList& list)
-{
-    Points points;
-    for (const a2dVertexList::Item& item : list)
-        points.emplace_back(item->m_x, item->m_y);
-    return points;
-}
+using a2dPolyTest::MakeList;
+using a2dPolyTest::Points;
+using a2dPolyTest::PointsOf;
 
 wxMouseEvent Mouse(wxEventType type, bool leftHeld = false, bool alt = false)
 {
@@ -299,4 +290,87 @@ TEST(a2dPolygonLEditingTest, DeleteOnATwoVertexPolylineWarnsAndKeepsIt)
     scene.Key(WXK_DELETE);
     EXPECT_EQ(scene.source->GetNumberOfSegments(), 2u);
     EXPECT_TRUE(a2dTest::LogContains("object should keep at least one segment", wxLOG_Warning));
+}
+
+namespace
+{
+// A wire with its end pins, edited in vertex mode.
+a2dWirePolylineL* EndPinnedWire(const Points& points)
+{
+    a2dWirePolylineL* wire = new a2dWirePolylineL(MakeList(points));
+    wire->AddPin("begin", points.front().first, points.front().second, 0, a2dPinClass::Standard);
+    wire->AddPin("end", points.back().first, points.back().second, 0, a2dPinClass::Standard);
+    return wire;
+}
+} // namespace
+
+TEST(a2dWireEditTest, EndHandlesCarryTheEditedWiresEndPins)
+{
+    VertexEditScene scene(EndPinnedWire({ { 0, 0 }, { 10, 0 }, { 10, 10 } }));
+    a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(scene.source.Get());
+    EXPECT_EQ(scene.Handle("__index__", 0)->GetPin(), wire->FindBeginPin());
+    EXPECT_EQ(scene.Handle("__index__", 1)->GetPin(), nullptr);
+    EXPECT_EQ(scene.Handle("__index__", 2)->GetPin(), wire->FindEndPin());
+}
+
+TEST(a2dWireEditTest, DeleteKeyTable)
+{
+    const char* keep = "stopped removing segment or vertexes, object should keep at least one segment";
+    const char* ends = "end or begin pins maybe not be deleted this way, select and remove whole wire instead";
+    struct Case
+    {
+        const char* name;
+        Points points;
+        int selected;  // handle selected, or -1
+        int segment;   // vertex whose segment is flagged, or -1
+        Points result; // of the edited wire
+        const char* warning;
+    };
+    const Case cases[] = {
+        { "middle vertex", { { 0, 0 }, { 10, 0 }, { 10, 10 } }, 1, -1, { { 0, 0 }, { 10, 10 } }, nullptr },
+        { "end vertex", { { 0, 0 }, { 10, 0 }, { 10, 10 } }, 2, -1, { { 0, 0 }, { 10, 0 }, { 10, 10 } }, ends },
+        { "two vertices", { { 0, 0 }, { 10, 0 } }, 1, -1, { { 0, 0 }, { 10, 0 } }, keep },
+        { "inner segment",
+          { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 20, 10 } },
+          -1,
+          1,
+          { { 0, 0 }, { 10, 5 }, { 20, 10 } },
+          nullptr },
+        { "first segment", { { 0, 0 }, { 10, 0 }, { 10, 10 } }, -1, 0, { { 0, 0 }, { 10, 0 }, { 10, 10 } }, ends },
+        { "segment before the end",
+          { { 0, 0 }, { 10, 0 }, { 10, 10 } },
+          -1,
+          1,
+          { { 0, 0 }, { 10, 0 }, { 10, 10 } },
+          ends },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VertexEditScene scene(EndPinnedWire(c.points));
+        a2dTest::ClearLogs();
+        if (c.selected >= 0)
+            scene.Handle("__index__", static_cast<size_t>(c.selected))->SetSelected(true);
+        if (c.segment >= 0)
+            (*scene.copy->GetSegments())[static_cast<size_t>(c.segment)]->SetBin(true);
+        scene.Key(WXK_DELETE);
+        EXPECT_EQ(PointsOf(*scene.source->GetSegments()), c.result);
+        if (c.warning)
+            EXPECT_TRUE(a2dTest::LogContains(c.warning, wxLOG_Warning));
+        else
+            EXPECT_FALSE(a2dTest::LogContains("", wxLOG_Warning));
+        // The end pins stay on the end vertices.
+        a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(scene.source.Get());
+        EXPECT_EQ(wire->FindEndPin()->GetPosX(), c.result.back().first);
+        EXPECT_EQ(wire->FindEndPin()->GetPosY(), c.result.back().second);
+    }
+
+    // A second Delete after the middle vertex went keeps the two left.
+    VertexEditScene scene(EndPinnedWire({ { 0, 0 }, { 10, 0 }, { 10, 10 } }));
+    scene.Handle("__index__", 1)->SetSelected(true);
+    scene.Key(WXK_DELETE);
+    a2dTest::ClearLogs();
+    scene.Key(WXK_DELETE);
+    EXPECT_EQ(scene.source->GetNumberOfSegments(), 2u);
+    EXPECT_TRUE(a2dTest::LogContains(keep, wxLOG_Warning));
 }

@@ -3,6 +3,7 @@
 #include "testsupport/a2dTestSupport.h"
 
 #include "a2dCanvasRenderTestObjects.h"
+#include "a2dPolyTestSupport.h"
 
 #include "artbase/a2dContourBand.h"
 #include "canvas/a2dArc.h"
@@ -21,18 +22,8 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-typedef std::vector<std::pair<double, double>> Points;
-
-a2dVertexList* MakeList(const Points& points)
-{
-    a2dVertexList* list = new a2dVertexList();
-    for (const auto& point : points)
-        list->push_back(new a2dLineSegment(point.first, point.second));
-    return list;
-}
-} // namespace
+using a2dPolyTest::MakeList;
+using a2dPolyTest::Points;
 
 TEST(a2dPolygonLHitTest, VertexEdgeClosingEdgeAndInside)
 {

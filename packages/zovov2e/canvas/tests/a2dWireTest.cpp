@@ -1,12 +1,15 @@
 // Wires: construction and copies, the XML form of their pin classes, end pins along
-// the end segments, reversing, misplaced end pins, the generator a wire asks, and the
-// wire end placeholder.
+// the end segments, reversing, misplaced end pins, the generator a wire asks, the
+// wire end placeholder, and the pins a polyline grows for wires.
 #include "testsupport/a2dTestSupport.h"
 
 #include <memory>
+#include <vector>
 
 #include "a2dCanvasXmlTestSupport.h"
+#include "a2dPolyTestSupport.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dPin.h"
@@ -18,12 +21,9 @@ using namespace a2dCanvasXmlTest;
 namespace
 {
 
-a2dWirePolylineL* Wire(std::initializer_list<std::pair<double, double>> points)
+a2dWirePolylineL* Wire(const a2dPolyTest::Points& points)
 {
-    a2dVertexList* list = new a2dVertexList();
-    for (const auto& point : points)
-        list->push_back(new a2dLineSegment(point.first, point.second));
-    return new a2dWirePolylineL(list);
+    return new a2dWirePolylineL(a2dPolyTest::MakeList(points));
 }
 
 // A class named for the test, in the global list while the test runs.
@@ -306,4 +306,126 @@ TEST(a2dWireEditTest, AdjustPinsToShapePutsTheEndPinsOnTheEndVertices)
     EXPECT_EQ(middle->GetPosX(), 4);
     wire.Commands()->Undo();
     EXPECT_EQ(end->GetPosY(), 10);
+}
+
+namespace
+{
+// Offers the asking class itself for every task.
+struct OfferingGenerator : public a2dConnectionGenerator
+{
+    a2dPinClass* GetPinClassForTask(a2dPinClass* pinClass, a2dConnectTask, a2dCanvasObject*, a2dPinClass*,
+                                    a2dPin*) override
+    {
+        return pinClass;
+    }
+};
+
+struct OfferingClass
+{
+    OfferingClass() : m_class(new a2dPinClass("offering")) { m_class->SetConnectionGenerator(new OfferingGenerator); }
+    std::unique_ptr<a2dPinClass> m_class;
+};
+
+std::vector<std::pair<wxString, wxPoint2DDouble>> PinsOf(a2dCanvasObject& object)
+{
+    std::vector<std::pair<wxString, wxPoint2DDouble>> pins;
+    for (const a2dCanvasObjectPtr& child : *object.GetChildObjectList())
+        if (a2dPin* pin = dynamic_cast<a2dPin*>(child.Get()))
+            pins.emplace_back(pin->GetName(), wxPoint2DDouble(pin->GetPosX(), pin->GetPosY()));
+    return pins;
+}
+typedef std::vector<std::pair<wxString, wxPoint2DDouble>> NamedPoints;
+} // namespace
+
+TEST(a2dPolylinePinsTest, GeneratePinsMakesEndPinsAndADynamicPinOnTheNearestPoint)
+{
+    OfferingClass offering;
+    a2dSmrtPtr<a2dPolylineL> line = new a2dPolylineL(a2dPolyTest::MakeList({ { 0, 0 }, { 10, 0 }, { 10, 10 } }));
+    EXPECT_FALSE(line->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 4, 1));
+    EXPECT_FALSE(line->HasPins());
+
+    line->SetGeneratePins(true);
+    EXPECT_TRUE(line->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 4, 1));
+    EXPECT_EQ(PinsOf(*line), (NamedPoints{ { "begin", { 0, 0 } }, { "end", { 10, 10 } }, { "dynamic", { 4, 0 } } }));
+    EXPECT_TRUE(line->HasPinNamed("dynamic")->IsDynamicPin());
+    EXPECT_TRUE(line->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 4, 1));
+    EXPECT_EQ(PinsOf(*line), (NamedPoints{ { "begin", { 0, 0 } },
+                                           { "end", { 10, 10 } },
+                                           { "dynamic", { 4, 0 } },
+                                           { "dynamic", { 4, 0 } } }));
+}
+
+TEST(a2dPolylinePinsTest, NearestPointAndAxisProjection)
+{
+    a2dSmrtPtr<a2dPolylineL> line = new a2dPolylineL(a2dPolyTest::MakeList({ { 0, 0 }, { 10, 0 } }));
+    double x = 99, y = 99;
+    ASSERT_TRUE(line->FindNearestPoint(nullptr, -5, 3, x, y));
+    EXPECT_EQ(wxPoint2DDouble(x, y), wxPoint2DDouble(0, 0));
+    ASSERT_TRUE(line->FindNearestPoint(nullptr, 4, 3, x, y));
+    EXPECT_EQ(wxPoint2DDouble(x, y), wxPoint2DDouble(4, 0));
+    EXPECT_FALSE(line->FindAxisProjection(nullptr, -5, 3, x, y));
+    ASSERT_TRUE(line->FindAxisProjection(nullptr, 4, 3, x, y));
+    EXPECT_EQ(wxPoint2DDouble(x, y), wxPoint2DDouble(4, 0));
+
+    a2dSmrtPtr<a2dPolylineL> single = new a2dPolylineL(a2dPolyTest::MakeList({ { 0, 0 } }));
+    x = y = 99;
+    EXPECT_FALSE(single->FindNearestPoint(nullptr, 4, 3, x, y));
+    EXPECT_EQ(x, 99);
+}
+
+TEST(a2dPolylinePinsTest, DynamicPinMovesToTheFirstOfEqualProjectionsWithOneCommand)
+{
+    WireInDrawing scene({ { 0, 0 }, { 10, 0 }, { 10, 10 } });
+    a2dPin* pin = scene.m_wire->AddPin("dynamic", 5, 5, a2dPin::flag_dynamic, a2dPinClass::Standard);
+    EXPECT_TRUE(scene.m_wire->MoveDynamicPinCloseTo(pin, wxPoint2DDouble(9, 1), false));
+    EXPECT_EQ(wxPoint2DDouble(pin->GetPosX(), pin->GetPosY()), wxPoint2DDouble(9, 0));
+    EXPECT_FALSE(scene.m_wire->MoveDynamicPinCloseTo(pin, wxPoint2DDouble(9, 1), true));
+    EXPECT_FALSE(scene.Commands()->CanUndo());
+    EXPECT_TRUE(scene.m_wire->MoveDynamicPinCloseTo(pin, wxPoint2DDouble(3, 2), true));
+    EXPECT_EQ(pin->GetPosX(), 3);
+    ASSERT_TRUE(scene.Commands()->Undo());
+    EXPECT_EQ(pin->GetPosX(), 9);
+    EXPECT_FALSE(scene.Commands()->CanUndo());
+}
+
+TEST(a2dWireTest, GeneratePinsOnlyForTheWireClassesAndAlongItsSegments)
+{
+    OfferingClass offering;
+    std::unique_ptr<a2dPinClass> foreign(new a2dPinClass("foreign"));
+    foreign->SetConnectionGenerator(new OfferingGenerator);
+    a2dSmrtPtr<a2dWirePolylineL> wire = Wire({ { 0, 0 }, { 10, 0 }, { 20, 10 } });
+    wire->SetWireBeginClass(offering.m_class.get());
+    wire->SetWireEndClass(a2dPinClass::Standard);
+
+    // A class that is none of the wire's: nothing.
+    EXPECT_FALSE(wire->GeneratePins(foreign.get(), a2dConnectTask_MayConnect, 4, 0, 1));
+    EXPECT_FALSE(wire->HasPins());
+    // Far from the oblique segment: the end pins are made, no more.
+    EXPECT_FALSE(wire->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 15, 0, 1));
+    EXPECT_EQ(PinsOf(*wire), (NamedPoints{ { "begin", { 0, 0 } }, { "end", { 20, 10 } } }));
+    EXPECT_EQ(wire->FindEndPin()->GetPinClass(), a2dPinClass::Standard);
+
+    // Beside the horizontal segment, within the margin: a dynamic pin on it.
+    EXPECT_TRUE(wire->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 4, 0.5, 1));
+    a2dPin* dynamic = wire->HasPinNamed("dynamic");
+    ASSERT_TRUE(dynamic);
+    EXPECT_EQ(wxPoint2DDouble(dynamic->GetPosX(), dynamic->GetPosY()), wxPoint2DDouble(4, 0));
+    EXPECT_TRUE(dynamic->IsDynamicPin());
+    EXPECT_TRUE(dynamic->GetTemporaryPin());
+    EXPECT_EQ(dynamic->GetPinClass(), offering.m_class.get());
+    // A second request moves the temporary pin instead of making one.
+    EXPECT_TRUE(wire->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 7, 0.2, 1));
+    EXPECT_EQ(PinsOf(*wire),
+              (NamedPoints{ { "begin", { 0, 0 } }, { "end", { 20, 10 } }, { "dynamic", { 7, 0 } } }));
+}
+
+TEST(a2dWireEditTest, AdjustPinsToShapePutsDynamicPinsBackOnTheLine)
+{
+    WireInDrawing wire({ { 0, 0 }, { 10, 0 } });
+    a2dPin* dynamic = wire.m_wire->AddPin("dynamic", 4, 3, a2dPin::flag_dynamic, a2dPinClass::Standard);
+    EXPECT_TRUE(wire.m_wire->AdjustPinsToShape(true));
+    EXPECT_EQ(wxPoint2DDouble(dynamic->GetPosX(), dynamic->GetPosY()), wxPoint2DDouble(4, 0));
+    EXPECT_FALSE(wire.m_wire->AdjustPinsToShape(true));
+    ASSERT_TRUE(wire.Commands()->Undo());
+    EXPECT_EQ(dynamic->GetPosY(), 3);
 }

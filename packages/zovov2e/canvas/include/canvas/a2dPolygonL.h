@@ -182,8 +182,11 @@ protected:
     // Joins the pin of a released end handle to a pin found where it was dropped.
     void ConnectHandlePin(a2dIterC& ic, a2dPin& pin, a2dPolygonL* original);
     // The Delete key: selected edges collapse, selected vertices go; never below two
-    // vertices.
-    void DeleteSelected();
+    // vertices. An open line's last vertex starts no edge.
+    void DeleteSelected(bool closed);
+    // Whether the Delete key may take the vertex of handle away; a class that refuses
+    // says why in the log. Every vertex may go here.
+    virtual bool MayDeleteVertex(const a2dPolyHandleL& handle);
 
     a2dSmrtPtr<a2dVertexList> m_lsegments;
     bool m_spline;

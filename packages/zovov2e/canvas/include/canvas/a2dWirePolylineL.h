@@ -9,6 +9,7 @@
 
 class a2dPin;
 class a2dPinClass;
+class a2dPolyHandleL;
 class wxKeyEvent;
 
 class a2dWirePolylineL : public a2dPolylineL
@@ -61,6 +62,13 @@ public:
     // other task answers false.
     bool GeneratePinsPossibleConnections(a2dPinClass* pinClass, a2dConnectTask task, double x, double y,
                                          double margin = 0.0) override;
+    // For a class to use that is the wire's begin or end class: "begin" and "end" at
+    // the end vertices, and a pin at the wire's point nearest to (x, y) (snapped along
+    // a horizontal or vertical segment): a temporary dynamic pin there moves, else a
+    // "dynamic" pin is made. False when the point lies farther than margin from a
+    // vertex or an oblique segment.
+    bool GeneratePins(a2dPinClass* pinClass, a2dConnectTask task, double x, double y,
+                      double margin = 0.0) override;
     // Turns and places "begin" and "end" along the end segments, pointing out of the
     // wire.
     void AlignEndPins();
@@ -68,14 +76,19 @@ public:
     void ReverseDirection();
     // Whether a partner of "begin" or "end" lies beyond the habitat's accuracy.
     bool HasMisplacedEndPin();
-    // Puts "begin" and "end" back on the first and last vertex, with undo through
-    // commands of the drawing; true when a pin moved.
+    // Puts dynamic pins back onto the line and "begin" and "end" on the first and last
+    // vertex, with undo through commands of the drawing; true when a pin moved.
     bool AdjustPinsToShape(bool undo = true);
+    // Edits of the vertices take the pins along.
+    bool AdjustAfterChange(bool final) override;
 
     // --- editing
     // Moves vertex index to (x, y) (the parent's frame) and drags vertex neighbour
     // along, so that the segment between them stays horizontal or vertical.
     void MoveVertexKeepOrthogonal(int index, int neighbour, double x, double y, bool final);
+    // The polygon's vertex handles; the handles on the edited wire's end pins carry
+    // those pins.
+    bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle) override;
 
     // --- XML form: "invert", "pcobjbegin", "pcwirebegin", "pcwireend", all required
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
@@ -84,6 +97,8 @@ public:
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+    // The Delete key leaves the end vertices of the edited wire: their pins join it.
+    bool MayDeleteVertex(const a2dPolyHandleL& handle) override;
 
     // Not owned: pin classes live as long as the program.
     a2dPinClass* m_objBeginClass = nullptr;
