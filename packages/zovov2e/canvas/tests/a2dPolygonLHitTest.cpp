@@ -219,3 +219,91 @@ TEST(a2dPolygonLHitTest, LinesAndArcsPerEdge)
     EXPECT_EQ(closing->GetY1(), 10.0);
     EXPECT_TRUE(dynamic_cast<a2dArc*>(edges->back()));
 }
+
+TEST(a2dPolygonLHitTest, SnapTargetsOfEdgesMiddlesAndVertices)
+{
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("snaps", new a2dHabitat);
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200, new RecordingDrawer(200, 200));
+    const Points points{ { 0, 0 }, { 10, 0 }, { 10, 10 } };
+    a2dSmrtPtr<a2dPolylineL> line = new a2dPolylineL(MakeList(points));
+    a2dSmrtPtr<a2dPolygonL> polygon = new a2dPolygonL(MakeList(points));
+    struct Case
+    {
+        const char* name;
+        a2dPolygonL* object;
+        wxUint32 mask;
+        wxPoint2DDouble point;
+        bool snaps;
+        wxPoint2DDouble snapped;
+    };
+    const Case cases[] = {
+        { "polyline's first vertex", line.Get(), 0x2000, { 0.2, 0.2 }, false, {} },
+        { "polyline's later vertex", line.Get(), 0x2000, { 10.2, 0.3 }, true, { 10, 0 } },
+        { "polygon's first vertex", polygon.Get(), 0x2000, { 0.2, 0.2 }, true, { 0, 0 } },
+        { "edge middle", line.Get(), 0x4000, { 5.3, 0.2 }, true, { 5, 0 } },
+        { "closing edge middle", polygon.Get(), 0x4000, { 5.2, 5.3 }, true, { 5, 5 } },
+        { "no closing edge", line.Get(), 0x4000, { 5.2, 5.3 }, false, {} },
+        { "nearest edge point", line.Get(), 0x8000, { 3, 0.4 }, true, { 3, 0 } },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.object->SetRoot(drawing.Get());
+        c.object->SetSnapTo(true);
+        a2dIterC ic(part.Get(), 0);
+        wxPoint2DDouble best(1e9, 1e9);
+        EXPECT_EQ(c.object->RestrictToObject(ic, c.point, best, c.mask, 1.0), c.snaps);
+        if (c.snaps)
+        {
+            EXPECT_EQ(best, c.snapped);
+        }
+        c.object->SetSnapTo(false);
+        wxPoint2DDouble untouched(1e9, 1e9);
+        EXPECT_FALSE(c.object->RestrictToObject(ic, c.point, untouched, c.mask, 1.0));
+    }
+}
+
+TEST(a2dPolygonLHitTest, PolylineHitMarginNeverBelowTheCoordinateEpsilon)
+{
+    a2dHabitat* habitat = new a2dHabitat;
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("epsilon", habitat);
+    // Diagonal, so that the point lies inside the box: 0.3 / sqrt(2) off the line.
+    a2dSmrtPtr<a2dPolylineL> line = new a2dPolylineL(MakeList({ { 0, 0 }, { 10, 10 } }));
+    line->SetRoot(drawing.Get());
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200, new RecordingDrawer(200, 200));
+    a2dIterC ic(part.Get(), 0);
+    ic.SetHitMarginWorld(0);
+    habitat->SetCoordinatePrecision(10000.0 * 0.5);
+    a2dHitEvent near(5, 5.3);
+    EXPECT_TRUE(line->IsHitWorld(ic, near));
+    habitat->SetCoordinatePrecision(10000.0 * 0.1);
+    a2dHitEvent far(5, 5.3);
+    EXPECT_FALSE(line->IsHitWorld(ic, far));
+}
+
+TEST(a2dPolygonLHitTest, PolylineBecomesAnOpenPathOrItsBand)
+{
+    a2dSmrtPtr<a2dPolylineL> line = new a2dPolylineL(MakeList({ { 0, 0 }, { 10, 0 } }));
+    line->SetPosXY(100, 0);
+    bool polygon = true;
+    std::unique_ptr<a2dVertexList> open(line->GetAsVertexList(polygon));
+    EXPECT_FALSE(polygon);
+    EXPECT_EQ(a2dPolyTest::PointsOf(*open), (Points{ { 100, 0 }, { 110, 0 } }));
+
+    line->SetContourWidth(2);
+    polygon = false;
+    std::unique_ptr<a2dVertexList> band(line->GetAsVertexList(polygon));
+    EXPECT_FALSE(polygon);
+    ASSERT_GE(band->size(), 4u);
+    // Closed explicitly for a caller that asked for a line.
+    EXPECT_EQ(band->front()->m_x, band->back()->m_x);
+    EXPECT_EQ(band->front()->m_y, band->back()->m_y);
+    EXPECT_NEAR(band->GetBbox().GetMinX(), 100, 1e-9);
+    EXPECT_NEAR(band->GetBbox().GetMaxX(), 110, 1e-9);
+    EXPECT_NEAR(band->GetBbox().GetMinY(), -1, 1e-9);
+
+    std::unique_ptr<a2dCanvasObjectList> paths(line->ConvertToVpaths(true));
+    ASSERT_EQ(paths->size(), 1u);
+    EXPECT_NEAR(paths->front()->GetBbox().GetMinY(), -1, 1e-9);
+    EXPECT_NEAR(paths->front()->GetBbox().GetMaxX(), 110, 1e-9);
+}
