@@ -374,3 +374,27 @@ TEST(a2dWireEditTest, DeleteKeyTable)
     EXPECT_EQ(scene.source->GetNumberOfSegments(), 2u);
     EXPECT_TRUE(a2dTest::LogContains(keep, wxLOG_Warning));
 }
+
+TEST(a2dWireEditTest, DraggedEndHandleTakesTheEndPinAlongAndJoinsWhereItIsDropped)
+{
+    VertexEditScene scene(EndPinnedWire({ { 0, 0 }, { 10, 0 }, { 10, 10 } }));
+    a2dCanvasObject* block = new a2dCanvasObject();
+    scene.top->Append(block);
+    a2dPin* target = block->AddPin("in", 20, 10, 0, a2dPinClass::Standard);
+    a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(scene.source.Get());
+    a2dPolyHandleL* handle = scene.Handle("__index__", 2);
+    ASSERT_TRUE(handle && handle->GetPin());
+
+    scene.HandleEvent(handle, Mouse(wxEVT_LEFT_DOWN), 10, 10);
+    scene.HandleEvent(handle, Mouse(wxEVT_MOTION, true), 15, 10);
+    scene.HandleEvent(handle, Mouse(wxEVT_MOTION, true), 20, 10);
+    scene.HandleEvent(handle, Mouse(wxEVT_LEFT_UP), 20, 10);
+    EXPECT_EQ(PointsOf(*wire->GetSegments()).back(), std::make_pair(20.0, 10.0));
+    EXPECT_EQ(wire->FindEndPin()->GetPosX(), 20);
+    EXPECT_TRUE(wire->FindEndPin()->IsConnectedTo(target));
+    EXPECT_EQ(scene.UndoSteps(), 1u);
+    ASSERT_TRUE(scene.drawing->GetCanvasCommandProcessor()->Undo());
+    EXPECT_EQ(PointsOf(*wire->GetSegments()).back(), std::make_pair(10.0, 10.0));
+    EXPECT_EQ(wire->FindEndPin()->GetPosX(), 10);
+    EXPECT_FALSE(wire->FindEndPin()->IsConnectedTo(target));
+}

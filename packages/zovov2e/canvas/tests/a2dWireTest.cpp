@@ -3,6 +3,7 @@
 // wire end placeholder, and the pins a polyline grows for wires.
 #include "testsupport/a2dTestSupport.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
+#include "canvas/a2dHabitat.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"
+#include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dWirePolylineL.h"
 
 using namespace a2dCanvasXmlTest;
@@ -428,4 +431,50 @@ TEST(a2dWireEditTest, AdjustPinsToShapePutsDynamicPinsBackOnTheLine)
     EXPECT_FALSE(wire.m_wire->AdjustPinsToShape(true));
     ASSERT_TRUE(wire.Commands()->Undo());
     EXPECT_EQ(dynamic->GetPosY(), 3);
+}
+
+TEST(a2dWireTest, GeneratedPinSnapsAlongItsSegmentWithTheWireTargetsAdded)
+{
+    // Snaps to multiples of 5, y then 0.25 higher, remembering what it was given.
+    struct GridEngine : public a2dRestrictionEngine
+    {
+        bool RestrictPoint(double& x, double& y, wxUint32 snapMask, bool ignoreEngine) override
+        {
+            m_masks.push_back(snapMask);
+            m_targets.push_back(GetSnapTargetFeatures());
+            m_ignore = ignoreEngine;
+            x = std::round(x / 5.0) * 5.0;
+            y = std::round(y / 5.0) * 5.0 + 0.25;
+            return true;
+        }
+        std::vector<wxUint32> m_masks, m_targets;
+        bool m_ignore = false;
+    };
+    OfferingClass offering;
+    a2dHabitat* habitat = new a2dHabitat;
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("snap", habitat);
+    a2dSmrtPtr<GridEngine> engine = new GridEngine;
+    engine->SetSnapTargetFeatures(0x1);
+    habitat->SetRestrictionEngine(engine.Get());
+    a2dSmrtPtr<a2dWirePolylineL> wire = Wire({ { 0, 0 }, { 20, 0 }, { 20, 20 } });
+    wire->SetRoot(drawing.Get());
+    wire->SetWireBeginClass(offering.m_class.get());
+    wire->SetWireEndClass(a2dPinClass::Standard);
+
+    // Horizontal: x snaps, the small step off the line is kept within the margin.
+    EXPECT_TRUE(wire->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 6, 0, 1));
+    a2dPin* dynamic = wire->HasPinNamed("dynamic");
+    ASSERT_TRUE(dynamic);
+    EXPECT_EQ(wxPoint2DDouble(dynamic->GetPosX(), dynamic->GetPosY()), wxPoint2DDouble(5, 0.25));
+    EXPECT_EQ(engine->m_masks, std::vector<wxUint32>{ 0x10030000 });
+    EXPECT_EQ(engine->m_targets, std::vector<wxUint32>{ 0x401 });
+    EXPECT_TRUE(engine->m_ignore);
+    EXPECT_EQ(engine->GetSnapTargetFeatures(), 0x1u);
+    // Beyond the margin the line's own coordinate stays.
+    EXPECT_TRUE(wire->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 12, 0, 0.1));
+    EXPECT_EQ(wxPoint2DDouble(dynamic->GetPosX(), dynamic->GetPosY()), wxPoint2DDouble(10, 0));
+    // Vertical: y snaps.
+    EXPECT_TRUE(wire->GeneratePins(offering.m_class.get(), a2dConnectTask_MayConnect, 20, 8, 0.1));
+    EXPECT_EQ(wxPoint2DDouble(dynamic->GetPosX(), dynamic->GetPosY()), wxPoint2DDouble(20, 10.25));
+    habitat->SetRestrictionEngine(nullptr);
 }
