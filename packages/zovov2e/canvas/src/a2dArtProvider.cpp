@@ -55,6 +55,9 @@ wxCursor a2dArtProvider::GetCursor(a2dCursorId id)
         case OverEditableCursor:
             stock = wxCURSOR_CROSS;
             break;
+        case a2dCURSOR_WAIT:
+            stock = wxCURSOR_WAIT;
+            break;
     }
     wxCursor cursor(stock);
     m_cursors[id] = cursor;

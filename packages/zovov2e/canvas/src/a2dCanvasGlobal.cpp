@@ -4,11 +4,14 @@
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dPinClass.h"
+#include "general/a2dComEvent.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasGlobal, a2dGeneralGlobal);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasModule, wxModule);
 
 a2dSmrtPtr<a2dCanvasGlobal> a2dCanvasGlobals;
+
+const int a2dCanvasGlobal::sig_changedActiveDrawingPart = wxNewId();
 
 a2dCanvasGlobal::a2dCanvasGlobal() = default;
 
@@ -29,6 +32,17 @@ a2dArtProvider* a2dCanvasGlobal::GetArtProvider()
 void a2dCanvasGlobal::SetArtProvider(a2dArtProvider* provider)
 {
     m_artProvider = provider;
+}
+
+void a2dCanvasGlobal::SetActiveDrawingPart(a2dDrawingPart* part, bool force)
+{
+    const bool changed = part != m_activeDrawingPart;
+    m_activeDrawingPart = part;
+    if (changed || force)
+    {
+        a2dComEvent event(this, sig_changedActiveDrawingPart);
+        ProcessEvent(event);
+    }
 }
 
 a2dCanvasModule::a2dCanvasModule()

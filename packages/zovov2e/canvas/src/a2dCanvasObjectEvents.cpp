@@ -43,7 +43,7 @@ bool PassesLayerTest(a2dIterC& ic, a2dCanvasObject* object)
     if (!object->GetIgnoreLayer())
     {
         if (a2dDrawingPart* part = ic.GetDrawingPart())
-            if (!part->GetLayerView(object->GetLayer()).DoRenderLayer())
+            if (!part->GetLayerEntry(object->GetLayer()).Renders())
                 return false;
         if (a2dLayers* layers = LayerSetupOf(object))
             if (!layers->GetVisible(object->GetLayer()))
@@ -236,7 +236,7 @@ bool a2dCanvasObject::ProcessCanvasEventChild(a2dIterC& ic, wxUint8& childKinds,
         wxUint8 met = 0;
         for (wxUint16 layer : LayerOrder(layers, !ascending))
         {
-            if (part && !part->GetLayerView(layer).DoRenderLayer())
+            if (part && !part->GetLayerEntry(layer).Renders())
                 continue;
             if (!layers->GetVisible(layer))
                 continue;
@@ -426,7 +426,7 @@ a2dCanvasObject* a2dCanvasObject::IsHitWorldChildren(a2dIterC& ic, wxUint8& chil
         for (wxUint16 layer : LayerOrder(layers, !ascending))
         {
             a2dLayerInfo* info = layers->GetLayerInfo(layer);
-            if ((part && !part->GetLayerView(layer).DoRenderLayer()) || !info || !info->GetVisible() ||
+            if ((part && !part->GetLayerEntry(layer).Renders()) || !info || !info->GetVisible() ||
                 !info->GetSelectable())
                 continue;
             const wxUint16 keepLayer = ic.GetLayer();

@@ -37,7 +37,7 @@ bool a2dCanvasObjectFilterLayerMask::FilterLayerAndMask(a2dIterC& ic, a2dCanvasO
     if (layerTest)
     {
         if (a2dDrawingPart* part = ic.GetDrawingPart())
-            if (!part->GetLayerView(m_layer).DoRenderLayer())
+            if (!part->GetLayerEntry(m_layer).Renders())
                 return false;
         if (a2dLayers* layers = LayerSetupOf(object))
             if (!layers->GetVisible(m_layer))

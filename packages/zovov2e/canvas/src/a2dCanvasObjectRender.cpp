@@ -396,7 +396,7 @@ void a2dCanvasObject::AddPending(a2dIterC& ic)
 
     a2dDrawingPart* part = ic.GetDrawingPart();
     if (part)
-        ++part->GetLayerView(m_layer).m_objectCount;
+        ++part->GetLayerEntry(m_layer).count;
     if (a2dLayers* layers = LayerSetupOf(this))
         layers->AddIfMissing(m_layer)->IncrementObjectCount();
 
@@ -412,7 +412,7 @@ void a2dCanvasObject::AddPending(a2dIterC& ic)
         return;
     if (GetRelease() && (ic.GetMode() & a2dIterC::mode_countRemoved))
     {
-        wxUint32& count = part->GetLayerView(m_layer).m_objectCount;
+        int& count = part->GetLayerEntry(m_layer).count;
         if (count > 0)
             --count;
     }
@@ -753,7 +753,7 @@ void a2dCanvasObject::RenderChildObjects(a2dIterC& ic, wxUint8& childKinds, wxUi
         wxUint8 met = 0;
         for (wxUint16 layer : LayerOrder(layers, reverse))
         {
-            if (part && !part->GetLayerView(layer).DoRenderLayer())
+            if (part && !part->GetLayerEntry(layer).Renders())
                 continue;
             if (!layers->GetVisible(layer))
                 continue;

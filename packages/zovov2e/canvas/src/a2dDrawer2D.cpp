@@ -1,16 +1,25 @@
 #include "canvas/a2dDrawer2D.h"
 
 #include "artbase/a2dArcGeometry.h"
+#include "artbase/a2dStockStyles.h"
 #include "artbase/a2dVertexList.h"
 #include "artbase/a2dVpath.h"
+#include "general/a2dComEvent.h"
 
+#include <wx/dc.h>
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dDrawer2D, a2dObject);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dBlindDrawer2D, a2dDrawer2D);
 
+const int a2dDrawer2D::sig_changedMapping = wxNewId();
+
 a2dDrawer2D::a2dDrawer2D(int width, int height)
-    : m_width(width), m_height(height), m_clipbox(0, 0, width, height)
+    : m_width(width), m_height(height), m_clipbox(0, 0, width, height), m_mapWidth(width),
+      m_mapHeight(height), m_clipDevice(0, 0, width, height)
 {
 }
 
@@ -21,7 +30,11 @@ a2dDrawer2D::a2dDrawer2D(const a2dDrawer2D& other)
       m_usertodevice(other.m_usertodevice), m_devicetouser(other.m_devicetouser),
       m_primitiveThreshold(other.m_primitiveThreshold),
       m_thresholdDrawRectangle(other.m_thresholdDrawRectangle),
-      m_clipbox(0, 0, other.m_width, other.m_height)
+      m_clipbox(0, 0, other.m_width, other.m_height), m_mapX(other.m_mapX), m_mapY(other.m_mapY),
+      m_mapWidth(other.m_mapWidth), m_mapHeight(other.m_mapHeight), m_deviceRectSet(other.m_deviceRectSet),
+      m_virt_minX(other.m_virt_minX), m_virt_minY(other.m_virt_minY), m_xpp(other.m_xpp), m_ypp(other.m_ypp),
+      m_keepAspectRatio(other.m_keepAspectRatio), m_mappingSet(other.m_mappingSet),
+      m_clipDevice(0, 0, other.m_width, other.m_height)
 {
 }
 
@@ -47,33 +60,215 @@ void a2dDrawer2D::SetDrawerStroke(const a2dStroke& stroke)
     DoSetActiveStroke();
 }
 
+void a2dDrawer2D::SetDrawStyle(a2dDrawStyle style)
+{
+    if (IsFixedStyle())
+        return;
+    m_drawstyle = style;
+    DoSetDrawStyle(style);
+}
+
+void a2dDrawer2D::ResetStyle()
+{
+    DoSetActiveFill();
+    DoSetActiveStroke();
+}
+
 void a2dDrawer2D::SetUserToDeviceTransform(const a2dAffineMatrix& matrix)
 {
     a2dAffineMatrix inverse = matrix;
     wxCHECK_RET(inverse.Invert(), "mapping cannot be inverted");
     m_usertodevice = matrix;
     m_devicetouser = inverse;
+    // The visible minimum and units per pixel as the matrix gives them.
+    const double sx = matrix.GetValue(0, 0);
+    const double sy = matrix.GetValue(1, 1);
+    if (sx != 0.0 && sy != 0.0)
+    {
+        m_xpp = 1.0 / std::fabs(sx);
+        m_ypp = 1.0 / std::fabs(sy);
+        m_virt_minX = (m_mapX - matrix.GetValue(2, 0)) / sx;
+        const double bottom = sy < 0.0 ? m_mapY + m_mapHeight : m_mapY;
+        m_virt_minY = (bottom - matrix.GetValue(2, 1)) / sy;
+    }
+    m_mappingSet = true;
+    MappingChanged();
 }
 
-void a2dDrawer2D::SetMappingUpp(double vx1, double vy1, double xpp, double ypp)
+void a2dDrawer2D::SetMappingDeviceRect(int mapx, int mapy, int mapWidth, int mapHeight, bool remap)
 {
-    wxCHECK_RET(xpp > 0.0 && ypp > 0.0, "units per pixel must be positive");
+    m_mapX = mapx;
+    m_mapY = mapy;
+    m_mapWidth = mapWidth;
+    m_mapHeight = mapHeight;
+    m_deviceRectSet = true;
+    if (remap)
+        ComputeMapping();
+}
+
+void a2dDrawer2D::SetMappingScale(double vx1, double vy1, double xpp, double ypp)
+{
+    wxCHECK_RET(xpp > 0.0 && ypp > 0.0 && std::isfinite(xpp) && std::isfinite(ypp) && std::isfinite(vx1) &&
+                    std::isfinite(vy1),
+                "units per pixel must be positive");
+    m_virt_minX = vx1;
+    m_virt_minY = vy1;
+    m_xpp = xpp;
+    m_ypp = ypp;
+    m_mappingSet = true;
+    ComputeMapping();
+}
+
+void a2dDrawer2D::ComputeMapping()
+{
+    a2dAffineMatrix matrix;
     if (m_yaxis)
-        SetUserToDeviceTransform(
-            a2dAffineMatrix(1.0 / xpp, 0.0, 0.0, -1.0 / ypp, -vx1 / xpp, (vy1 + m_height * ypp) / ypp));
+        matrix = a2dAffineMatrix(1.0 / m_xpp, 0.0, 0.0, -1.0 / m_ypp, m_mapX - m_virt_minX / m_xpp,
+                                 m_mapY + m_mapHeight + m_virt_minY / m_ypp);
     else
-        SetUserToDeviceTransform(a2dAffineMatrix(1.0 / xpp, 0.0, 0.0, 1.0 / ypp, -vx1 / xpp, -vy1 / ypp));
+        matrix = a2dAffineMatrix(1.0 / m_xpp, 0.0, 0.0, 1.0 / m_ypp, m_mapX - m_virt_minX / m_xpp,
+                                 m_mapY - m_virt_minY / m_ypp);
+    a2dAffineMatrix inverse = matrix;
+    wxCHECK_RET(inverse.Invert(), "mapping cannot be inverted");
+    m_usertodevice = matrix;
+    m_devicetouser = inverse;
+    MappingChanged();
+}
+
+void a2dDrawer2D::SetMappingWidthHeight(double vx1, double vy1, double width, double height)
+{
+    double xpp = m_mapWidth > 0 ? width / m_mapWidth : 0.0;
+    double ypp = m_mapHeight > 0 ? height / m_mapHeight : 0.0;
+    if (xpp == 0.0 || ypp == 0.0)
+        xpp = ypp = 1.0;
+    else if (m_keepAspectRatio)
+        xpp = ypp = std::max(xpp, ypp);
+    SetMappingScale(vx1, vy1, xpp, ypp);
+}
+
+void a2dDrawer2D::SetMappingShowBox(const a2dBoundingBox& box)
+{
+    if (!box.GetValid())
+        return;
+    double upp = 0.0;
+    if (m_mapWidth > 0 && m_mapHeight > 0)
+        upp = std::max(box.GetWidth() / m_mapWidth, box.GetHeight() / m_mapHeight);
+    if (upp <= 0.0)
+        upp = 1.0;
+    const double cx = (box.GetMinX() + box.GetMaxX()) / 2.0;
+    const double cy = (box.GetMinY() + box.GetMaxY()) / 2.0;
+    SetMappingScale(cx - upp * m_mapWidth / 2.0, cy - upp * m_mapHeight / 2.0, upp, upp);
 }
 
 void a2dDrawer2D::SetYaxis(bool up)
 {
     if (up == m_yaxis)
         return;
-    // Keep the visible world box.
-    const a2dBoundingBox visible = GetVisibleBbox();
+    // The visible world area stays.
     m_yaxis = up;
-    SetMappingUpp(visible.GetMinX(), visible.GetMinY(), 1.0 / std::fabs(GetScaleX()),
-                  1.0 / std::fabs(GetScaleY()));
+    ComputeMapping();
+}
+
+void a2dDrawer2D::MappingChanged()
+{
+    DoMappingChanged();
+    if (m_mappingHold > 0)
+    {
+        m_mappingChangePending = true;
+        return;
+    }
+    if (wxWindow* window = GetDisplayWindow())
+    {
+        a2dComEvent event(this, sig_changedMapping);
+        window->GetEventHandler()->ProcessEvent(event);
+        window->Refresh(false);
+    }
+}
+
+void a2dDrawer2D::EndMappingChanges()
+{
+    wxCHECK_RET(m_mappingHold > 0, "EndMappingChanges without BeginMappingChanges");
+    if (--m_mappingHold > 0 || !m_mappingChangePending)
+        return;
+    m_mappingChangePending = false;
+    if (wxWindow* window = GetDisplayWindow())
+    {
+        a2dComEvent event(this, sig_changedMapping);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
+void a2dDrawer2D::SetBufferSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    if (!m_deviceRectSet)
+    {
+        m_mapWidth = width;
+        m_mapHeight = height;
+    }
+    m_clipStack.clear();
+    m_clipPolygons.clear();
+    m_clipPolygonCounts.clear();
+    m_clipDevice = wxRect(0, 0, width, height);
+    m_clipbox = m_clipDevice;
+    if (m_mappingSet)
+        ComputeMapping();
+}
+
+void a2dDrawer2D::EndDraw()
+{
+    wxCHECK_RET(m_beginDraw > 0, "EndDraw without BeginDraw");
+    --m_beginDraw;
+}
+
+void a2dDrawer2D::BlitBuffer(wxDC& dc, const wxRect& rect, const wxPoint& offset)
+{
+    const wxBitmap buffer = GetBuffer();
+    if (!buffer.IsOk())
+        return;
+    const wxRect area = rect.Intersect(wxRect(0, 0, m_width, m_height));
+    if (area.IsEmpty())
+        return;
+    dc.DrawBitmap(buffer.GetSubBitmap(area), area.x - offset.x, area.y - offset.y, false);
+}
+
+void a2dDrawer2D::ShiftBuffer(int, bool)
+{
+}
+
+a2dAffineMatrix a2dDrawer2D::GetUserToDevice() const
+{
+    if (GetPixelMode())
+        return m_usertoworld;
+    return m_usertodevice * m_usertoworld;
+}
+
+double a2dDrawer2D::GetStrokeWidthDevice() const
+{
+    const a2dStroke stroke = GetActiveStroke();
+    const double width = stroke.GetWidth();
+    if (width <= 0.0 || stroke.GetPixelStroke() || GetPixelMode())
+        return std::max(0.0, width);
+    const a2dAffineMatrix matrix = m_usertodevice * m_usertoworld;
+    return width * std::sqrt(std::fabs(matrix.GetValue(0, 0) * matrix.GetValue(1, 1) -
+                                       matrix.GetValue(0, 1) * matrix.GetValue(1, 0)));
+}
+
+a2dFill a2dDrawer2D::GetActiveFill() const
+{
+    if (IsWireFrame() && a2dStockTransparentFill)
+        return *a2dStockTransparentFill;
+    return m_currentfill;
+}
+
+a2dStroke a2dDrawer2D::GetActiveStroke() const
+{
+    if (!IsWireFrame())
+        return m_currentstroke;
+    if (m_drawstyle == a2dWIREFRAME || m_drawstyle == a2dWIREFRAME_INVERT)
+        return a2dStroke(*wxBLACK, static_cast<double>(m_currentstroke.GetWidth()));
+    return a2dStroke(*wxBLACK, 0.0);
 }
 
 int a2dDrawer2D::WorldToDeviceX(double x) const
@@ -133,13 +328,22 @@ void a2dDrawer2D::OverRuleFixedStyle()
 void a2dDrawer2D::ReStoreFixedStyle()
 {
     if (!m_overRuled)
+    {
+        // Without an overrule the fixed style ends.
+        if (IsFixedStyle())
+        {
+            m_drawstyle = a2dFILLED;
+            DoSetDrawStyle(m_drawstyle);
+        }
         return;
+    }
     m_overRuled = false;
     // The setters refuse in a fixed style: restore the styles first.
     m_drawstyle = a2dFILLED;
     SetDrawerFill(m_overRuledFill);
     SetDrawerStroke(m_overRuledStroke);
     m_drawstyle = m_overRuledStyle;
+    DoSetDrawStyle(m_drawstyle);
 }
 
 void a2dDrawer2D::EndPixelMode()
@@ -148,14 +352,28 @@ void a2dDrawer2D::EndPixelMode()
     --m_pixelMode;
 }
 
-void a2dDrawer2D::ExtendAndPushClippingRegion(a2dVertexList* points, bool, wxPolygonFillMode,
+void a2dDrawer2D::ExtendAndPushClippingRegion(a2dVertexList* points, bool, wxPolygonFillMode fillStyle,
                                               a2dBooleanClip clipoperation)
 {
     m_clipStack.push_back(m_clipbox);
+    m_clipPolygonCounts.push_back(m_clipPolygons.size());
+    ClipPolygon clip;
+    clip.m_fillRule = fillStyle;
+    clip.m_operation = clipoperation;
     wxRect polygon;
     if (points && !points->empty())
     {
-        a2dBoundingBox box = points->GetBbox(m_usertodevice * m_usertoworld);
+        a2dVertexList lines(*points);
+        if (lines.HasArcs())
+            lines.ConvertToLines();
+        const a2dAffineMatrix matrix = GetUserToDevice();
+        for (const a2dVertexList::Item& vertex : lines)
+        {
+            double x, y;
+            matrix.TransformPoint(vertex->m_x, vertex->m_y, x, y);
+            clip.m_points.emplace_back(x, y);
+        }
+        a2dBoundingBox box = points->GetBbox(matrix);
         const int x1 = static_cast<int>(std::floor(box.GetMinX()));
         const int y1 = static_cast<int>(std::floor(box.GetMinY()));
         const int x2 = static_cast<int>(std::ceil(box.GetMaxX()));
@@ -177,6 +395,7 @@ void a2dDrawer2D::ExtendAndPushClippingRegion(a2dVertexList* points, bool, wxPol
     default:
         break;
     }
+    m_clipPolygons.push_back(std::move(clip));
     DoSetClippingRegion();
 }
 
@@ -185,7 +404,24 @@ void a2dDrawer2D::PopClippingRegion()
     wxCHECK_RET(!m_clipStack.empty(), "clipping region stack is empty");
     m_clipbox = m_clipStack.back();
     m_clipStack.pop_back();
+    m_clipPolygons.resize(std::min(m_clipPolygons.size(), m_clipPolygonCounts.back()));
+    m_clipPolygonCounts.pop_back();
     DoSetClippingRegion();
+}
+
+void a2dDrawer2D::SetClippingRegionDev(int x, int y, int width, int height)
+{
+    m_clipDevice = wxRect(x, y, width, height).Intersect(wxRect(0, 0, m_width, m_height));
+    m_clipbox = m_clipDevice;
+    m_clipStack.clear();
+    m_clipPolygons.clear();
+    m_clipPolygonCounts.clear();
+    DoSetClippingRegion();
+}
+
+void a2dDrawer2D::DestroyClippingRegion()
+{
+    SetClippingRegionDev(0, 0, m_width, m_height);
 }
 
 void a2dDrawer2D::SetFont(const a2dFont& font)
@@ -196,6 +432,9 @@ void a2dDrawer2D::SetFont(const a2dFont& font)
 
 double a2dDrawer2D::GetUserAberration() const
 {
+    // In pixel mode user coordinates are pixels.
+    if (GetPixelMode())
+        return 0.5;
     // Half a pixel along x, taken back through the scale of the current transform.
     const double world = std::fabs(DeviceToWorldXRel(0.5));
     const double scale = std::sqrt(std::fabs(m_usertoworld.GetDeterminant()));
@@ -349,6 +588,17 @@ void a2dDrawer2D::DoDrawCircle(double x, double y, double radius)
     DoDrawRoundedRectangle(x - radius, y - radius, 2.0 * radius, 2.0 * radius, radius);
 }
 
+void a2dDrawer2D::DrawPoint(double x, double y)
+{
+    if (!m_disableDrawing)
+        DoDrawPoint(x, y);
+}
+
+void a2dDrawer2D::DoDrawPoint(double x, double y)
+{
+    DoDrawLine(x, y, x, y);
+}
+
 void a2dDrawer2D::DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode)
 {
     for (size_t i = 0, n = points.size(); n > 1 && i < n; ++i)
@@ -365,18 +615,14 @@ void a2dDrawer2D::DoDrawLines(const a2dVertexArray& points)
         DoDrawLine(points[i - 1].m_x, points[i - 1].m_y, points[i].m_x, points[i].m_y);
 }
 
-void a2dDrawer2D::DoDrawVpath(const a2dVpath& path)
+void a2dDrawer2D::ForEachVpathContour(const a2dVpath& path,
+                                      const std::function<void(const a2dVertexArray&, bool)>& contour) const
 {
     const double aberration = GetUserAberration();
     a2dVertexArray points;
     auto flush = [&](bool closed) {
         if (points.size() > 1)
-        {
-            if (closed)
-                DoDrawPolygon(points, wxWINDING_RULE);
-            else
-                DoDrawLines(points);
-        }
+            contour(points, closed);
         points.clear();
     };
     for (size_t i = 0; i < path.size(); ++i)
@@ -401,6 +647,24 @@ void a2dDrawer2D::DoDrawVpath(const a2dVpath& path)
             flush(true);
     }
     flush(false);
+}
+
+void a2dDrawer2D::VpathDeviceContours(const a2dVpath& path, std::vector<DeviceContour>& closed,
+                                      std::vector<DeviceContour>& open) const
+{
+    ForEachVpathContour(path, [&](const a2dVertexArray& points, bool isClosed) {
+        (isClosed ? closed : open).push_back(DeviceOutline(points));
+    });
+}
+
+void a2dDrawer2D::DoDrawVpath(const a2dVpath& path)
+{
+    ForEachVpathContour(path, [this](const a2dVertexArray& points, bool closed) {
+        if (closed)
+            DoDrawPolygon(points, wxWINDING_RULE);
+        else
+            DoDrawLines(points);
+    });
 }
 
 void a2dDrawer2D::DoDrawEllipticArc(double xc, double yc, double width, double height, double start, double end,
@@ -444,6 +708,65 @@ void a2dDrawer2D::DoDrawText(const wxString& text, double x, double y, int align
     m_currentfont.GetVpath(text, outline, x, y, alignment, m_yaxis);
     if (!outline.empty())
         DoDrawVpath(outline);
+}
+
+a2dDrawer2D::DeviceContour a2dDrawer2D::RoundedRectangleOutline(double x, double y, double width, double height,
+                                                                double radius) const
+{
+    if (width < 0.0)
+    {
+        x += width;
+        width = -width;
+    }
+    if (height < 0.0)
+    {
+        y += height;
+        height = -height;
+    }
+    radius = std::min(std::fabs(radius), std::min(width, height) / 2.0);
+    const a2dAffineMatrix matrix = GetUserToDevice();
+    DeviceContour points;
+    auto add = [&](double px, double py) {
+        double dx, dy;
+        matrix.TransformPoint(px, py, dx, dy);
+        points.emplace_back(dx, dy);
+    };
+    if (radius <= 0.0)
+    {
+        add(x, y);
+        add(x + width, y);
+        add(x + width, y + height);
+        add(x, y + height);
+        return points;
+    }
+    const int steps = std::max(1, a2dArcStepCount(radius, M_PI / 2.0, GetUserAberration()));
+    const double cx[4] = { x + width - radius, x + radius, x + radius, x + width - radius };
+    const double cy[4] = { y + radius, y + radius, y + height - radius, y + height - radius };
+    // Counter-clockwise in user coordinates from the corner at (max x, min y).
+    const double angles[4] = { -M_PI / 2.0, 0.0, M_PI / 2.0, M_PI };
+    const double ccx[4] = { cx[0], cx[3], cx[2], cx[1] };
+    const double ccy[4] = { cy[0], cy[3], cy[2], cy[1] };
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= steps; ++i)
+        {
+            const double a = angles[corner] + (M_PI / 2.0) * i / steps;
+            add(ccx[corner] + radius * std::cos(a), ccy[corner] + radius * std::sin(a));
+        }
+    return points;
+}
+
+a2dDrawer2D::DeviceContour a2dDrawer2D::DeviceOutline(const a2dVertexArray& points) const
+{
+    const a2dAffineMatrix matrix = GetUserToDevice();
+    DeviceContour device;
+    device.reserve(points.size());
+    for (const wxPoint2DDouble& p : points)
+    {
+        double x, y;
+        matrix.TransformPoint(p.m_x, p.m_y, x, y);
+        device.emplace_back(x, y);
+    }
+    return device;
 }
 
 a2dBlindDrawer2D::a2dBlindDrawer2D(int width, int height)

@@ -6,6 +6,28 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dDrawing, a2dObject);
 
+wxDEFINE_EVENT(a2dEVT_DRAWING_MODIFIED, a2dDrawingEvent);
+wxDEFINE_EVENT(a2dEVT_DRAWING_UPDATE, a2dDrawingEvent);
+
+const int a2dDrawing::sm_changedLayerSetup = wxNewId();
+const int a2dDrawing::sm_changedLayerAvailability = wxNewId();
+
+a2dDrawingEvent::a2dDrawingEvent(unsigned int updateFlags, wxEventType type, a2dDrawing* drawing)
+    : a2dEvent(0, type), m_updateFlags(updateFlags)
+{
+    SetEventObject(drawing);
+}
+
+a2dDrawing* a2dDrawingEvent::GetDrawing() const
+{
+    return wxDynamicCast(GetEventObject(), a2dDrawing);
+}
+
+void a2dDrawing::ProcessPendingObjects()
+{
+    m_updatespending = false;
+}
+
 a2dDrawing::a2dDrawing(const wxString& name, a2dHabitat* habitat)
     : m_habitat(habitat)
 {

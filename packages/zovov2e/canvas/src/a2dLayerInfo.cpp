@@ -2,6 +2,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dLayerInfo, a2dCanvasObject);
 
+const int a2dLayerInfo::sm_changedLayerInfo = wxNewId();
+
 a2dLayerInfo::a2dLayerInfo() = default;
 
 a2dLayerInfo::a2dLayerInfo(wxUint16 index, const wxString& name)

@@ -144,8 +144,6 @@ void a2dPin::DoRender(a2dIterC& ic, wxUint8)
         break;
     }
 
-    if (toolLook)
-        drawer->ReStoreFixedStyle();
     drawer->PopTransform();
 }
 

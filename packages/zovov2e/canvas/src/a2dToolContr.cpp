@@ -16,6 +16,12 @@ void a2dToolContr::SetDrawingPart(a2dDrawingPart* drawingPart)
     m_drawingPart = drawingPart;
 }
 
+void a2dToolContr::DetachFromDrawingPart()
+{
+    SetEvtHandlerEnabled(false);
+    m_drawingPart = nullptr;
+}
+
 bool a2dToolContr::StartEditingObject(a2dCanvasObject*, a2dIterC&)
 {
     return false;

@@ -28,7 +28,7 @@ bool a2dWalker_SetAvailable::WalkTask(wxObject*, wxObject* object, int event)
         {
             const wxUint16 layer = canvasObject->GetLayer();
             if (m_drawingPart)
-                m_drawingPart->GetLayerView(layer).m_available = true;
+                m_drawingPart->GetLayerEntry(layer).available = true;
             // A layer missing from the table is added with its defaults, so that the
             // flag has an entry to live in.
             if (m_layers)

@@ -90,10 +90,13 @@ TEST(a2dDrawer2DTest, StylesAreKeptInFixedStylesAndWhenShared)
     drawer.SetDrawerStroke(a2dStroke(*wxBLUE, 2.0));
     EXPECT_EQ(drawer.GetDrawerFill().GetRefData(), red.GetRefData());
     EXPECT_EQ(drawer.GetDrawerStroke().GetRefData(), nullptr);
+    // Another style waits until the fixed one has ended.
     drawer.SetDrawStyle(a2dFIX_STYLE_INVERT);
+    EXPECT_EQ(drawer.GetDrawStyle(), a2dFIX_STYLE);
     drawer.SetDrawerFill(a2dFill(*wxBLUE));
     EXPECT_EQ(drawer.GetDrawerFill().GetRefData(), red.GetRefData());
 
+    drawer.ReStoreFixedStyle();
     drawer.SetDrawStyle(a2dWIREFRAME);
     const a2dStroke green(*wxGREEN, 3);
     drawer.SetDrawerStroke(green);
@@ -239,7 +242,7 @@ TEST(a2dCanvasObjectFilterTest, LayerMaskAcceptsTheTopObjectAndGroupsThatMayHold
     EXPECT_TRUE(layer5.Filter(ic, onFive.Get()));
     group->SetChildrenOnSameLayer(true);
     EXPECT_FALSE(layer5.Filter(ic, group.Get()));
-    part->GetLayerView(5).m_doRender = false;
+    part->GetLayerEntry(5).dirty = false;
     EXPECT_FALSE(layer5.Filter(ic, onFive.Get()));
 
     // The mask and the exclusion mask do not apply at depth 0.

@@ -201,6 +201,8 @@ struct EditScene
     a2dSmrtPtr<a2dBaseTool> tool = new a2dBaseTool(controller.Get());
     a2dSmrtPtr<RecordingArtProvider> art = new RecordingArtProvider;
     a2dSmrtPtr<a2dArtProvider> previousArt;
+    // Showing the drawing makes its habitat the global one: later tests get theirs back.
+    a2dSmrtPtr<a2dHabitat> previousHabitat = a2dCanvasGlobals->GetHabitat();
     a2dCanvasObjectPtr copy;
 
     EditScene()
@@ -220,6 +222,7 @@ struct EditScene
         part->ClearCorridor();
         part->SetShowObject(nullptr);
         a2dCanvasGlobals->SetArtProvider(previousArt.Get());
+        a2dCanvasGlobals->SetHabitat(previousHabitat.Get());
     }
 
     a2dCanvasObject* Start(std::vector<wxString> handles = {})

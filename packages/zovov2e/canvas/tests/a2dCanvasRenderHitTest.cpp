@@ -20,7 +20,7 @@ namespace
 struct Scene
 {
     RecordingDrawer* drawer = new RecordingDrawer(200, 200);
-    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200, drawer);
+    a2dSmrtPtr<RecordingPart> part = new RecordingPart(200, 200, drawer);
 };
 } // namespace
 
@@ -156,7 +156,7 @@ TEST(a2dCanvasObjectUpdateTest, AddPendingFilesTheDeviceAreaOfPendingObjects)
     // (20, 20)-(30, 30) on the device, width + 1, inflated by 2.
     ASSERT_EQ(scene.part->GetPendingUpdateAreas(false).size(), 1u);
     EXPECT_EQ(scene.part->GetPendingUpdateAreas(false)[0], wxRect(18, 18, 15, 15));
-    EXPECT_EQ(scene.part->GetLayerView(0).m_objectCount, 3u);
+    EXPECT_EQ(scene.part->GetLayerEntry(0).count, 3);
 
     // A single point covers one pixel before inflation.
     a2dCanvasObjectPtr point = new a2dCanvasObject(1, 1);

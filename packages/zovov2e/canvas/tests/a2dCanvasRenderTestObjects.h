@@ -5,6 +5,7 @@
 
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
 #include "artbase/a2dVpath.h"
@@ -165,5 +166,22 @@ protected:
                                   std::min(std::fabs(m_w - x), std::fabs(m_h - y)));
         hit.m_how.m_how = d <= edge ? a2dHit::hit_stroke : a2dHit::hit_fill;
         return true;
+    }
+};
+
+// A drawing part that keeps the update areas it is given (clipped), by kind.
+class RecordingPart : public a2dDrawingPart
+{
+public:
+    using a2dDrawingPart::a2dDrawingPart;
+    using a2dDrawingPart::AddPendingUpdateArea;
+
+    std::vector<wxRect> m_areas[2];
+    const std::vector<wxRect>& GetPendingUpdateAreas(bool overlay) const { return m_areas[overlay ? 1 : 0]; }
+
+    void AddPendingUpdateArea(int x, int y, int w, int h, wxUint8 id) override
+    {
+        if (ClipToBuffer(x, y, w, h))
+            m_areas[id ? 1 : 0].push_back(wxRect(x, y, w, h));
     }
 };

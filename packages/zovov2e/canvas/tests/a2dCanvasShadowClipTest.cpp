@@ -46,7 +46,9 @@ protected:
 struct Scene
 {
     ClipRecordingDrawer* drawer = new ClipRecordingDrawer();
-    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200, drawer);
+    a2dSmrtPtr<RecordingPart> part = new RecordingPart(200, 200, drawer);
+    // The part starts its drawer without a clip: that is not part of the cases.
+    Scene() { drawer->m_events.clear(); }
 };
 
 // A square polygon (x, y)-(x + size, y + size).

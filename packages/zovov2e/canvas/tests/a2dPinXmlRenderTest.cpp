@@ -502,9 +502,10 @@ TEST(a2dPinDrawerTest, OverruledFixedStyleIsRestoredOnce)
     const a2dFill fixedFill(*wxRED);
     drawer.SetDrawerFill(fixedFill);
     drawer.SetDrawStyle(a2dFIX_STYLE);
-    // Nothing to take back without an overrule.
+    // Without an overrule the fixed style ends.
     drawer.ReStoreFixedStyle();
-    EXPECT_EQ(drawer.GetDrawStyle(), a2dFIX_STYLE);
+    EXPECT_EQ(drawer.GetDrawStyle(), a2dFILLED);
+    drawer.SetDrawStyle(a2dFIX_STYLE);
 
     drawer.OverRuleFixedStyle();
     EXPECT_EQ(drawer.GetDrawStyle(), a2dFILLED);
@@ -512,6 +513,10 @@ TEST(a2dPinDrawerTest, OverruledFixedStyleIsRestoredOnce)
     drawer.ReStoreFixedStyle();
     EXPECT_EQ(drawer.GetDrawStyle(), a2dFIX_STYLE);
     EXPECT_EQ(drawer.GetDrawerFill().GetRefData(), fixedFill.GetRefData());
+    // A fixed style stays until it is ended; a style that is not fixed stays as it is.
+    drawer.SetDrawStyle(a2dWIREFRAME);
+    EXPECT_EQ(drawer.GetDrawStyle(), a2dFIX_STYLE);
+    drawer.ReStoreFixedStyle();
     drawer.SetDrawStyle(a2dWIREFRAME);
     drawer.ReStoreFixedStyle();
     EXPECT_EQ(drawer.GetDrawStyle(), a2dWIREFRAME);

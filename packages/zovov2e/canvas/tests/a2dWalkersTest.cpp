@@ -390,8 +390,8 @@ TEST(a2dWalkerLayersTest, SetAvailableAddsMissingLayers)
     a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart;
     a2dWalker_SetAvailable partWalker(part.Get());
     partWalker.Start(top);
-    EXPECT_TRUE(part->GetLayerView(3).m_available);
-    EXPECT_FALSE(part->GetLayerView(5).m_available);
+    EXPECT_TRUE(part->GetLayerEntry(3).available);
+    EXPECT_FALSE(part->GetLayerEntry(5).available);
 }
 
 TEST(a2dWalkerCheckTest, SetCheckSetsAndClearsEveryObject)

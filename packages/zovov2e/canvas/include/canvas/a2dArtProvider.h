@@ -26,6 +26,7 @@ enum a2dCursorId
     DragSegmentHorizontalCursor, // Alt over a horizontal edge
     DragSegmentVerticalCursor,   // Alt over a vertical edge
     OverEditableCursor,          // over an edge: a press inserts a vertex
+    a2dCURSOR_WAIT,           // a drawing's processor is busy
 };
 
 class a2dArtProvider : public a2dObject

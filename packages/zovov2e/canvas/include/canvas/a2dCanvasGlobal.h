@@ -7,6 +7,7 @@
 #include "general/a2dGeneralGlobal.h"
 
 class a2dArtProvider;
+class a2dDrawingPart;
 class a2dHabitat;
 
 class a2dCanvasGlobal : public a2dGeneralGlobal
@@ -25,9 +26,17 @@ public:
     a2dArtProvider* GetArtProvider();
     void SetArtProvider(a2dArtProvider* provider);
 
+    // The drawing part the kit's commands act on; may be none. A change (or force)
+    // sends the globals an a2dComEvent with sig_changedActiveDrawingPart.
+    a2dDrawingPart* GetActiveDrawingPart() const { return m_activeDrawingPart; }
+    void SetActiveDrawingPart(a2dDrawingPart* part, bool force = false);
+    static const int sig_changedActiveDrawingPart;
+
 protected:
     a2dSmrtPtr<a2dHabitat> m_habitat;
     a2dSmrtPtr<a2dArtProvider> m_artProvider;
+    // Not held: a part that goes away resets it.
+    a2dDrawingPart* m_activeDrawingPart = nullptr;
 };
 
 // Set by a2dCanvasModule for the life of the program.

@@ -1,11 +1,16 @@
 // a2dDrawer2D: the drawer that a drawing part paints with: the current styles, the
-// mapping between world and device, the transform stack, clipping and the drawing
-// primitives. An abstract interface: the back-ends on the toolkit's device context
-// and on AGG come with the drawing parts.
+// mapping between world and device, the transform stack, clipping, the off-screen
+// buffer and the drawing primitives. An abstract interface; the back-ends draw on a
+// device context (a2dDcDrawer), on a memory bitmap (a2dMemDcDrawer) and with AGG
+// (a2dAggDrawer).
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/gdicmn.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
+#include <functional>
 #include <vector>
 
 #include "artbase/a2dAffineMatrix.h"
@@ -17,6 +22,7 @@
 #include "general/a2dObject.h"
 
 class a2dVpath;
+class wxDC;
 
 // How the drawer paints; in the two fixed styles the current fill and stroke are
 // kept whatever is set.
@@ -60,26 +66,98 @@ public:
     void SetDrawerFill(const a2dFill& fill);
     void SetDrawerStroke(const a2dStroke& stroke);
     a2dDrawStyle GetDrawStyle() const { return m_drawstyle; }
-    void SetDrawStyle(a2dDrawStyle style) { m_drawstyle = style; }
+    // Ignored while a fixed style is in force: only ReStoreFixedStyle ends it.
+    void SetDrawStyle(a2dDrawStyle style);
     bool IsFixedStyle() const { return m_drawstyle == a2dFIX_STYLE || m_drawstyle == a2dFIX_STYLE_INVERT; }
+    // Styles 1 to 4 draw outlines only: a transparent fill and a black stroke.
+    bool IsWireFrame() const { return m_drawstyle >= a2dWIREFRAME && m_drawstyle <= a2dWIREFRAME_INVERT_ZERO_WIDTH; }
+    // Styles 3, 4 and 6 invert the pixels under the outlines they draw.
+    bool IsInverting() const
+    {
+        return m_drawstyle == a2dWIREFRAME_INVERT || m_drawstyle == a2dWIREFRAME_INVERT_ZERO_WIDTH ||
+               m_drawstyle == a2dFIX_STYLE_INVERT;
+    }
     // In a fixed style: saves fill, stroke and style and switches to a2dFILLED, so
     // that an object may draw in its own styles; once until ReStoreFixedStyle.
     void OverRuleFixedStyle();
-    // Takes back what OverRuleFixedStyle saved; nothing without an overrule.
+    // Takes back what OverRuleFixedStyle saved; without an overrule it ends the
+    // fixed style (a2dFILLED), so that the next pass may choose its own style.
     void ReStoreFixedStyle();
+    // Hands the current fill and stroke to the back-end again.
+    void ResetStyle();
 
     // --- mapping between world and device
     // x_dev = scale_x * x + offset_x, y_dev = scale_y * y + offset_y.
     const a2dAffineMatrix& GetUserToDeviceTransform() const { return m_usertodevice; }
     const a2dAffineMatrix& GetDeviceToUserTransform() const { return m_devicetouser; }
-    // Refused (mapping unchanged) when it cannot be inverted.
+    // Refused (mapping unchanged) when it cannot be inverted; the visible minimum and
+    // the units per pixel follow the matrix.
     void SetUserToDeviceTransform(const a2dAffineMatrix& matrix);
+    // The device rectangle that the visible world area maps onto; the whole buffer
+    // until set. With remap the matrix follows at once, else at the next mapping.
+    void SetMappingDeviceRect(int mapx, int mapy, int mapWidth, int mapHeight, bool remap = false);
+    wxRect GetMappingDeviceRect() const { return wxRect(m_mapX, m_mapY, m_mapWidth, m_mapHeight); }
     // (vx1, vy1) is the smallest visible world point, xpp and ypp world units per
-    // pixel; with the y axis up the world point (vx1, vy1) is at the bottom.
-    void SetMappingUpp(double vx1, double vy1, double xpp, double ypp);
+    // pixel; with the y axis up the world point (vx1, vy1) is at the bottom of the
+    // device rectangle. Non-positive or non-finite units per pixel are refused.
+    void SetMappingScale(double vx1, double vy1, double xpp, double ypp);
+    void SetMappingUpp(double vx1, double vy1, double xpp, double ypp) { SetMappingScale(vx1, vy1, xpp, ypp); }
+    // The world rectangle with its minimum corner at the device rectangle's origin:
+    // units per pixel width / device width and height / device height, both the
+    // larger one when the aspect ratio is kept, both 1 when either is 0.
+    void SetMappingWidthHeight(double vx1, double vy1, double width, double height);
+    // The box fills the device rectangle in its tighter direction and is centred in
+    // the other (both 1 unit per pixel for an empty box).
+    void SetMappingShowBox(const a2dBoundingBox& box);
+    double GetVisibleMinX() const { return m_virt_minX; }
+    double GetVisibleMinY() const { return m_virt_minY; }
+    void SetVisibleMinX(double x) { SetMappingScale(x, m_virt_minY, m_xpp, m_ypp); }
+    void SetVisibleMinY(double y) { SetMappingScale(m_virt_minX, y, m_xpp, m_ypp); }
+    double GetUppX() const { return m_xpp; }
+    double GetUppY() const { return m_ypp; }
+    double GetVisibleWidth() const { return m_mapWidth * m_xpp; }
+    double GetVisibleHeight() const { return m_mapHeight * m_ypp; }
+    double GetVisibleMaxX() const { return m_virt_minX + GetVisibleWidth(); }
+    double GetVisibleMaxY() const { return m_virt_minY + GetVisibleHeight(); }
+    bool GetKeepAspectRatio() const { return m_keepAspectRatio; }
+    void SetKeepAspectRatio(bool keep) { m_keepAspectRatio = keep; }
+    // Whether a mapping was ever set on this drawer.
+    bool GetMappingSet() const { return m_mappingSet; }
     // True when world y grows upwards on the device.
     bool GetYaxis() const { return m_yaxis; }
     void SetYaxis(bool up);
+
+    // --- the mapping-change hold: unheld, every change sends the display window an
+    // a2dComEvent (sig_changedMapping) and refreshes it; held, the changes are noted
+    // and the last EndMappingChanges sends one event without refresh.
+    void BeginMappingChanges() { ++m_mappingHold; }
+    void EndMappingChanges();
+    int GetMappingHold() const { return m_mappingHold; }
+    static const int sig_changedMapping;
+
+    // --- the window the buffer is shown in; held weakly, may be none
+    wxWindow* GetDisplayWindow() const { return m_displayWindow.get(); }
+    virtual void SetDisplayWindow(wxWindow* window) { m_displayWindow = window; }
+
+    // --- the off-screen buffer
+    // Resizes the buffer; the device rectangle follows while it was never set.
+    virtual void SetBufferSize(int width, int height);
+    int GetBufferWidth() const { return m_width; }
+    int GetBufferHeight() const { return m_height; }
+    // A copy of the buffer (shares its data where the back-end allows); null when
+    // the back-end has no buffer.
+    virtual wxBitmap GetBuffer() const { return wxNullBitmap; }
+    // Bracket drawing into the buffer; they nest.
+    virtual void BeginDraw() { ++m_beginDraw; }
+    virtual void EndDraw();
+    bool IsDrawing() const { return m_beginDraw > 0; }
+    // Copies the buffer rectangle rect to dc, at rect's position minus offset.
+    virtual void BlitBuffer(wxDC& dc, const wxRect& rect, const wxPoint& offset = wxPoint(0, 0));
+    // Moves the buffer's pixels by dxy: positive right (or down with yshift), as
+    // the toolkit's ScrollWindow; the uncovered strip keeps its old pixels.
+    virtual void ShiftBuffer(int dxy, bool yshift);
+    // Whether the back-end blends with alpha.
+    virtual bool HasAlpha() const { return false; }
     double GetScaleX() const { return m_usertodevice.GetValue(0, 0); }
     double GetScaleY() const { return m_usertodevice.GetValue(1, 1); }
     double GetOffsetX() const { return m_usertodevice.GetValue(2, 0); }
@@ -136,6 +214,21 @@ public:
     size_t GetClippingDepth() const { return m_clipStack.size(); }
     // The device rectangle that clips now (the whole device without any clip).
     const wxRect& GetClippingBox() const { return m_clipbox; }
+    // A device rectangle, clipped to the buffer, as the base of every pushed clip
+    // polygon; DestroyClippingRegion gives the whole buffer back and drops them.
+    void SetClippingRegionDev(int x, int y, int width, int height);
+    void DestroyClippingRegion();
+    // One pushed clip polygon in device coordinates.
+    struct ClipPolygon
+    {
+        std::vector<wxRealPoint> m_points;
+        wxPolygonFillMode m_fillRule;
+        a2dBooleanClip m_operation;
+    };
+    // The device rectangle set by SetClippingRegionDev (the whole buffer without one)
+    // and the polygons pushed on it, oldest first.
+    const wxRect& GetClippingRegionDev() const { return m_clipDevice; }
+    const std::vector<ClipPolygon>& GetClipPolygons() const { return m_clipPolygons; }
 
     // --- the font of DrawText
     const a2dFont& GetFont() const { return m_currentfont; }
@@ -159,6 +252,8 @@ public:
     void DrawCircle(double x, double y, double radius);
     // Two diagonals of the width by height box centred on (x, y).
     void DrawXCross(double x, double y, double width, double height);
+    // One pixel in the stroke colour.
+    void DrawPoint(double x, double y);
     // A vector path: closed sub-paths filled, stroked segments stroked.
     void DrawVpath(const a2dVpath& path);
     // One closed polygon, smoothed with spline; fillStyle wxODDEVEN_RULE (1) or
@@ -186,18 +281,36 @@ public:
     // followed when the drawer cuts them into lines.
     double GetUserAberration() const;
 
+    // --- helpers of the back-ends
+    // User coordinates to device pixels: the identity in pixel mode.
+    a2dAffineMatrix GetUserToDevice() const;
+    // The stroke width in device pixels; 0 for a hairline.
+    double GetStrokeWidthDevice() const;
+    // The fill and stroke in force: the wire frame styles draw a transparent fill and
+    // a black stroke (of zero width for 2 and 4).
+    a2dFill GetActiveFill() const;
+    a2dStroke GetActiveStroke() const;
+
 protected:
+    // One outline in device pixels.
+    typedef std::vector<wxRealPoint> DeviceContour;
     // Back-end hooks. Each has a default that draws through simpler hooks, so a back-end
     // needs only the rectangle and the line.
     virtual void DoSetActiveFill() {}
     virtual void DoSetActiveStroke() {}
     virtual void DoSetActiveFont() {}
+    virtual void DoSetDrawStyle(a2dDrawStyle) {}
+    // The clip rectangle or polygons changed (GetClippingRegionDev, GetClipPolygons).
     virtual void DoSetClippingRegion() {}
+    // A mapping change came through.
+    virtual void DoMappingChanged() {}
     virtual void DoDrawRoundedRectangle(double x, double y, double width, double height,
                                         double radius) = 0;
     virtual void DoDrawLine(double x1, double y1, double x2, double y2) = 0;
     // A rounded square by default; back-ends with a circle of their own override it.
     virtual void DoDrawCircle(double x, double y, double radius);
+    // A line of length zero by default.
+    virtual void DoDrawPoint(double x, double y);
     // A closed polygon; by default its outline as lines.
     virtual void DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle);
     // An open line; by default line by line.
@@ -211,6 +324,24 @@ protected:
     // By default the box as a rectangle for the background and the font's outline as a
     // vector path; device fonts draw only the background.
     virtual void DoDrawText(const wxString& text, double x, double y, int alignment, bool background);
+
+    // Device outlines of the primitives, from user coordinates, for back-ends that
+    // draw every primitive as device outlines.
+    DeviceContour RoundedRectangleOutline(double x, double y, double width, double height, double radius) const;
+    DeviceContour DeviceOutline(const a2dVertexArray& points) const;
+    // Each sub-path of a vector path cut into lines, in user coordinates, in order.
+    void ForEachVpathContour(const a2dVpath& path,
+                             const std::function<void(const a2dVertexArray&, bool closed)>& contour) const;
+    // The same as device outlines, closed and open ones apart.
+    void VpathDeviceContours(const a2dVpath& path, std::vector<DeviceContour>& closed,
+                             std::vector<DeviceContour>& open) const;
+    // The clip rectangle in force: the device clip cut by the pushed polygons' box.
+    wxRect GetEffectiveClip() const { return m_clipbox.Intersect(m_clipDevice); }
+
+    // Recomputes the matrix from the visible minimum, units per pixel, device
+    // rectangle and y direction; then announces the change.
+    void ComputeMapping();
+    void MappingChanged();
 
     int m_width;
     int m_height;
@@ -237,6 +368,24 @@ protected:
     a2dFill m_overRuledFill;
     a2dStroke m_overRuledStroke;
     a2dDrawStyle m_overRuledStyle = a2dFILLED;
+    int m_mapX = 0;
+    int m_mapY = 0;
+    int m_mapWidth;
+    int m_mapHeight;
+    bool m_deviceRectSet = false;
+    double m_virt_minX = 0.0;
+    double m_virt_minY = 0.0;
+    double m_xpp = 1.0;
+    double m_ypp = 1.0;
+    bool m_keepAspectRatio = true;
+    bool m_mappingSet = false;
+    int m_mappingHold = 0;
+    bool m_mappingChangePending = false;
+    wxWeakRef<wxWindow> m_displayWindow;
+    int m_beginDraw = 0;
+    wxRect m_clipDevice;
+    std::vector<ClipPolygon> m_clipPolygons;
+    std::vector<size_t> m_clipPolygonCounts;
 };
 
 // A drawer that draws nothing: for boxes and hits where no view exists.

@@ -59,11 +59,32 @@ public:
     a2dHandle* GetHandle() const;
     void SetHandle(a2dHandle* handle);
 
-    // Styles of selected objects and edges.
+    // --- what a drawing part takes from the habitat of the drawing it shows
+    // Styles of selected objects and edges, and of second-selected objects.
     const a2dStroke& GetSelectStroke() const { return m_selectStroke; }
     void SetSelectStroke(const a2dStroke& stroke) { m_selectStroke = stroke; }
     const a2dFill& GetSelectFill() const { return m_selectFill; }
     void SetSelectFill(const a2dFill& fill) { m_selectFill = fill; }
+    const a2dStroke& GetSelect2Stroke() const { return m_select2Stroke; }
+    void SetSelect2Stroke(const a2dStroke& stroke) { m_select2Stroke = stroke; }
+    const a2dFill& GetSelect2Fill() const { return m_select2Fill; }
+    void SetSelect2Fill(const a2dFill& fill) { m_select2Fill = fill; }
+    // Hit margin of views, in pixels.
+    wxUint16 GetHitMarginDevice() const { return m_hitMarginDevice; }
+    void SetHitMarginDevice(wxUint16 pixels) { m_hitMarginDevice = pixels; }
+    // The two draw-style words of views; a view draws the passes of both.
+    unsigned int GetDrawStyle() const { return m_drawStyle; }
+    void SetDrawStyle(unsigned int mask) { m_drawStyle = mask; }
+    unsigned int GetSelectDrawStyle() const { return m_selectDrawStyle; }
+    void SetSelectDrawStyle(unsigned int mask) { m_selectDrawStyle = mask; }
+    // Grid spacing of views, in world units.
+    double GetGridX() const { return m_gridX; }
+    void SetGridX(double x) { m_gridX = x; }
+    double GetGridY() const { return m_gridY; }
+    void SetGridY(double y) { m_gridY = y; }
+    // Views render the layers in descending order.
+    bool GetReverseOrder() const { return m_reverseOrder; }
+    void SetReverseOrder(bool reverse) { m_reverseOrder = reverse; }
 
     // How far curves may deviate when they become lines (arc to polygon) and lines when
     // they are fitted with arcs (polygon to arc): a number times its unit multiplier,
@@ -97,4 +118,12 @@ protected:
     double m_aberPolyToArcMultiplier = 1.0;
     double m_aberArcToPoly = 0.0;
     double m_aberArcToPolyMultiplier = 1.0;
+    a2dStroke m_select2Stroke;
+    a2dFill m_select2Fill;
+    wxUint16 m_hitMarginDevice = 2;
+    unsigned int m_drawStyle = 0x40001;
+    unsigned int m_selectDrawStyle = 0x200;
+    double m_gridX = 10.0;
+    double m_gridY = 10.0;
+    bool m_reverseOrder = false;
 };

@@ -29,6 +29,9 @@ public:
     // Never below 0.
     void DecrementObjectCount();
 
+    // A layer's settings changed (a2dComEvent id).
+    static const int sm_changedLayerInfo;
+
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 

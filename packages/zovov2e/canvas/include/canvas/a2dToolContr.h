@@ -24,6 +24,14 @@ public:
     // answers whether it did. The base has no editing tool and answers false.
     virtual bool StartEditingObject(a2dCanvasObject* object, a2dIterC& ic);
 
+    // Every tool draws its own graphics into the part's drawer; the base has no tools.
+    virtual void RenderTools() {}
+    // Switches the controller's event handling off and forgets its drawing part;
+    // popping the tools comes with the tool stack.
+    virtual void DetachFromDrawingPart();
+    // Shows a text in a status field; the base shows nothing.
+    virtual void SetStatusText(const wxString&, int) {}
+
 protected:
     // A controller belongs to its drawing part and is not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
