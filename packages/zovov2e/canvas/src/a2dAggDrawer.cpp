@@ -26,7 +26,7 @@
 #include <cmath>
 #include <cstring>
 
-wxIMPLEMENT_DYNAMIC_CLASS(a2dAggDrawer, a2dDrawer2D);
+wxIMPLEMENT_DYNAMIC_CLASS(a2dAggDrawer, a2dDeviceOutlineDrawer);
 
 namespace
 {
@@ -192,13 +192,13 @@ void AddOutline(agg::path_storage& path, const std::vector<wxRealPoint>& points,
 } // namespace
 
 a2dAggDrawer::a2dAggDrawer(int width, int height)
-    : a2dDrawer2D(width, height)
+    : a2dDeviceOutlineDrawer(width, height)
 {
     m_rgba.assign(static_cast<size_t>(std::max(0, width)) * std::max(0, height) * 4, 255);
 }
 
 a2dAggDrawer::a2dAggDrawer(const a2dAggDrawer& other)
-    : a2dDrawer2D(other), m_rgba(other.m_rgba)
+    : a2dDeviceOutlineDrawer(other), m_rgba(other.m_rgba)
 {
 }
 
@@ -338,34 +338,6 @@ void a2dAggDrawer::DoSetClippingRegion()
         for (int x = 0; x < m_width; ++x)
             if (!clip.Contains(x, y))
                 m_mask[static_cast<size_t>(y) * m_width + x] = 0;
-}
-
-void a2dAggDrawer::DoDrawRoundedRectangle(double x, double y, double width, double height, double radius)
-{
-    DrawDeviceShape({ RoundedRectangleOutline(x, y, width, height, radius) }, true, wxODDEVEN_RULE);
-}
-
-void a2dAggDrawer::DoDrawLine(double x1, double y1, double x2, double y2)
-{
-    DrawDeviceShape({ DeviceOutline({ wxPoint2DDouble(x1, y1), wxPoint2DDouble(x2, y2) }) }, false, wxODDEVEN_RULE);
-}
-
-void a2dAggDrawer::DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle)
-{
-    DrawDeviceShape({ DeviceOutline(points) }, true, fillStyle);
-}
-
-void a2dAggDrawer::DoDrawLines(const a2dVertexArray& points)
-{
-    DrawDeviceShape({ DeviceOutline(points) }, false, wxODDEVEN_RULE);
-}
-
-void a2dAggDrawer::DoDrawVpath(const a2dVpath& path)
-{
-    std::vector<DeviceContour> closed, open;
-    VpathDeviceContours(path, closed, open);
-    DrawDeviceShape(closed, true, wxWINDING_RULE);
-    DrawDeviceShape(open, false, wxWINDING_RULE);
 }
 
 void a2dAggDrawer::DoDrawPoint(double x, double y)

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-wxIMPLEMENT_DYNAMIC_CLASS(a2dDcDrawer, a2dDrawer2D);
+wxIMPLEMENT_DYNAMIC_CLASS(a2dDcDrawer, a2dDeviceOutlineDrawer);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dMemDcDrawer, a2dDcDrawer);
 
 namespace
@@ -97,12 +97,12 @@ bool DrawsNothing(const a2dFill& fill)
 // ----------------------------------------------------------------------------
 
 a2dDcDrawer::a2dDcDrawer(int width, int height)
-    : a2dDrawer2D(width, height)
+    : a2dDeviceOutlineDrawer(width, height)
 {
 }
 
 a2dDcDrawer::a2dDcDrawer(const a2dDcDrawer& other)
-    : a2dDrawer2D(other)
+    : a2dDeviceOutlineDrawer(other)
 {
 }
 
@@ -157,34 +157,6 @@ void a2dDcDrawer::ApplyClipping(wxDC& dc) const
         dc.SetDeviceClippingRegion(wxRect(0, 0, 0, 0));
     else
         dc.SetDeviceClippingRegion(region);
-}
-
-void a2dDcDrawer::DoDrawRoundedRectangle(double x, double y, double width, double height, double radius)
-{
-    DrawDeviceShape({ RoundedRectangleOutline(x, y, width, height, radius) }, true, wxODDEVEN_RULE);
-}
-
-void a2dDcDrawer::DoDrawLine(double x1, double y1, double x2, double y2)
-{
-    DrawDeviceShape({ DeviceOutline({ wxPoint2DDouble(x1, y1), wxPoint2DDouble(x2, y2) }) }, false, wxODDEVEN_RULE);
-}
-
-void a2dDcDrawer::DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle)
-{
-    DrawDeviceShape({ DeviceOutline(points) }, true, fillStyle);
-}
-
-void a2dDcDrawer::DoDrawLines(const a2dVertexArray& points)
-{
-    DrawDeviceShape({ DeviceOutline(points) }, false, wxODDEVEN_RULE);
-}
-
-void a2dDcDrawer::DoDrawVpath(const a2dVpath& path)
-{
-    std::vector<DeviceContour> closed, open;
-    VpathDeviceContours(path, closed, open);
-    DrawDeviceShape(closed, true, wxWINDING_RULE);
-    DrawDeviceShape(open, false, wxWINDING_RULE);
 }
 
 void a2dDcDrawer::DoDrawPoint(double x, double y)

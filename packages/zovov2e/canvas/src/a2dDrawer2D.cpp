@@ -14,6 +14,7 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dDrawer2D, a2dObject);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dBlindDrawer2D, a2dDrawer2D);
+wxIMPLEMENT_ABSTRACT_CLASS(a2dDeviceOutlineDrawer, a2dDrawer2D);
 
 const int a2dDrawer2D::sig_changedMapping = wxNewId();
 
@@ -767,6 +768,39 @@ a2dDrawer2D::DeviceContour a2dDrawer2D::DeviceOutline(const a2dVertexArray& poin
         device.emplace_back(x, y);
     }
     return device;
+}
+
+a2dDeviceOutlineDrawer::a2dDeviceOutlineDrawer(int width, int height)
+    : a2dDrawer2D(width, height)
+{
+}
+
+void a2dDeviceOutlineDrawer::DoDrawRoundedRectangle(double x, double y, double width, double height, double radius)
+{
+    DrawDeviceShape({ RoundedRectangleOutline(x, y, width, height, radius) }, true, wxODDEVEN_RULE);
+}
+
+void a2dDeviceOutlineDrawer::DoDrawLine(double x1, double y1, double x2, double y2)
+{
+    DrawDeviceShape({ DeviceOutline({ wxPoint2DDouble(x1, y1), wxPoint2DDouble(x2, y2) }) }, false, wxODDEVEN_RULE);
+}
+
+void a2dDeviceOutlineDrawer::DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle)
+{
+    DrawDeviceShape({ DeviceOutline(points) }, true, fillStyle);
+}
+
+void a2dDeviceOutlineDrawer::DoDrawLines(const a2dVertexArray& points)
+{
+    DrawDeviceShape({ DeviceOutline(points) }, false, wxODDEVEN_RULE);
+}
+
+void a2dDeviceOutlineDrawer::DoDrawVpath(const a2dVpath& path)
+{
+    std::vector<DeviceContour> closed, open;
+    VpathDeviceContours(path, closed, open);
+    DrawDeviceShape(closed, true, wxWINDING_RULE);
+    DrawDeviceShape(open, false, wxWINDING_RULE);
 }
 
 a2dBlindDrawer2D::a2dBlindDrawer2D(int width, int height)

@@ -7,7 +7,7 @@
 
 #include "canvas/a2dDrawer2D.h"
 
-class a2dAggDrawer : public a2dDrawer2D
+class a2dAggDrawer : public a2dDeviceOutlineDrawer
 {
     wxDECLARE_DYNAMIC_CLASS(a2dAggDrawer);
 
@@ -33,16 +33,8 @@ protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
     void DoSetClippingRegion() override;
-    // Every primitive becomes device outlines drawn by DrawDeviceShape.
-    void DoDrawRoundedRectangle(double x, double y, double width, double height, double radius) override;
-    void DoDrawLine(double x1, double y1, double x2, double y2) override;
-    void DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle) override;
-    void DoDrawLines(const a2dVertexArray& points) override;
-    void DoDrawVpath(const a2dVpath& path) override;
     void DoDrawPoint(double x, double y) override;
-    // Closed contours are filled together by fillRule (holes stay open) and stroked;
-    // open ones are stroked.
-    void DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed, wxPolygonFillMode fillRule);
+    void DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed, wxPolygonFillMode fillRule) override;
     void InvertOutline(const std::vector<DeviceContour>& contours, bool closed);
 
     std::vector<unsigned char> m_rgba;

@@ -388,6 +388,28 @@ protected:
     std::vector<size_t> m_clipPolygonCounts;
 };
 
+// The base of the back-ends that draw every primitive as outlines in device pixels:
+// each hook becomes one call of DrawDeviceShape.
+class a2dDeviceOutlineDrawer : public a2dDrawer2D
+{
+    wxDECLARE_ABSTRACT_CLASS(a2dDeviceOutlineDrawer);
+
+public:
+    a2dDeviceOutlineDrawer(int width = 100, int height = 100);
+    a2dDeviceOutlineDrawer(const a2dDeviceOutlineDrawer& other) = default;
+
+protected:
+    void DoDrawRoundedRectangle(double x, double y, double width, double height, double radius) override;
+    void DoDrawLine(double x1, double y1, double x2, double y2) override;
+    void DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle) override;
+    void DoDrawLines(const a2dVertexArray& points) override;
+    // All closed sub-paths are filled together, so that holes stay open.
+    void DoDrawVpath(const a2dVpath& path) override;
+    // Closed contours are filled together by fillRule and stroked; open ones are stroked.
+    virtual void DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed,
+                                 wxPolygonFillMode fillRule) = 0;
+};
+
 // A drawer that draws nothing: for boxes and hits where no view exists.
 class a2dBlindDrawer2D : public a2dDrawer2D
 {
