@@ -1,11 +1,16 @@
 // A full redraw of a drawing part: 2,000 mixed objects (rectangles, rounded ones,
-// circles, lines, polylines, polygons) on 4 layers into a 1000 x 800 AGG drawer
+// circles, lines, polylines, polygons and, with an outline font, texts) on 4 layers
+// into a 1000 x 800 AGG drawer
 // with UpdateArea and draw-style mask 0x1, beside the same primitives rendered
 // straight with AGG into the same kind of buffer in the same run (paths built
 // before the clock starts). Prints both times and their ratio (goal: at most 1.5),
 // and the time of the memory-bitmap drawer. Needs a display (xvfb-run will do).
+// The font file may be given as the first argument; without a readable one the
+// texts are left out.
+#include "artbase/a2dFont.h"
 #include "artbase/a2dStockStyles.h"
 #include "artbase/a2dVertexList.h"
+#include "artbase/a2dVpath.h"
 #include "canvas/a2dAggDrawer.h"
 #include "canvas/a2dDcDrawer.h"
 #include "canvas/a2dDrawing.h"
@@ -25,6 +30,7 @@
 #include <agg_scanline_u.h>
 
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 
 #include <chrono>
@@ -46,8 +52,13 @@ enum Kind
     line,
     polyline,
     polygon,
+    text,
     kindCount
 };
+
+const char* const Text = "Pelvo 27";
+const double TextSize = 12.0;
+a2dFont TextFont;
 
 struct Spec
 {
@@ -59,6 +70,7 @@ struct Spec
 
 std::vector<Spec> MakeSpecs()
 {
+    const int kinds = TextFont.Ok() ? kindCount : text;
     std::vector<Spec> specs;
     unsigned state = 4711;
     auto next = [&](int range) {
@@ -68,7 +80,7 @@ std::vector<Spec> MakeSpecs()
     for (int i = 0; i < ObjectCount; ++i)
     {
         Spec s;
-        s.kind = static_cast<Kind>(i % kindCount);
+        s.kind = static_cast<Kind>(i % kinds);
         s.x = next(Width - 60);
         s.y = next(Height - 60);
         s.w = 5 + next(50);
@@ -105,6 +117,12 @@ protected:
     a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
     a2dBoundingBox DoGetUnTransformedBbox(int) const override
     {
+        if (m_spec.kind == text)
+        {
+            a2dBoundingBox box = TextFont.GetTextExtent(Text, wxMINX | wxMINY);
+            box.Translate(m_spec.x, m_spec.y);
+            return box;
+        }
         if (m_spec.kind == circle)
             return a2dBoundingBox(m_spec.x - m_spec.w / 2, m_spec.y - m_spec.w / 2, m_spec.x + m_spec.w / 2,
                                   m_spec.y + m_spec.w / 2);
@@ -120,11 +138,12 @@ protected:
         case rounded: d->DrawRoundedRectangle(s.x, s.y, s.w, s.h, 4); break;
         case circle: d->DrawCircle(s.x, s.y, s.w / 2); break;
         case line: d->DrawLine(s.x, s.y, s.x + s.w, s.y + s.h); break;
-        case polyline:
-            for (size_t i = 0; i + 1 < m_points.size(); ++i)
-                d->DrawLine(m_points[i]->m_x, m_points[i]->m_y, m_points[i + 1]->m_x, m_points[i + 1]->m_y);
-            break;
+        case polyline: d->DrawLines(&m_points); break;
         case polygon: d->DrawPolygon(&m_points); break;
+        case text:
+            d->SetFont(TextFont);
+            d->DrawText(Text, s.x, s.y, wxMINX | wxMINY, false);
+            break;
         default: break;
         }
     }
@@ -167,7 +186,7 @@ std::vector<AggShape> MakeAggShapes(const std::vector<Spec>& specs)
         AggShape& a = shapes[i];
         a.fillColour = agg::rgba8(s.fill.Red(), s.fill.Green(), s.fill.Blue());
         a.strokeColour = agg::rgba8(s.stroke.Red(), s.stroke.Green(), s.stroke.Blue());
-        a.filled = s.kind == rect || s.kind == rounded || s.kind == circle || s.kind == polygon;
+        a.filled = s.kind == rect || s.kind == rounded || s.kind == circle || s.kind == polygon || s.kind == text;
         switch (s.kind)
         {
         case rect:
@@ -204,6 +223,23 @@ std::vector<AggShape> MakeAggShapes(const std::vector<Spec>& specs)
                 a.fill.close_polygon();
             break;
         }
+        case text:
+        {
+            // The glyph outlines cut into lines as the drawer cuts them (half a pixel).
+            a2dVpath glyphs;
+            TextFont.GetVpath(Text, glyphs, s.x, s.y, wxMINX | wxMINY, false);
+            for (size_t i = 0; i < glyphs.size(); ++i)
+            {
+                const a2dVpathSegment* seg = glyphs[i];
+                if (seg->IsMove() || i == 0)
+                    a.fill.move_to(seg->m_x1, seg->m_y1);
+                else
+                    glyphs.ForEachLinePoint(i, 0.5, 0, false, [&a](double x, double y) { a.fill.line_to(x, y); });
+                if (seg->GetClose() != a2dVpathSegment::a2dPATHSEG_END_OPEN)
+                    a.fill.close_polygon();
+            }
+            break;
+        }
         default: break;
         }
     }
@@ -227,6 +263,7 @@ double AggRedraw(const std::vector<AggShape>& shapes, std::vector<unsigned char>
             if (shape.filled)
             {
                 ras.reset();
+                ras.filling_rule(agg::fill_non_zero);
                 ras.add_path(path);
                 agg::render_scanlines_aa_solid(ras, sl, base, shape.fillColour);
             }
@@ -281,6 +318,11 @@ int main(int argc, char** argv)
         return 1;
     }
     {
+        const wxString fontFile = argc > 1 ? wxString(argv[1]) : wxString("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        if (wxFileName::IsFileReadable(fontFile))
+            TextFont = a2dFont(fontFile, TextSize);
+        if (!TextFont.Ok())
+            std::printf("no outline font in %s: texts left out\n", static_cast<const char*>(fontFile.utf8_str()));
         const std::vector<Spec> specs = MakeSpecs();
         a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing();
         a2dCanvasObjectPtr top = MakeScene(specs, drawing.Get());
@@ -298,6 +340,7 @@ int main(int argc, char** argv)
         std::printf("ratio:                     %8.2f (goal <= 1.5)\n", raw > 0 ? agg / raw : 0.0);
         std::printf("a2dMemDcDrawer UpdateArea: %8.2f ms\n", memory * 1000.0);
     }
+    TextFont = a2dFont();
     wxEntryCleanup();
     return 0;
 }
