@@ -201,6 +201,34 @@ void a2dDcDrawer::DrawDeviceShape(const std::vector<DeviceContour>& contours, bo
     StrokeOutlines(*dc, device, closed);
 }
 
+void a2dDcDrawer::DoDrawText(const wxString& text, double x, double y, int alignment, bool background)
+{
+    a2dDeviceOutlineDrawer::DoDrawText(text, x, y, alignment, background);
+    wxDC* dc = GetDrawDC();
+    const a2dStroke stroke = GetActiveStroke();
+    if (!dc || !m_currentfont.Ok() || m_currentfont.GetType() != a2dFONT_WXDC || IsInverting() ||
+        !stroke.GetRefData() || !a2dStroke::IsVisibleStyle(stroke.GetStyle()))
+        return;
+    a2dBoundingBox box = m_currentfont.GetTextExtent(text, alignment);
+    box.Translate(x, y);
+    const a2dAffineMatrix matrix = GetUserToDevice();
+    double x0, y0, x1, y1;
+    matrix.TransformPoint(box.GetMinX(), box.GetMinY(), x0, y0);
+    matrix.TransformPoint(box.GetMaxX(), box.GetMaxY(), x1, y1);
+    const double height = std::fabs(y1 - y0);
+    // Too small to read, or larger than any device font.
+    if (!(height >= 1.0 && height <= 4096.0))
+        return;
+    wxFont font = m_currentfont.GetFont();
+    if (!font.IsOk())
+        return;
+    font.SetPixelSize(wxSize(0, Round(height)));
+    dc->SetFont(font);
+    dc->SetTextForeground(Opaque(stroke.GetColour()));
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc->DrawText(text, Round(std::min(x0, x1)), Round(std::min(y0, y1)));
+}
+
 void a2dDcDrawer::FillPolygons(wxDC& dc, const std::vector<std::vector<wxPoint>>& polygons, wxPolygonFillMode fillRule)
 {
     const a2dFill fill = GetActiveFill();

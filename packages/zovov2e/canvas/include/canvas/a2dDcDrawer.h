@@ -32,6 +32,9 @@ protected:
     void DoSetClippingRegion() override;
     void DoDrawPoint(double x, double y) override;
     void DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed, wxPolygonFillMode fillRule) override;
+    // Device fonts are drawn by the context itself, upright, in the stroke colour,
+    // scaled to the text box's height in pixels.
+    void DoDrawText(const wxString& text, double x, double y, int alignment, bool background) override;
 
     // The device context drawn on now, or null.
     virtual wxDC* GetDrawDC() const { return m_renderDC; }

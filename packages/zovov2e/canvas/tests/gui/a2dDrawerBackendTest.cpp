@@ -309,3 +309,41 @@ TEST(a2dDrawerBackendTest, MappingChangesReachTheDisplayWindowOncePerHold)
     EXPECT_EQ(events, 2);
     frame->Destroy();
 }
+
+TEST(a2dDrawerBackendTest, DeviceFontTextIsDrawnInItsBoxInTheStrokeColour)
+{
+    a2dSmrtPtr<a2dMemDcDrawer> drawer = new a2dMemDcDrawer(120, 60);
+    drawer->BeginDraw();
+    drawer->SetMappingScale(0, 0, 1, 1);
+    drawer->SetDrawerStroke(a2dStroke(*wxBLACK, 0.0));
+    drawer->SetDrawerFill(a2dFill(*wxWHITE));
+    const a2dFont font(20.0, wxFONTFAMILY_SWISS);
+    ASSERT_TRUE(font.Ok());
+    drawer->SetFont(font);
+    drawer->DrawText("MMM", 10, 10, wxMINX | wxMINY, false);
+    drawer->EndDraw();
+
+    a2dBoundingBox box = font.GetTextExtent("MMM", wxMINX | wxMINY);
+    box.Translate(10, 10);
+    const wxImage image = ImageOf(drawer->GetBuffer());
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 128)
+            {
+                // A pixel of margin for hinting.
+                if (x >= box.GetMinX() - 1 && x <= box.GetMaxX() + 1 && y >= box.GetMinY() - 1 &&
+                    y <= box.GetMaxY() + 1)
+                    ++inside;
+                else
+                    ++outside;
+            }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+
+    // Not in an inverting style: the outlines alone invert.
+    const wxImage before = ImageOf(drawer->GetBuffer());
+    drawer->SetDrawStyle(a2dWIREFRAME_INVERT);
+    drawer->DrawText("MMM", 10, 10, wxMINX | wxMINY, false);
+    EXPECT_TRUE(SameImage(before, ImageOf(drawer->GetBuffer())));
+}
