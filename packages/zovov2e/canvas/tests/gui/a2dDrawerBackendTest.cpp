@@ -7,6 +7,7 @@
 #include "../a2dCanvasRenderTestObjects.h"
 #include "artbase/a2dStockStyles.h"
 #include "artbase/a2dVertexList.h"
+#include "artbase/a2dVpath.h"
 #include "canvas/a2dAggDrawer.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dDcDrawer.h"
@@ -346,4 +347,35 @@ TEST(a2dDrawerBackendTest, DeviceFontTextIsDrawnInItsBoxInTheStrokeColour)
     drawer->SetDrawStyle(a2dWIREFRAME_INVERT);
     drawer->DrawText("MMM", 10, 10, wxMINX | wxMINY, false);
     EXPECT_TRUE(SameImage(before, ImageOf(drawer->GetBuffer())));
+}
+
+TEST(a2dDrawerBackendTest, AVectorPathFillsItsSubPathsTogetherSoHolesStayOpen)
+{
+    for (const Backend& backend : backends)
+    {
+        std::unique_ptr<a2dDrawer2D> drawer(backend.make(60, 60));
+        drawer->BeginDraw();
+        drawer->SetMappingScale(0, 0, 1, 1);
+        drawer->SetDrawerStroke(a2dStroke());
+        drawer->SetDrawerFill(a2dFill(*wxRED));
+        // An outer square and, turning the other way as glyph holes do, an inner one.
+        a2dVpath path;
+        path.MoveTo(10, 10);
+        path.LineTo(50, 10);
+        path.LineTo(50, 50);
+        path.LineTo(10, 50);
+        path.Close();
+        path.MoveTo(20, 20);
+        path.LineTo(20, 40);
+        path.LineTo(40, 40);
+        path.LineTo(40, 20);
+        path.Close();
+        drawer->DrawVpath(path);
+        drawer->EndDraw();
+
+        const wxImage image = ImageOf(drawer->GetBuffer());
+        EXPECT_EQ(PixelOf(image, 15, 15), *wxRED) << backend.name;
+        EXPECT_EQ(PixelOf(image, 30, 30), *wxWHITE) << backend.name;
+        EXPECT_EQ(PixelOf(image, 55, 55), *wxWHITE) << backend.name;
+    }
 }
