@@ -740,7 +740,8 @@ a2dDrawer2D::DeviceContour a2dDrawer2D::RoundedRectangleOutline(double x, double
         add(x, y + height);
         return points;
     }
-    const int steps = std::max(1, a2dArcStepCount(radius, M_PI / 2.0, GetUserAberration()));
+    // A quarter of the whole circle's steps: the minimum count holds for the circle.
+    const int steps = std::max(1, (a2dArcStepCount(radius, 2.0 * M_PI, GetUserAberration()) + 3) / 4);
     const double cx[4] = { x + width - radius, x + radius, x + radius, x + width - radius };
     const double cy[4] = { y + radius, y + radius, y + height - radius, y + height - radius };
     // Counter-clockwise in user coordinates from the corner at (max x, min y).
