@@ -2,10 +2,18 @@
 
 #include "artbase/a2dLine.h"
 #include "artbase/a2dVpath.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCanvasObjectEvent.h"
+#include "canvas/a2dCanvasObjectFlags.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dHabitat.h"
+#include "canvas/a2dHandle.h"
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
+#include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dVectorPath.h"
 #include "general/a2dNumberText.h"
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
@@ -13,9 +21,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dSLine, a2dCanvasObject);
 A2D_IMPLEMENT_PROPERTY_IDS(a2dSLine, a2dCanvasObject)
+
+wxBEGIN_EVENT_TABLE(a2dSLine, a2dCanvasObject)
+    EVT_CUSTOM(a2dEVT_HANDLE_MOUSE, wxID_ANY, a2dSLine::OnHandleEventEntry)
+    EVT_CHAR(a2dSLine::OnChar)
+wxEND_EVENT_TABLE()
 
 a2dPropertyIdDouble* a2dSLine::PROPID_X1 = nullptr;
 a2dPropertyIdDouble* a2dSLine::PROPID_X2 = nullptr;
@@ -253,4 +267,101 @@ void a2dSLine::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_
     m_y2 = parser.GetAttributeValueDouble(L"y2", 0.0) * scale;
     m_contourwidth = parser.GetAttributeValueDouble(L"contourwidth", 0.0) * scale;
     m_bbox.SetValid(false);
+}
+
+// ----------------------------------------------------------------------------
+// editing
+// ----------------------------------------------------------------------------
+
+namespace
+{
+const wxString startHandle = "__startpoint__";
+const wxString endHandle = "__endpoint__";
+} // namespace
+
+bool a2dSLine::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
+{
+    if (!GetEditable())
+        return false;
+    if (editmode != 1)
+    {
+        PROPID_IncludeChildren->SetPropertyToObject(this, false);
+        PROPID_Allowrotation->SetPropertyToObject(this, true);
+        PROPID_Allowskew->SetPropertyToObject(this, true);
+        return a2dCanvasObject::DoStartEdit(editmode, editstyle);
+    }
+    SetVisiblechilds(true);
+    SetChildrenOnSameLayer(true);
+    for (const auto& end : { std::make_pair(startHandle, wxPoint2DDouble(m_x1, m_y1)),
+                             std::make_pair(endHandle, wxPoint2DDouble(m_x2, m_y2)) })
+    {
+        a2dHandle* handle = new a2dHandle(this, end.second.m_x, end.second.m_y, end.first);
+        handle->SetLayer(m_layer);
+        Append(handle);
+    }
+    GetChildObjectList()->SetSpecificFlags(false, a2dCanvasObjectFlags::PRERENDERASCHILD, "a2dHandle");
+    GetChildObjectList()->SetSpecificFlags(true, a2dCanvasObjectFlags::BIN2, "a2dHandle");
+    Update(3);
+    SetPending(true);
+    return true;
+}
+
+void a2dSLine::OnHandleEventEntry(wxEvent& event)
+{
+    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
+        OnHandleEvent(*handle);
+    else
+        event.Skip();
+}
+
+void a2dSLine::OnHandleEvent(a2dHandleMouseEvent& event)
+{
+    a2dIterC* ic = event.GetIterC();
+    a2dCanvasObject* handle = event.GetCanvasObject();
+    const wxString name = handle ? handle->GetName() : wxString();
+    const bool start = name == startHandle;
+    if (!GetEditingRender() || !ic || !(start || name == endHandle))
+    {
+        event.Skip();
+        return;
+    }
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+    if (mouse.LeftUp())
+    {
+        const a2dCanvasObjectPtr original = PROPID_Original->GetPropertyValue(this);
+        a2dSLine* edited = dynamic_cast<a2dSLine*>(original.Get());
+        a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+        const double x = start ? m_x1 : m_x2, y = start ? m_y1 : m_y2;
+        if (edited && processor)
+            processor->Submit(new a2dCommand_MovePoint(edited, x, y, start), true);
+        handle->SetPosXY(x, y, false);
+        return;
+    }
+    if (mouse.Dragging())
+    {
+        double x = event.GetX(), y = event.GetY();
+        if (a2dHabitat* habitat = GetHabitat())
+            if (a2dRestrictionEngine* engine = habitat->GetRestrictionEngine())
+                engine->RestrictPoint(x, y, a2dRestrictionEngine::snapToAllButRotation);
+        ic->GetInverseTransform().TransformPoint(x, y);
+        if (start)
+            SetPosXY1(x, y, false);
+        else
+            SetPosXY2(x, y, false);
+        handle->SetPosXY(x, y, false);
+        SetPending(true);
+        return;
+    }
+    event.Skip();
+}
+
+void a2dSLine::OnChar(wxKeyEvent& event)
+{
+    if (!GetEditingRender() || event.GetKeyCode() != WXK_TAB)
+    {
+        event.Skip();
+        return;
+    }
+    const wxUint16 mode = PROPID_Editmode->GetPropertyValue(this);
+    ClearEditState(mode == 0 ? 1 : 0);
 }

@@ -1,15 +1,26 @@
 // The straight line: box with and without its band, drawing, hits along the segment
-// and at a point-like line, end point access in either frame, snapping and its XML form.
+// and at a point-like line, end point access in either frame, snapping, its XML form,
+// and editing by its end points.
 #include "testsupport/a2dTestSupport.h"
 
 #include "a2dCanvasRenderTestObjects.h"
 #include "a2dCanvasXmlTestSupport.h"
+#include "canvas/a2dBaseTool.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCanvasObjectEvent.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
+#include "canvas/a2dHandle.h"
 #include "canvas/a2dSLine.h"
+#include "canvas/a2dToolContr.h"
 #include "canvas/a2dVectorPath.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace a2dCanvasXmlTest;
 
@@ -110,4 +121,127 @@ TEST(a2dSLineTest, XmlWritesTheContourOnlyWhenSet)
     ASSERT_NE(back, nullptr);
     EXPECT_DOUBLE_EQ(back->GetContourWidth(), 6.0);
     EXPECT_DOUBLE_EQ(back->GetPosX2(false), 6.0);
+}
+
+namespace
+{
+// A line (0, 0)-(10, 0) at (5, 0) in a drawing, edited through a tool.
+struct LineEdit
+{
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("edit", new a2dHabitat);
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200);
+    a2dCanvasObjectPtr top = new a2dCanvasObject();
+    a2dSmrtPtr<a2dSLine> line = new a2dSLine(0, 0, 10, 0);
+    a2dSmrtPtr<a2dToolContr> controller = new a2dToolContr(part.Get());
+    a2dSmrtPtr<a2dBaseTool> tool = new a2dBaseTool(controller.Get());
+    a2dCanvasObjectPtr copy;
+
+    LineEdit()
+    {
+        line->SetEditable(true);
+        line->SetPosXY(5, 0, false);
+        top->Append(line.Get());
+        top->SetRoot(drawing.Get());
+        part->SetShowObject(top.Get());
+        tool->SetParentObject(top.Get());
+    }
+    ~LineEdit()
+    {
+        if (copy && copy->GetEditingRender())
+            copy->EndEdit();
+        part->ClearCorridor();
+        part->SetShowObject(nullptr);
+    }
+    std::vector<wxString> HandleNames() const
+    {
+        std::vector<wxString> names;
+        for (const a2dCanvasObjectPtr& child : *copy->GetChildObjectList())
+            if (child && !child->GetRelease() && dynamic_cast<a2dHandle*>(child.Get()))
+                names.push_back(child->GetName());
+        return names;
+    }
+    // A handle event for the copy, with the context entered down to the copy.
+    void HandleEvent(const wxString& name, wxEventType type, bool leftHeld, double x, double y)
+    {
+        a2dIterC ic(part.Get(), 0);
+        a2dIterCUScope level(ic, copy.Get());
+        wxMouseEvent mouse(type);
+        mouse.SetLeftDown(leftHeld);
+        // The copy's own handle of that name, as the handle passes its events on.
+        a2dCanvasObjectPtr handle = copy->Find(name);
+        if (!handle)
+            handle = new a2dHandle(copy.Get(), 0, 0, name);
+        a2dHandleMouseEvent event(&ic, handle.Get(), x, y, mouse);
+        copy->ProcessEvent(event);
+    }
+    void Tab()
+    {
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_keyCode = WXK_TAB;
+        copy->ProcessEvent(key);
+    }
+};
+} // namespace
+
+TEST(a2dSLineTest, EditModeOneHasEndPointHandlesAndTabSwitches)
+{
+    LineEdit edit;
+    edit.copy = edit.line->StartEdit(edit.tool.Get(), 1, 0);
+    ASSERT_NE(edit.copy.Get(), nullptr);
+    EXPECT_EQ(edit.HandleNames(), (std::vector<wxString>{ "__startpoint__", "__endpoint__" }));
+    a2dCanvasObject* end = edit.copy->Find("__endpoint__");
+    ASSERT_NE(end, nullptr);
+    EXPECT_DOUBLE_EQ(end->GetPosX(), 10.0);
+    EXPECT_TRUE(end->GetBin2());
+    EXPECT_FALSE(end->GetPrerenderaschild());
+
+    edit.Tab();
+    EXPECT_EQ(a2dCanvasObject::PROPID_Editmode->GetPropertyValue(edit.copy.Get()), 0);
+    const std::vector<wxString> standard = edit.HandleNames();
+    EXPECT_EQ(std::count(standard.begin(), standard.end(), "__endpoint__"), 0);
+    EXPECT_GT(standard.size(), 2u);
+    EXPECT_FALSE(a2dCanvasObject::PROPID_IncludeChildren->GetPropertyValue(edit.copy.Get()));
+
+    edit.Tab();
+    EXPECT_EQ(a2dCanvasObject::PROPID_Editmode->GetPropertyValue(edit.copy.Get()), 1);
+    EXPECT_EQ(edit.HandleNames(), (std::vector<wxString>{ "__startpoint__", "__endpoint__" }));
+
+    // Keys other than Tab, and Tab on the line itself, go on.
+    wxKeyEvent other(wxEVT_CHAR);
+    other.m_keyCode = 'a';
+    edit.copy->ProcessEvent(other);
+    EXPECT_EQ(a2dCanvasObject::PROPID_Editmode->GetPropertyValue(edit.copy.Get()), 1);
+}
+
+TEST(a2dSLineTest, DragMovesTheCopyAndEachReleaseIsOneUndoableMove)
+{
+    LineEdit edit;
+    edit.copy = edit.line->StartEdit(edit.tool.Get(), 1, 0);
+    ASSERT_NE(edit.copy.Get(), nullptr);
+    a2dCanvasCommandProcessor* processor = edit.drawing->GetCanvasCommandProcessor();
+
+    // World (25, 4) is (20, 4) in the line's frame.
+    edit.HandleEvent("__endpoint__", wxEVT_MOTION, true, 22, 3);
+    edit.HandleEvent("__endpoint__", wxEVT_MOTION, true, 25, 4);
+    a2dSLine* copy = dynamic_cast<a2dSLine*>(edit.copy.Get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_DOUBLE_EQ(copy->GetPosX2(false), 20.0);
+    EXPECT_DOUBLE_EQ(copy->GetPosY2(false), 4.0);
+    EXPECT_DOUBLE_EQ(edit.copy->Find("__endpoint__")->GetPosX(), 20.0);
+    // The edited line waits for the release.
+    EXPECT_DOUBLE_EQ(edit.line->GetPosX2(false), 10.0);
+    EXPECT_FALSE(processor->CanUndo());
+
+    edit.HandleEvent("__endpoint__", wxEVT_LEFT_UP, false, 25, 4);
+    EXPECT_DOUBLE_EQ(edit.line->GetPosX2(false), 20.0);
+    EXPECT_DOUBLE_EQ(edit.line->GetPosY2(false), 4.0);
+    ASSERT_TRUE(processor->CanUndo());
+    EXPECT_NE(dynamic_cast<a2dCommand_MovePoint*>(processor->GetCurrentCommand()), nullptr);
+    ASSERT_TRUE(processor->Undo());
+    EXPECT_DOUBLE_EQ(edit.line->GetPosX2(false), 10.0);
+    EXPECT_FALSE(processor->CanUndo());
+
+    // Another handle's motion is not the line's.
+    edit.HandleEvent("handle1", wxEVT_MOTION, true, 0, 0);
+    EXPECT_DOUBLE_EQ(copy->GetPosX1(false), 0.0);
 }

@@ -1,13 +1,17 @@
 // a2dSLine: a straight line between two points of its own frame, drawn thin or as a
 // band of a contour width. The end objects of the lines that carry them are declared
-// here; the edit handles come with the editing of lines.
+// here. Edited in mode 1 by a handle at each end point (Tab switches to the standard
+// handles and back); every release is one undoable move of the edited line.
 #pragma once
 
 #include "canvas/a2dCanvasObject.h"
 
+class a2dHandleMouseEvent;
+
 class a2dSLine : public a2dCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dSLine);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     a2dSLine();
@@ -50,6 +54,9 @@ public:
     bool EliminateMatrix() override;
     // A move and a line, with the line's contour width and styles.
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
+    // Mode 1: the handles "__startpoint__" and "__endpoint__"; other modes the standard
+    // handles, without children, with rotation and skew.
+    bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle) override;
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
@@ -66,6 +73,12 @@ protected:
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
                 a2dObjectList* towrite) override;
     void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+    // On the edit copy: dragging an end-point handle moves that end point (snapped
+    // when the habitat restricts); the release submits the move on the edited line.
+    void OnHandleEvent(a2dHandleMouseEvent& event);
+    // On the edit copy: Tab switches the edit mode between 0 and 1.
+    void OnChar(wxKeyEvent& event);
+    void OnHandleEventEntry(wxEvent& event);
 
     double m_x1 = 0.0;
     double m_y1 = 0.0;
