@@ -271,11 +271,12 @@ a2dCanvasObjectList* a2dArc::ConvertToVpaths(bool transform)
     return list;
 }
 
-a2dVertexList* a2dArc::GetAsVertexList(bool& returnIsPolygon) const
+a2dVertexList* a2dArc::GetAsVertexList(bool& returnIsPolygon, bool transform) const
 {
     returnIsPolygon = true;
     std::unique_ptr<a2dVpath> path(MakePath());
-    path->Transform(m_lworld);
+    if (transform)
+        path->Transform(m_lworld);
     a2dVertexList* list = new a2dVertexList;
     path->ConvertToLines(GetAberArcToPolyWorld());
     for (const a2dVpath::Item& segment : *path)

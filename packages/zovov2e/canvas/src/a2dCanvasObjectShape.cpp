@@ -22,24 +22,34 @@ void FreeList(a2dCanvasObjectList* list)
         delete list;
 }
 
-// A polygon or polyline through points, placed and styled as source.
-a2dPolygonL* ShapeLike(const a2dCanvasObject& source, a2dVertexList* points, bool polygon)
+// A polygon or polyline through points, styled as source; placed by matrix.
+a2dPolygonL* ShapeLike(const a2dCanvasObject& source, a2dVertexList* points, bool polygon,
+                       const a2dAffineMatrix& matrix)
 {
     a2dPolygonL* shape = polygon ? new a2dPolygonL(points) : new a2dPolylineL(points);
-    shape->SetTransformMatrix(source.GetTransformMatrix());
+    shape->SetTransformMatrix(matrix);
     shape->SetLayer(source.GetLayer());
     shape->SetFill(source.GetFill());
     shape->SetStroke(source.GetStroke());
     return shape;
 }
 
+// The matrix of converted shapes: none when their points are in the parent's frame.
+a2dAffineMatrix ShapeMatrix(const a2dCanvasObject& source, bool transform)
+{
+    return transform ? a2dAffineMatrix() : source.GetTransformMatrix();
+}
+
 // The polygons and polylines of every vector path of the object; null when there are
-// none.
-a2dCanvasObjectList* PolygonsFromVpaths(a2dCanvasObject& object)
+// none. Without transform they are taken back into the object's frame and take its
+// matrix (left in the parent's frame when the matrix cannot be inverted).
+a2dCanvasObjectList* PolygonsFromVpaths(a2dCanvasObject& object, bool transform)
 {
     a2dCanvasObjectList* paths = object.ConvertToVpaths(true);
     if (!paths || paths == wxNullCanvasObjectList)
         return nullptr;
+    a2dAffineMatrix inverse = object.GetTransformMatrix();
+    const bool back = !transform && !inverse.IsIdentity() && inverse.Invert();
     a2dCanvasObjectList* result = new a2dCanvasObjectList;
     for (const a2dCanvasObjectPtr& entry : *paths)
     {
@@ -49,7 +59,15 @@ a2dCanvasObjectList* PolygonsFromVpaths(a2dCanvasObject& object)
         // Every path counts, not only the last one.
         std::unique_ptr<a2dCanvasObjectList> shapes(path->ConvertToPolygons(true));
         for (const a2dCanvasObjectPtr& shape : *shapes)
+        {
+            a2dPolygonL* outline = dynamic_cast<a2dPolygonL*>(shape.Get());
+            if (back && outline)
+            {
+                outline->GetSegments()->Transform(inverse);
+                outline->SetTransformMatrix(object.GetTransformMatrix());
+            }
             result->push_back(shape);
+        }
     }
     FreeList(paths);
     if (result->empty())
@@ -119,40 +137,40 @@ a2dCanvasObjectList* a2dCanvasObject::ConvertToVpaths(bool)
     return wxNullCanvasObjectList;
 }
 
-a2dVertexList* a2dCanvasObject::GetAsVertexList(bool& returnIsPolygon) const
+a2dVertexList* a2dCanvasObject::GetAsVertexList(bool& returnIsPolygon, bool) const
 {
     returnIsPolygon = false;
     return nullptr;
 }
 
-a2dCanvasObjectList* a2dCanvasObject::GetAsPolygons()
+a2dCanvasObjectList* a2dCanvasObject::GetAsPolygons(bool transform)
 {
     bool closed = false;
-    if (a2dVertexList* points = GetAsVertexList(closed))
+    if (a2dVertexList* points = GetAsVertexList(closed, transform))
     {
         if (closed)
         {
             a2dCanvasObjectList* result = new a2dCanvasObjectList;
-            result->push_back(ShapeLike(*this, points, true));
+            result->push_back(ShapeLike(*this, points, true, ShapeMatrix(*this, transform)));
             return result;
         }
         // An open outline gives no polygon: the vector paths decide.
         a2dSmrtPtr<a2dVertexList> discard(points);
     }
-    a2dCanvasObjectList* result = PolygonsFromVpaths(*this);
+    a2dCanvasObjectList* result = PolygonsFromVpaths(*this, transform);
     return result ? result : wxNullCanvasObjectList;
 }
 
-a2dCanvasObjectList* a2dCanvasObject::GetAsPolylines()
+a2dCanvasObjectList* a2dCanvasObject::GetAsPolylines(bool transform)
 {
     bool closed = false;
-    if (a2dVertexList* points = GetAsVertexList(closed))
+    if (a2dVertexList* points = GetAsVertexList(closed, transform))
     {
         a2dCanvasObjectList* result = new a2dCanvasObjectList;
-        result->push_back(ShapeLike(*this, points, false));
+        result->push_back(ShapeLike(*this, points, false, ShapeMatrix(*this, transform)));
         return result;
     }
-    a2dCanvasObjectList* result = PolygonsFromVpaths(*this);
+    a2dCanvasObjectList* result = PolygonsFromVpaths(*this, transform);
     if (!result)
         return wxNullCanvasObjectList;
     for (a2dCanvasObjectList::iterator it = result->begin(); it != result->end(); ++it)
@@ -162,7 +180,7 @@ a2dCanvasObjectList* a2dCanvasObject::GetAsPolylines()
         const a2dPolygonL* polygon = dynamic_cast<const a2dPolygonL*>(it->Get());
         if (!polygon || polygon->GetNumberOfSegments() <= 2)
             continue;
-        *it = ShapeLike(*polygon, polygon->GetSegments()->Clone(), false);
+        *it = ShapeLike(*polygon, polygon->GetSegments()->Clone(), false, polygon->GetTransformMatrix());
     }
     return result;
 }

@@ -241,10 +241,10 @@ a2dCanvasObjectList* a2dRect::ConvertToVpaths(bool transform)
     return list;
 }
 
-a2dVertexList* a2dRect::GetAsVertexList(bool& returnIsPolygon) const
+a2dVertexList* a2dRect::GetAsVertexList(bool& returnIsPolygon, bool transform) const
 {
     returnIsPolygon = true;
-    std::unique_ptr<a2dVpath> path(MakeOutline(true));
+    std::unique_ptr<a2dVpath> path(MakeOutline(transform));
     path->ConvertToLines(GetAberArcToPolyWorld());
     a2dVertexList* points = new a2dVertexList;
     for (const auto& segment : *path)

@@ -93,7 +93,7 @@ public:
         return list;
     }
 
-    a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const override
+    a2dVertexList* GetAsVertexList(bool& returnIsPolygon, bool transform) const override
     {
         returnIsPolygon = m_vertexListClosed;
         if (m_vertexList.empty())
@@ -101,6 +101,8 @@ public:
         a2dVertexList* list = new a2dVertexList();
         for (const auto& p : m_vertexList)
             list->push_back(new a2dLineSegment(p.first, p.second));
+        if (transform)
+            list->Transform(m_lworld);
         return list;
     }
 
@@ -192,25 +194,32 @@ TEST(a2dCanvasShapeConversionTest, VertexListsGoBeforeVectorPaths)
     line.LineTo(1, 1);
     object->m_paths.push_back(line);
 
-    // A closed vertex list: one polygon in the object's own coordinates, placed and
-    // styled like the object.
+    // A closed vertex list: one polygon, styled like the object; without transform in
+    // the object's own coordinates and placed like it.
     object->m_vertexListClosed = true;
-    std::unique_ptr<a2dCanvasObjectList> polygons(object->GetAsPolygons());
+    std::unique_ptr<a2dCanvasObjectList> polygons(object->ConvertToPolygons(false));
     ExpectShapes(polygons.get(), { { true, { { 0, 0 }, { 5, 0 }, { 5, 5 } } } }, "closed list as polygons");
     a2dCanvasObject* polygon = polygons->front();
     EXPECT_EQ(polygon->GetTransformMatrix(), object->GetTransformMatrix());
     EXPECT_EQ(polygon->GetLayer(), 4);
     EXPECT_EQ(polygon->GetStroke().GetRefData(), object->GetStroke().GetRefData());
+    // With it (the default) in the parent's coordinates, without a matrix.
+    polygons.reset(object->GetAsPolygons());
+    ExpectShapes(polygons.get(), { { true, { { 10, 20 }, { 15, 20 }, { 15, 25 } } } }, "closed list, transformed");
+    EXPECT_TRUE(polygons->front()->GetTransformMatrix().IsIdentity());
 
-    std::unique_ptr<a2dCanvasObjectList> polylines(object->GetAsPolylines());
+    std::unique_ptr<a2dCanvasObjectList> polylines(object->ConvertToPolylines(false));
     ExpectShapes(polylines.get(), { { false, { { 0, 0 }, { 5, 0 }, { 5, 5 } } } }, "closed list as polylines");
 
     // An open vertex list is no polygon: the vector paths are used instead.
     object->m_vertexListClosed = false;
     polygons.reset(object->GetAsPolygons());
     ExpectShapes(polygons.get(), { { false, { { 10, 20 }, { 11, 21 } } } }, "open list as polygons");
+    polygons.reset(object->GetAsPolygons(false));
+    ExpectShapes(polygons.get(), { { false, { { 0, 0 }, { 1, 1 } } } }, "open list as polygons, own frame");
+    EXPECT_EQ(polygons->front()->GetTransformMatrix(), object->GetTransformMatrix());
     polylines.reset(object->GetAsPolylines());
-    ExpectShapes(polylines.get(), { { false, { { 0, 0 }, { 5, 0 }, { 5, 5 } } } }, "open list as polylines");
+    ExpectShapes(polylines.get(), { { false, { { 10, 20 }, { 15, 20 }, { 15, 25 } } } }, "open list as polylines");
 
     // Without paths an open vertex list gives no polygons.
     object->m_paths.clear();

@@ -160,6 +160,20 @@ TEST(a2dRectTest, OutlinesAsVectorPaths)
     EXPECT_NEAR(box.GetMinY(), 0.0, 1e-9);
     EXPECT_NEAR(box.GetMaxX(), 10.0, 1e-9);
     EXPECT_NEAR(box.GetMaxY(), 6.0, 1e-9);
+
+    // As polygons: in the parent's frame without a matrix, or in its own frame placed
+    // like the rectangle.
+    bool unused = false;
+    std::unique_ptr<a2dVertexList> own(plain->ConvertToVertexList(unused, false));
+    EXPECT_EQ(own->GetBbox(), a2dBoundingBox(0, 0, 10, 6));
+    std::unique_ptr<a2dCanvasObjectList> polygons(plain->ConvertToPolygons());
+    ASSERT_EQ(polygons->size(), 1u);
+    EXPECT_EQ(polygons->front()->GetUnTransformedBbox(1), a2dBoundingBox(5, 0, 15, 6));
+    EXPECT_TRUE(polygons->front()->GetTransformMatrix().IsIdentity());
+    polygons.reset(plain->ConvertToPolylines(false));
+    ASSERT_EQ(polygons->size(), 1u);
+    EXPECT_EQ(polygons->front()->GetUnTransformedBbox(1), a2dBoundingBox(0, 0, 10, 6));
+    EXPECT_EQ(polygons->front()->GetTransformMatrix(), plain->GetTransformMatrix());
 }
 
 TEST(a2dRectTest, GeneratedPinsAroundTheBox)

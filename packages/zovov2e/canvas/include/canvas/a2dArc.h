@@ -55,8 +55,7 @@ public:
     // One vector path: the arc in steps of 2 pi / 128, a pie closed over the centre.
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
     // That path cut into straight vertices; returnIsPolygon becomes true.
-    a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const override;
-    a2dVertexList* ConvertToVertexList(bool& returnIsPolygon) const { return GetAsVertexList(returnIsPolygon); }
+    a2dVertexList* GetAsVertexList(bool& returnIsPolygon, bool transform = true) const override;
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();

@@ -524,17 +524,25 @@ public:
     // wxNullCanvasObjectList (never to be deleted) when the object has no paths, else a
     // new list owned by the caller.
     virtual a2dCanvasObjectList* ConvertToVpaths(bool transform = true);
-    // The object as one vertex list in its own coordinates (owned by the caller) and
-    // whether it is closed; null when the object has no such form.
-    virtual a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const;
-    // A closed vertex list as one a2dPolygonL with the object's matrix, layer and
-    // styles; else the shapes of every path of ConvertToVpaths(true) (closed sub-paths
-    // as a2dPolygonL, open ones as a2dPolylineL). A new list owned by the caller, or
-    // wxNullCanvasObjectList when there is nothing.
-    virtual a2dCanvasObjectList* GetAsPolygons();
+    // The object as one vertex list (owned by the caller) and whether it is closed;
+    // null when the object has no such form. transform: in the parent's coordinates
+    // (the local matrix applied), else in the object's own.
+    virtual a2dVertexList* GetAsVertexList(bool& returnIsPolygon, bool transform = true) const;
+    a2dVertexList* ConvertToVertexList(bool& returnIsPolygon, bool transform = true) const
+    {
+        return GetAsVertexList(returnIsPolygon, transform);
+    }
+    // A closed vertex list as one a2dPolygonL with the object's layer and styles; else
+    // the shapes of every path of ConvertToVpaths (closed sub-paths as a2dPolygonL, open
+    // ones as a2dPolylineL). transform: the points in the parent's coordinates and the
+    // identity matrix; else in the object's own coordinates with the object's matrix.
+    // A new list owned by the caller, or wxNullCanvasObjectList when there is nothing.
+    virtual a2dCanvasObjectList* GetAsPolygons(bool transform = true);
+    a2dCanvasObjectList* ConvertToPolygons(bool transform = true) { return GetAsPolygons(transform); }
     // Any vertex list as one a2dPolylineL; else as GetAsPolygons, with every polygon of
     // more than two points replaced by a polyline through its points.
-    virtual a2dCanvasObjectList* GetAsPolylines();
+    virtual a2dCanvasObjectList* GetAsPolylines(bool transform = true);
+    a2dCanvasObjectList* ConvertToPolylines(bool transform = true) { return GetAsPolylines(transform); }
     // Union of the boxes of the clip-path polygons, in the parent's coordinates;
     // invalid when the object has none.
     a2dBoundingBox GetClipBbox();

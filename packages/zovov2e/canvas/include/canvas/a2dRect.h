@@ -33,10 +33,8 @@ public:
     // The outline: four lines, the ring of a band, or with a radius four arcs between
     // them as a band of the contour width.
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
-    // The outline in the parent's frame, arcs cut into lines within the habitat's
-    // accuracy; always closed.
-    a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const override;
-    a2dVertexList* ConvertToVertexList(bool& returnIsPolygon) const { return GetAsVertexList(returnIsPolygon); }
+    // The outline, arcs cut into lines within the habitat's accuracy; always closed.
+    a2dVertexList* GetAsVertexList(bool& returnIsPolygon, bool transform = true) const override;
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
