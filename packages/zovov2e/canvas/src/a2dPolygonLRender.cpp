@@ -245,10 +245,11 @@ a2dCanvasObjectList* a2dPolygonL::ConvertToVpaths(bool transform)
     return result;
 }
 
-a2dVertexList* a2dPolygonL::GetAsVertexList(bool& returnIsPolygon) const
+a2dVertexList* a2dPolygonL::GetAsVertexList(bool& returnIsPolygon, bool transform) const
 {
     a2dVertexList* result = m_lsegments->Clone();
-    result->Transform(m_lworld);
+    if (transform)
+        result->Transform(m_lworld);
     returnIsPolygon = true;
     return result;
 }

@@ -147,7 +147,7 @@ a2dCanvasObjectList* a2dPolylineL::ConvertToVpaths(bool transform)
     return result;
 }
 
-a2dVertexList* a2dPolylineL::GetAsVertexList(bool& returnIsPolygon) const
+a2dVertexList* a2dPolylineL::GetAsVertexList(bool& returnIsPolygon, bool transform) const
 {
     a2dVertexList* result;
     if (m_contourwidth != 0.0)
@@ -161,7 +161,8 @@ a2dVertexList* a2dPolylineL::GetAsVertexList(bool& returnIsPolygon) const
         result = m_lsegments->Clone();
         returnIsPolygon = false;
     }
-    result->Transform(m_lworld);
+    if (transform)
+        result->Transform(m_lworld);
     return result;
 }
 

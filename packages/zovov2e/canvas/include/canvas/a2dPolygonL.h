@@ -110,7 +110,7 @@ public:
                           wxUint32 snapToWhat, double thresHoldWorld) override;
     // One closed path with arcs kept (the band's outline with a contour width).
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
-    a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const override;
+    a2dVertexList* GetAsVertexList(bool& returnIsPolygon, bool transform = true) const override;
     // The accuracy of spline and arc approximation: the habitat's value divided by the
     // drawing's units scale.
     double GetPolyToArcAccuracy() const;

@@ -87,7 +87,7 @@ public:
                           wxUint32 snapToWhat, double thresHoldWorld) override;
     // An open path, or the band's outline with a contour width.
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
-    a2dVertexList* GetAsVertexList(bool& returnIsPolygon) const override;
+    a2dVertexList* GetAsVertexList(bool& returnIsPolygon, bool transform = true) const override;
     a2dCanvasObjectList* GetAsLinesArcs(bool transform = true) override;
 
     void DoWalker(wxObject* parent, a2dWalkerIOHandler& handler) override;
