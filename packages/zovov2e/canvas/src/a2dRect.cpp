@@ -124,7 +124,9 @@ a2dBoundingBox a2dRect::DoGetUnTransformedBbox(int flags) const
 bool a2dRect::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
 {
     const double grow = std::max(0.0, m_radius);
-    const double margin = std::fabs(ic.GetHitMarginWorld()) + ic.GetTransformStrokeWidth() + m_contourwidth;
+    // A negative or broken contour width read from a document gives no negative margin.
+    const double margin =
+        std::max(0.0, std::fabs(ic.GetHitMarginWorld()) + ic.GetTransformStrokeWidth() + m_contourwidth);
     hitEvent.m_how = HitTestRectangle(hitEvent.m_x, hitEvent.m_y, std::min(0.0, m_width) - grow,
                                       std::min(0.0, m_height) - grow, std::max(0.0, m_width) + grow,
                                       std::max(0.0, m_height) + grow, margin);

@@ -637,7 +637,7 @@ bool a2dText::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
         hitEvent.m_how = a2dHitResult::stock_nohit;
         return false;
     }
-    const double margin = ic.GetExtraHitMarginWorld() + ic.GetHitMarginWorld();
+    const double margin = std::max(0.0, ic.GetExtraHitMarginWorld() + ic.GetHitMarginWorld());
     hitEvent.m_how = HitTestRectangle(hitEvent.m_x, hitEvent.m_y, box.GetMinX(), box.GetMinY(), box.GetMaxX(),
                                       box.GetMaxY(), margin);
     return hitEvent.m_how.IsHit();

@@ -70,7 +70,7 @@ a2dBoundingBox a2dWH::DoGetUnTransformedBbox(int) const
 
 bool a2dWH::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
 {
-    const double margin = ic.GetHitMarginWorld() + ic.GetTransformStrokeWidth();
+    const double margin = std::max(0.0, ic.GetHitMarginWorld() + ic.GetTransformStrokeWidth());
     hitEvent.m_how = HitTestRectangle(hitEvent.m_x, hitEvent.m_y, std::min(0.0, m_width), std::min(0.0, m_height),
                                       std::max(0.0, m_width), std::max(0.0, m_height), margin);
     return hitEvent.m_how.IsHit();

@@ -282,3 +282,18 @@ TEST(a2dRectTest, XmlAndCreationByName)
     EXPECT_EQ(LoadXml("<o classname=\"a2dWH\" width=\"3\" height=\"4\"/>").Get(), nullptr);
     EXPECT_TRUE(made->IsKindOf(wxCLASSINFO(a2dWH)));
 }
+
+// A contour width read from a document may be negative or broken: the hit test then
+// uses no margin beyond the box, and nothing asserts.
+TEST(a2dRectTest, BrokenContourWidthNeverMakesANegativeMargin)
+{
+    a2dSmrtPtr<a2dCanvasObject> loaded =
+        LoadXml("<o classname=\"a2dRect\" width=\"10\" height=\"6\" contourwidth=\"-50\"/>");
+    ASSERT_NE(loaded.Get(), nullptr);
+    loaded->Update(a2dCanvasObject::updatemask_force);
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200);
+    a2dIterC ic(part.Get(), 0);
+    ic.SetHitMarginWorld(0.5);
+    a2dHitEvent inside(5, 3);
+    A2D_EXPECT_NO_ASSERT(EXPECT_NE(loaded->IsHitWorld(ic, inside), nullptr));
+}
