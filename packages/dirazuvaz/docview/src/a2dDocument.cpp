@@ -114,21 +114,24 @@ a2dObject* a2dDocument::Own()
 
 bool a2dDocument::Release()
 {
-    --m_refcount;
-    if (m_refcount > 0)
+    if (m_refcount > 1)
+    {
+        --m_refcount;
         return false;
-    // Whoever takes and drops a reference while the question runs must not delete
+    }
+    // The last reference (or one too many): ask once more while holding one
+    // reference, so whoever takes and drops one during the question cannot delete
     // the document a second time.
-    const int32_t count = m_refcount;
+    const int32_t extra = m_refcount < 1 ? 1 : 0;
     m_refcount = 1;
     SaveModifiedDialog(true);
-    m_refcount += count - 1;
-    if (m_refcount > 0)
-        return false; // a reference was taken meanwhile and is still held
-    wxASSERT_MSG(m_refcount >= 0, "a2dDocument::Release Negative reference count");
-    m_refcount = 0;
-    delete this;
-    return true;
+    if (m_refcount > 1)
+    {
+        --m_refcount; // a reference was taken meanwhile and is still held
+        return false;
+    }
+    m_refcount -= extra;
+    return ReleaseReporting("a2dDocument::Release Negative reference count");
 }
 
 // ----------------------------------------------------------------------------

@@ -63,13 +63,7 @@ a2dObject* a2dDocumentTemplate::Own()
 
 bool a2dDocumentTemplate::Release()
 {
-    --m_refcount;
-    if (m_refcount > 0)
-        return false;
-    wxASSERT_MSG(m_refcount >= 0, "a2dDocumentTemplate::Release Negative reference count");
-    m_refcount = 0;
-    delete this;
-    return true;
+    return ReleaseReporting("a2dDocumentTemplate::Release Negative reference count");
 }
 
 a2dObject* a2dDocumentTemplate::DoClone(CloneOptions, a2dRefMap*) const

@@ -104,13 +104,7 @@ a2dObject* a2dView::Own()
 
 bool a2dView::Release()
 {
-    --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "a2dView::Release Negative reference count");
-    if (m_refcount > 0)
-        return false;
-    m_refcount = 0;
-    delete this;
-    return true;
+    return ReleaseReporting("a2dView::Release Negative reference count");
 }
 
 void a2dView::SetViewTemplate(a2dViewTemplate* viewTemplate)

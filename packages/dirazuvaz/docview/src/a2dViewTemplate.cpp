@@ -39,13 +39,7 @@ a2dObject* a2dViewTemplate::Own()
 
 bool a2dViewTemplate::Release()
 {
-    --m_refcount;
-    if (m_refcount > 0)
-        return false;
-    wxASSERT_MSG(m_refcount >= 0, "a2dViewTemplate::Release Negative reference count");
-    m_refcount = 0;
-    delete this;
-    return true;
+    return ReleaseReporting("a2dViewTemplate::Release Negative reference count");
 }
 
 a2dObject* a2dViewTemplate::DoClone(CloneOptions, a2dRefMap*) const

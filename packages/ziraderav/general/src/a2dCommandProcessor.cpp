@@ -31,12 +31,7 @@ a2dCommandProcessor::~a2dCommandProcessor()
 
 bool a2dCommandProcessor::Release()
 {
-    --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "a2dCommandProcessor Own/Release not matched (extra Release calls)");
-    if (m_refcount > 0)
-        return false;
-    delete this;
-    return true;
+    return ReleaseReporting("a2dCommandProcessor Own/Release not matched (extra Release calls)");
 }
 
 a2dObject* a2dCommandProcessor::DoClone(CloneOptions, a2dRefMap*) const

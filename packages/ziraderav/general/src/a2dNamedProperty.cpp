@@ -16,7 +16,7 @@ a2dNamedProperty::a2dNamedProperty(const a2dPropertyId* id)
 }
 
 a2dNamedProperty::a2dNamedProperty(const a2dNamedProperty& other)
-    : wxObject(other), m_id(other.m_id), m_refcount(0)
+    : wxObject(other), a2dRefCounted(other), m_id(other.m_id)
 {
 }
 
@@ -27,16 +27,6 @@ std::weak_ptr<const void> a2dNamedProperty::GetLifeToken() const
     if (!m_lifeToken)
         m_lifeToken = std::make_shared<char>(0);
     return m_lifeToken;
-}
-
-bool a2dNamedProperty::Release()
-{
-    --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "a2dNamedProperty Own/Release not matched (extra Release calls)");
-    if (m_refcount > 0)
-        return false;
-    delete this;
-    return true;
 }
 
 const a2dPropertyId* a2dNamedProperty::GetId() const

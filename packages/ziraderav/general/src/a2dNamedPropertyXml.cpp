@@ -5,18 +5,6 @@
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
 #include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
-namespace
-{
-// The owner named by a property's parent; the check assertion when it is none.
-a2dObject* OwnerOf(wxObject* parent)
-{
-    a2dObject* owner = dynamic_cast<a2dObject*>(parent);
-    if (!owner)
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
-    return owner;
-}
-} // namespace
-
 void a2dNamedProperty::Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite)
 {
     wxCHECK_RET(m_id, "id not set in property");
@@ -38,7 +26,7 @@ void a2dNamedProperty::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
     // Both are required: a missing one ends the load.
     parser.GetAttributeValue(L"classname");
     const wxString name = parser.GetAttributeValue(L"name");
-    if (a2dObject* owner = OwnerOf(parent))
+    if (a2dObject* owner = parser.ParentOfKind<a2dObject>(parent, GetClassInfo()->GetClassName()))
     {
         if (!FindOrCreatePropertyId(owner, name) && a2dTheGeneralGlobal)
             parser.SetLastError(a2dTheGeneralGlobal->GetLastError());
@@ -60,10 +48,23 @@ void a2dNamedProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2
         return;
     const wxString name = parser.GetAttributeValue(L"name");
     // The parent's id of that name, a runtime id included; none when it has none.
-    if (a2dObject* owner = dynamic_cast<a2dObject*>(parent))
-        m_id = owner->GetPropertyId(name);
-    else
-        m_id = nullptr;
+    m_id = nullptr;
+    a2dObject* owner = dynamic_cast<a2dObject*>(parent);
+    if (!owner)
+        return;
+    const a2dPropertyId* id = owner->GetPropertyId(name);
+    if (id && !id->FitsProperty(*this))
+    {
+        // The file pairs a name with a class of another value type: the property
+        // stays without id, so its owner skips it.
+        parser.SetLastError(a2dError_XMLparse);
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportErrorFormatted(
+                a2dError_XMLparse, _("property %s of class %s does not fit its id, will be skipped line %d"), name,
+                GetClassInfo()->GetClassName(), parser.GetCurrentLineNumber());
+        return;
+    }
+    m_id = id;
 }
 
 void a2dNamedProperty::HandOverPendingReferences(a2dRefMap&, a2dNamedProperty*)

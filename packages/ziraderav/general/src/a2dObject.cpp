@@ -183,12 +183,7 @@ a2dObject::~a2dObject()
 
 bool a2dObject::Release()
 {
-    --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "a2dObject Own/Release not matched (extra Release calls)");
-    if (m_refcount > 0)
-        return false;
-    delete this;
-    return true;
+    return ReleaseReporting("a2dObject Own/Release not matched (extra Release calls)");
 }
 
 a2dObject* a2dObject::SetNonDynamic()

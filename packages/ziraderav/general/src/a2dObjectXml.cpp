@@ -112,7 +112,15 @@ void a2dObject::WriteCvgDocument(a2dIOHandlerXmlSerOut& out)
 void a2dObject::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
 {
     parser.Require(START_TAG, L"o");
-    parser.SetLastObjectLoadedId(wxEmptyString);
+    if (!parser.GetLastObjectLoadedId().IsEmpty())
+    {
+        // A reference the file put where nothing binds it.
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportWarningFormatted(a2dError_XMLparse,
+                                                        _("refid %s is not used, ignored line %d"),
+                                                        parser.GetLastObjectLoadedId(), parser.GetCurrentLineNumber());
+        parser.ClearLastObjectLoadedId();
+    }
     a2dRefMap::LoadingScope loading(parser, this);
 
     if (parser.HasAttribute(L"refid"))

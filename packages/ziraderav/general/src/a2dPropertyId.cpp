@@ -9,16 +9,6 @@ a2dPropertyId::a2dPropertyId(const wxString& name, Flags flags)
 
 a2dPropertyId::~a2dPropertyId() = default;
 
-bool a2dPropertyId::Release() const
-{
-    --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "a2dPropertyId Own/Release not matched (extra Release calls)");
-    if (m_refcount > 0)
-        return false;
-    delete this;
-    return true;
-}
-
 a2dNamedProperty* a2dPropertyId::MakePropertyFromString(const wxString&) const
 {
     return nullptr;

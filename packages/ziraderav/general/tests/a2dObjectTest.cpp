@@ -521,3 +521,32 @@ TEST(a2dVersionTest, ComparesLexicographically)
     EXPECT_FALSE(a2dVersion("1.0.2") > a2dVersion("1.0.10"));
     EXPECT_FALSE(a2dVersion("1.0.2") >= a2dVersion("1.0.10"));
 }
+
+// The one rule every counted class gives a reference back by.
+TEST(a2dObjectTest, DropReferenceRule)
+{
+    struct Case
+    {
+        int32_t before;
+        bool last;
+        int32_t after;
+        bool reported;
+    };
+    const Case cases[] = {
+        {3, false, 2, false},
+        {1, true, 0, false},
+        {0, true, 0, true},  // never owned: deleted once, with the report
+        {-4, true, 0, true}, // a count gone wrong is never left negative
+    };
+    for (const Case& c : cases)
+    {
+        int32_t count = c.before;
+        bool last = false;
+        if (c.reported)
+            A2D_EXPECT_ASSERT(last = a2dDropReference(count, "extra"), "extra");
+        else
+            A2D_EXPECT_NO_ASSERT(last = a2dDropReference(count, "extra"));
+        EXPECT_EQ(last, c.last) << c.before;
+        EXPECT_EQ(count, c.after) << c.before;
+    }
+}

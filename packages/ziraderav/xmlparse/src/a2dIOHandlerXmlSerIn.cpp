@@ -82,6 +82,15 @@ void a2dIOHandlerXmlSerIn::KeepUntilLoaded(a2dObject* object)
         m_keep.emplace_back(object);
 }
 
+void a2dIOHandlerXmlSerIn::ReportWrongParent(const wxString& element)
+{
+    SetLastError(a2dError_XMLparse);
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportErrorFormatted(
+            a2dError_XMLparse, _("%s is not inside an object of the kind it belongs to, line %d"), element,
+            GetCurrentLineNumber());
+}
+
 a2dSmrtPtr<a2dObject> a2dIOHandlerXmlSerIn::LoadOneObject(wxObject* parent)
 {
     if (GetTagName() != L"o")

@@ -4,6 +4,7 @@
 #include "a2dSerTestSupport.h"
 
 #include <string>
+#include <vector>
 
 using namespace a2dSerTest;
 
@@ -274,6 +275,25 @@ TEST(a2dObjectXmlTest, ARefidOfZeroLeavesThePlaceholder)
     EXPECT_TRUE(loaded.m_children.front()->GetCheck());
     EXPECT_TRUE(reader.GetResolveIdList().empty());
     EXPECT_EQ(reader.GetLastObjectLoadedId(), "");
+}
+
+// A "refid" where the reader binds nothing: the next object's load reports and
+// forgets it (a file's mistake never asserts).
+TEST(a2dObjectXmlTest, ARefidNobodyBindsIsReportedByTheNextLoad)
+{
+    const std::string xml = "<root><o classname=\"SerTestObject\" refid=\"9\"/>"
+                            "<o classname=\"SerTestObject\"/></root>";
+    std::vector<a2dSmrtPtr<a2dObject>> read;
+    bool loaded = false;
+    A2D_EXPECT_NO_ASSERT(loaded = ReadXml(xml, [&read](a2dIOHandlerXmlSerIn& parser)
+                                          {
+                                              parser.Next();
+                                              while (a2dSmrtPtr<a2dObject> object = parser.LoadOneObject(nullptr))
+                                                  read.push_back(object);
+                                          }));
+    EXPECT_TRUE(loaded) << Reports();
+    EXPECT_EQ(read.size(), 2u);
+    EXPECT_TRUE(Reported("refid 9 is not used, ignored line 1")) << Reports();
 }
 
 // No reference can name id 0: a file's id 0 (or an id that is no number) is

@@ -24,26 +24,60 @@ void LogPatternError(const wxString& message)
 // the size in a file's header, not the file's length, decides what decoding allocates.
 const long long maxPatternPixels = 4096LL * 4096LL;
 
-// Whether the BMP header of the file at path asks for more pixels than a pattern may
-// have. A file too short to tell is left to the decoder.
-bool ClaimsTooManyPixels(const wxString& path)
+// Whether the file at path is a BMP the decoder may be given: its header is checked
+// first, since the decoder trusts it (sizes, palette, pixel data inside the file) and
+// asserts or allocates by it. Refused as well: more pixels than a pattern may have.
+bool IsDecodableBmp(const wxString& path)
 {
     wxFFile file(path, "rb");
-    unsigned char header[26] = {};
-    if (!file.IsOpened() || file.Read(header, sizeof(header)) != sizeof(header))
+    unsigned char header[54] = {};
+    if (!file.IsOpened())
+        return false;
+    const long long fileLength = file.Length();
+    const size_t got = file.Read(header, sizeof(header));
+    if (got < 26 || header[0] != 'B' || header[1] != 'M')
         return false;
     auto u16 = [&header](int at) { return static_cast<long long>(header[at] | (header[at + 1] << 8)); };
-    auto s32 = [&header](int at)
+    auto u32 = [&header](int at)
     {
-        const uint32_t v = header[at] | (header[at + 1] << 8) | (header[at + 2] << 16) |
-                           (static_cast<uint32_t>(header[at + 3]) << 24);
-        return static_cast<long long>(static_cast<int32_t>(v));
+        return static_cast<long long>(header[at] | (header[at + 1] << 8) | (header[at + 2] << 16) |
+                                      (static_cast<uint32_t>(header[at + 3]) << 24));
     };
-    // The oldest info header (12 bytes) has 16-bit sizes, the others 32-bit ones.
-    const bool core = u16(14) == 12 && u16(16) == 0;
-    const long long width = core ? u16(18) : std::llabs(s32(18));
+    auto s32 = [&u32](int at) { return static_cast<long long>(static_cast<int32_t>(static_cast<uint32_t>(u32(at)))); };
+
+    const long long infoSize = u32(14);
+    const bool core = infoSize == 12;
+    if (!core && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 64 && infoSize != 108 &&
+        infoSize != 124)
+        return false;
+    if (!core && got < 54)
+        return false;
+    const long long width = core ? u16(18) : s32(18);
     const long long height = core ? u16(20) : std::llabs(s32(22));
-    return width * height > maxPatternPixels;
+    const long long planes = core ? u16(22) : u16(26);
+    const long long bits = core ? u16(24) : u16(28);
+    const long long compression = core ? 0 : u32(30);
+    const long long colours = core ? 0 : u32(46);
+    if (width <= 0 || height <= 0 || width * height > maxPatternPixels || planes != 1)
+        return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    // 0 plain, 1 RLE8, 2 RLE4, 3 bit fields: each only with its own depth.
+    if (!(compression == 0 || (compression == 1 && bits == 8) || (compression == 2 && bits == 4) ||
+          (compression == 3 && (bits == 16 || bits == 32))))
+        return false;
+    if (colours > 256 || (bits <= 8 && colours > (1LL << bits)))
+        return false;
+    const long long dataOffset = u32(10);
+    if (dataOffset < 14 + infoSize || dataOffset >= fileLength)
+        return false;
+    if (compression == 0)
+    {
+        const long long rowBytes = ((width * bits + 31) / 32) * 4;
+        if (dataOffset + rowBytes * height > fileLength)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -67,7 +101,7 @@ wxBitmap a2dLoadPatternImage(const wxString& name, const wxString& owner, wxStri
             bool loaded;
             {
                 wxLogNull noToolkitMessages;
-                loaded = !ClaimsTooManyPixels(foundPath) && image.LoadFile(foundPath, wxBITMAP_TYPE_BMP);
+                loaded = IsDecodableBmp(foundPath) && image.LoadFile(foundPath, wxBITMAP_TYPE_BMP);
             }
             if (loaded)
             {

@@ -53,7 +53,7 @@ void a2dCreateStockStyles()
     a2dStockNullStroke = new a2dStroke();
     a2dStockInheritStroke = NewStroke(black, a2dSTROKE_SOLID, 0.0f, true);
     a2dStockBlackTransparentFill = new a2dFill(black, a2dFILL_TRANSPARENT);
-    a2dStockYellowStroke = NewStroke(wxTheColourDatabase->Find("YELLOW"), a2dSTROKE_SOLID, 2.0f, true);
+    a2dStockYellowStroke = NewStroke(wxColour(255, 255, 0, 255), a2dSTROKE_SOLID, 2.0f, true);
     a2dStockNullFont = new a2dFont();
     a2dStockDefaultFont = new a2dFont(100.0, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                                       wxEmptyString, wxFONTENCODING_DEFAULT);

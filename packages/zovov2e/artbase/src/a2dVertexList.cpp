@@ -88,15 +88,6 @@ void AppendSplinePiece(std::vector<SplinePoint>& out, SplinePoint p0, SplinePoin
 
 // --- a2dLineSegment
 
-bool a2dLineSegment::Release()
-{
-    wxCHECK_MSG(m_refcount > 0, false, "a2dLineSegment Own/Release not matched (extra Release calls)");
-    if (--m_refcount > 0)
-        return false;
-    delete this;
-    return true;
-}
-
 double a2dLineSegment::Length(const a2dLineSegment& prev) const
 {
     return std::hypot(m_x - prev.m_x, m_y - prev.m_y);
@@ -164,7 +155,7 @@ void a2dArcSegment::SetMiddleOnBisector(const a2dLineSegment& prev, double x, do
 
 // --- a2dVertexList
 
-a2dVertexList::a2dVertexList(const a2dVertexList& other)
+a2dVertexList::a2dVertexList(const a2dVertexList& other) : a2dRefCounted()
 {
     AppendCopies(other);
 }
@@ -177,15 +168,6 @@ a2dVertexList& a2dVertexList::operator=(const a2dVertexList& other)
         AppendCopies(other);
     }
     return *this;
-}
-
-bool a2dVertexList::Release()
-{
-    wxCHECK_MSG(m_refcount > 0, false, "a2dVertexList Own/Release not matched (extra Release calls)");
-    if (--m_refcount > 0)
-        return false;
-    delete this;
-    return true;
 }
 
 bool a2dVertexList::Insert(size_t index, a2dLineSegment* segment)

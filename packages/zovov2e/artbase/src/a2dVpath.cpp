@@ -46,18 +46,9 @@ a2dVpathSegment::a2dVpathSegment(double x, double y, a2dPATHSEG type, a2dPATHSEG
 }
 
 a2dVpathSegment::a2dVpathSegment(const a2dVpathSegment& other)
-    : m_x1(other.m_x1), m_y1(other.m_y1), m_type(other.m_type), m_close(other.m_close), m_bin(other.m_bin),
+    : a2dRefCounted(other), m_x1(other.m_x1), m_y1(other.m_y1), m_type(other.m_type), m_close(other.m_close), m_bin(other.m_bin),
       m_bin2(other.m_bin2)
 {
-}
-
-bool a2dVpathSegment::Release()
-{
-    wxCHECK_MSG(m_refcount > 0, false, "a2dVpathSegment Own/Release not matched (extra Release calls)");
-    if (--m_refcount > 0)
-        return false;
-    delete this;
-    return true;
 }
 
 void a2dVpathSegment::SetClose(a2dPATHSEG_END close)

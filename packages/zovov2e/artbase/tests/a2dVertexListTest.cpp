@@ -94,10 +94,11 @@ TEST(a2dVertexListTest, VerticesAreCountedAndSurviveRemoval)
     loose->Own();
     EXPECT_TRUE(loose->Release());
 
-    a2dLineSegment stackVertex;
-    bool deleted = true;
-    A2D_EXPECT_ASSERT(deleted = stackVertex.Release(), "a2dLineSegment Own/Release not matched (extra Release calls)");
-    EXPECT_FALSE(deleted);
+    // Never owned: one Release reports and deletes (once; the sanitizer sees any second time).
+    a2dLineSegment* never = new a2dArcSegment(1, 1, 2, 2);
+    bool deleted = false;
+    A2D_EXPECT_ASSERT(deleted = never->Release(), "a2dLineSegment Own/Release not matched (extra Release calls)");
+    EXPECT_TRUE(deleted);
 
     a2dVertexList* shared = new a2dVertexList();
     shared->Own();

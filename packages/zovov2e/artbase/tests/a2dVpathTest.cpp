@@ -311,10 +311,10 @@ TEST(a2dVpathTest, PolygonAndPolylineTests)
 
 TEST(a2dVpathTest, SegmentCountsAndMisuse)
 {
-    a2dVpathSegment stackSegment(0, 0);
-    bool deleted = true;
-    A2D_EXPECT_ASSERT(deleted = stackSegment.Release(), "a2dVpathSegment Own/Release not matched (extra Release calls)");
-    EXPECT_FALSE(deleted);
+    a2dVpathSegment* never = new a2dVpathSegment(0, 0);
+    bool deleted = false;
+    A2D_EXPECT_ASSERT(deleted = never->Release(), "a2dVpathSegment Own/Release not matched (extra Release calls)");
+    EXPECT_TRUE(deleted);
 
     std::unique_ptr<a2dVpathSegment> wrongKind;
     A2D_EXPECT_ASSERT(wrongKind.reset(new a2dVpathSegment(1, 1, a2dVpathSegment::a2dPATHSEG_ARCTO)),

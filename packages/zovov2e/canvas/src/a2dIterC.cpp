@@ -40,16 +40,6 @@ a2dIterCU::a2dIterCU(const a2dIterC& ic, const a2dAffineMatrix& matrix, wxUint8 
     }
 }
 
-bool a2dIterCU::Release()
-{
-    --m_refcount;
-    wxASSERT_MSG(m_refcount >= 0, "a2dIterCU Own/Release not matched (extra Release calls)");
-    if (m_refcount > 0)
-        return false;
-    delete this;
-    return true;
-}
-
 const a2dAffineMatrix& a2dIterCU::GetLocalTransform() const
 {
     if (m_objectLevel && m_object)

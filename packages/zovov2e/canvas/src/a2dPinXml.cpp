@@ -51,9 +51,7 @@ void a2dPin::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag
 
 void a2dPin::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
 {
-    a2dCanvasObject* owner = dynamic_cast<a2dCanvasObject*>(parent);
-    if (parent && !owner)
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
+    a2dCanvasObject* owner = parser.ParentOfKind<a2dCanvasObject>(parent, "a2dPin");
     SetParent(owner);
     if (owner)
         owner->SetSpecificFlags(true, a2dCanvasObjectFlags::HASPINS);

@@ -165,9 +165,7 @@ void a2dVisibleProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, 
     a2dText::DoLoad(parent, parser, xmlparts);
     if (xmlparts != a2dXmlSer_attrib)
         return;
-    a2dCanvasObject* owner = dynamic_cast<a2dCanvasObject*>(parent);
-    if (!owner)
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
+    a2dCanvasObject* owner = parser.ParentOfKind<a2dCanvasObject>(parent, "a2dVisibleProperty");
     m_parent = owner;
     m_propId = nullptr;
     if (owner && parser.HasAttribute("propertyId"))

@@ -550,3 +550,28 @@ TEST(a2dCanvasObjectXmlTest, ClassOfTheWrongKindIsAReportedLoadError)
     ASSERT_EQ(loaded->GetChildObjectsCount(), 1u);
     EXPECT_NE(dynamic_cast<TestRect*>(ChildAt(loaded, 0)), nullptr);
 }
+
+TEST(a2dCanvasObjectXmlTest, FileMistakesAreReportedNotAsserted)
+{
+    struct
+    {
+        const char* what;
+        std::string xml;
+        const char* report;
+    } const cases[] = {
+        // A known name with a property class of another value type.
+        { "class not fitting its id",
+          WithContent("", "<properties><o classname=\"a2dInt32Property\" name=\"Name\" value=\"3\"></o></properties>"),
+          "property Name of class a2dInt32Property does not fit its id" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        a2dGeneralGlobal::GetErrors().clear();
+        ObjectPtr loaded;
+        A2D_EXPECT_NO_ASSERT(loaded = LoadXml(c.xml));
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(Reports().Contains(c.report)) << Reports();
+        EXPECT_EQ(loaded->GetRefCount(), 1);
+    }
+}

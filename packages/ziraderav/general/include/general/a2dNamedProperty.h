@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "general/a2dObject.h"
+#include "general/a2dRefCounted.h"
 
 class a2dPropertyId;
 class a2dRefMap;
@@ -16,7 +17,7 @@ class a2dIOHandlerXmlSerIn;
 class a2dIOHandlerXmlSerOut;
 class a2dObjectList;
 
-class a2dNamedProperty : public wxObject
+class a2dNamedProperty : public wxObject, public a2dRefCounted<a2dNamedProperty>
 {
     wxDECLARE_ABSTRACT_CLASS(a2dNamedProperty);
 
@@ -28,13 +29,7 @@ public:
 
     a2dNamedProperty& operator=(const a2dNamedProperty&) = delete;
 
-    a2dNamedProperty* Own()
-    {
-        ++m_refcount;
-        return this;
-    }
-    bool Release();
-    int GetRefCount() const { return m_refcount; }
+    static const char* ExtraReleaseText() { return "a2dNamedProperty Own/Release not matched (extra Release calls)"; }
 
     // Replaces the value with the other's; the other must be of the same class.
     virtual void Assign(const a2dNamedProperty& other) = 0;
@@ -112,7 +107,6 @@ protected:
     virtual a2dNamedProperty* DoClone(a2dObject::CloneOptions options, a2dRefMap* refs) const = 0;
 
     const a2dPropertyId* m_id = nullptr;
-    int32_t m_refcount = 0;
 
 private:
     mutable std::shared_ptr<const void> m_lifeToken;

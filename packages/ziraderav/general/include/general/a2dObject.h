@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "general/a2dRefCounted.h"
 #include "general/a2dSmrtPtr.h"
 #include "general/a2dPropertyList.h"
 
@@ -265,6 +266,15 @@ public:
     bool SearchDynamicEventTable(wxEvent& event);
 
 protected:
+    // Release with the class's own report for a Release too many.
+    bool ReleaseReporting(const char* extraRelease)
+    {
+        if (!a2dDropReference(m_refcount, extraRelease))
+            return false;
+        delete this;
+        return true;
+    }
+
     virtual a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const = 0;
 
     // Runs the connected/bound table before the toolkit's own tables.

@@ -13,7 +13,7 @@
 #include "general/a2dObject.h"
 #include "general/a2dNamedProperty.h"
 
-class a2dPropertyId
+class a2dPropertyId : public a2dRefCounted<a2dPropertyId>
 {
 public:
     typedef unsigned int Flags;
@@ -62,6 +62,8 @@ public:
     virtual a2dNamedProperty* MakePropertyFromString(const wxString& text) const;
     virtual a2dNamedProperty* CreatePropertyFromObject(const a2dObject* object) const;
     virtual void SetNamedPropertyToObject(a2dObject* object, const a2dNamedProperty* property) const;
+    // Whether property is of the class this id stores (readers check before setting).
+    virtual bool FitsProperty(const a2dNamedProperty&) const { return true; }
     // The names the canvas code uses for the same operations.
     inline bool IsEqual(const a2dPropertyId* other) const { return IsSameId(other); }
     inline a2dNamedProperty* CreatePropertyFromString(const wxString& text) const
@@ -75,13 +77,7 @@ public:
     }
 
     // Counted like the other shared objects; the registry holds one reference.
-    const a2dPropertyId* Own() const
-    {
-        ++m_refcount;
-        return this;
-    }
-    bool Release() const;
-    int GetRefCount() const { return m_refcount; }
+    static const char* ExtraReleaseText() { return "a2dPropertyId Own/Release not matched (extra Release calls)"; }
 
     Flags GetFlags() const { return m_flags; }
     // True when every bit of mask is set.
@@ -103,7 +99,6 @@ protected:
 private:
     wxString m_name;
     Flags m_flags;
-    mutable int32_t m_refcount = 0;
 };
 
 // Reports the verifying downcast's assertion when property is not of class P.
@@ -317,6 +312,10 @@ public:
             return;
         SetPropertyToObject(object, property, 0);
     }
+    bool FitsProperty(const a2dNamedProperty& property) const override
+    {
+        return dynamic_cast<const P*>(&property) != nullptr;
+    }
 
     // The placeholder id of this value type for values carried outside any object.
     static const a2dPropertyIdTyped* GetDummy()
@@ -382,6 +381,11 @@ public:
     inline void SetPropertyToObject(a2dObject* object, const a2dNamedProperty* property) const
     {
         SetNamedPropertyToObject(object, property);
+    }
+
+    bool FitsProperty(const a2dNamedProperty& property) const override
+    {
+        return dynamic_cast<const P*>(&property) != nullptr;
     }
 
     void SetNamedPropertyToObject(a2dObject* object, const a2dNamedProperty* property) const override

@@ -133,6 +133,7 @@ public:
     // Records the "refid" of the element just read, for the caller's ResolveOrAdd.
     void SetLastObjectLoadedId(const wxString& id);
     const wxString& GetLastObjectLoadedId() const { return m_lastObjectId; }
+    void ClearLastObjectLoadedId() { m_lastObjectId.clear(); }
 
     // Deletes the first pending record for id; false when there is none.
     bool RemoveReference(const wxString& id);

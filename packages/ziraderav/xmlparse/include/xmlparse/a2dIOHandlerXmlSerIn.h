@@ -31,6 +31,19 @@ public:
     // (reported, the element skipped). Held from its creation on.
     a2dSmrtPtr<a2dObject> LoadOneObject(wxObject* parent);
 
+    // The parent an element is read into, as the kind the element needs. A parent of
+    // another kind comes from the file, so it is a reported load error (no assertion)
+    // and the answer is null; a null parent is no error.
+    template <class Owner>
+    Owner* ParentOfKind(wxObject* parent, const wxString& element)
+    {
+        Owner* owner = dynamic_cast<Owner*>(parent);
+        if (parent && !owner)
+            ReportWrongParent(element);
+        return owner;
+    }
+    void ReportWrongParent(const wxString& element);
+
     // Holds a reference to object until the load ends, so that an object read for a
     // non-owning pointer lives while references to it may still follow.
     void KeepUntilLoaded(a2dObject* object);

@@ -11,6 +11,7 @@
 
 #include "artbase/a2dAffineMatrix.h"
 #include "artbase/a2dBoundingBox.h"
+#include "general/a2dRefCounted.h"
 #include "general/a2dSmrtPtr.h"
 
 #include <wx/geometry.h>
@@ -24,7 +25,7 @@ typedef std::vector<wxPoint2DDouble> a2dVertexArray;
 struct a2dCircleArc;
 class a2dVpath;
 
-class a2dLineSegment
+class a2dLineSegment : public a2dRefCounted<a2dLineSegment>
 {
 public:
     // Flag bits of a vertex.
@@ -41,21 +42,15 @@ public:
 
     a2dLineSegment(double x = 0.0, double y = 0.0) : m_x(x), m_y(y) {}
     // A copy keeps the flags; it starts without owners.
-    a2dLineSegment(const a2dLineSegment& other) : m_x(other.m_x), m_y(other.m_y), m_flags(other.m_flags) {}
+    a2dLineSegment(const a2dLineSegment& other)
+        : a2dRefCounted(other), m_x(other.m_x), m_y(other.m_y), m_flags(other.m_flags) {}
     a2dLineSegment& operator=(const a2dLineSegment&) = delete;
     virtual ~a2dLineSegment() = default;
 
     // A new vertex of the same kind, points and flags.
     virtual a2dLineSegment* Clone() const { return new a2dLineSegment(*this); }
 
-    a2dLineSegment* Own()
-    {
-        ++m_refcount;
-        return this;
-    }
-    // Drops one reference and deletes the vertex when none is left. True when deleted.
-    bool Release();
-    int GetRefCount() const { return m_refcount; }
+    static const char* ExtraReleaseText() { return "a2dLineSegment Own/Release not matched (extra Release calls)"; }
 
     bool GetArc() const { return (m_flags & a2dSEG_ARC) != 0; }
     bool GetBin() const { return (m_flags & a2dSEG_BIN) != 0; }
@@ -88,9 +83,6 @@ protected:
     void SetFlag(uint8_t flag, bool value) { m_flags = value ? (m_flags | flag) : (m_flags & ~flag); }
 
     uint8_t m_flags = 0;
-
-private:
-    int m_refcount = 0;
 };
 
 class a2dArcSegment : public a2dLineSegment
@@ -127,7 +119,7 @@ public:
     double m_y2;
 };
 
-class a2dVertexList
+class a2dVertexList : public a2dRefCounted<a2dVertexList>
 {
 public:
     typedef a2dSmrtPtr<a2dLineSegment> Item;
@@ -142,13 +134,7 @@ public:
 
     a2dVertexList* Clone() const { return new a2dVertexList(*this); }
 
-    a2dVertexList* Own()
-    {
-        ++m_refcount;
-        return this;
-    }
-    bool Release();
-    int GetRefCount() const { return m_refcount; }
+    static const char* ExtraReleaseText() { return "a2dVertexList Own/Release not matched (extra Release calls)"; }
 
     // --- list access
     size_t size() const { return m_items.size(); }
@@ -251,5 +237,4 @@ public:
 
 private:
     std::vector<Item> m_items;
-    int m_refcount = 0;
 };

@@ -9,6 +9,7 @@
 #include "artbase/a2dAffineMatrix.h"
 #include "artbase/a2dArcGeometry.h"
 #include "artbase/a2dBoundingBox.h"
+#include "general/a2dRefCounted.h"
 #include "general/a2dSmrtPtr.h"
 
 #include <wx/string.h>
@@ -19,7 +20,7 @@
 
 class a2dVertexList;
 
-class a2dVpathSegment
+class a2dVpathSegment : public a2dRefCounted<a2dVpathSegment>
 {
 public:
     // Segment kinds, in the order of their codes (held in 5 bits).
@@ -57,14 +58,7 @@ public:
 
     virtual a2dVpathSegment* Clone() const { return new a2dVpathSegment(*this); }
 
-    a2dVpathSegment* Own()
-    {
-        ++m_refcount;
-        return this;
-    }
-    // Drops one reference and deletes the segment when none is left. True when deleted.
-    bool Release();
-    int GetRefCount() const { return m_refcount; }
+    static const char* ExtraReleaseText() { return "a2dVpathSegment Own/Release not matched (extra Release calls)"; }
 
     a2dPATHSEG GetType() const { return static_cast<a2dPATHSEG>(m_type); }
     a2dPATHSEG_END GetClose() const { return static_cast<a2dPATHSEG_END>(m_close); }
@@ -119,7 +113,6 @@ private:
     unsigned m_close : 3;
     unsigned m_bin : 1;
     unsigned m_bin2 : 1;
-    int m_refcount = 0;
 };
 
 // Quadratic Bezier to (x1, y1) with the control point (x2, y2).

@@ -14,6 +14,7 @@
 #include <wx/image.h>
 
 #include <functional>
+#include <vector>
 
 using namespace a2dStyleTest;
 
@@ -216,6 +217,71 @@ TEST_F(PatternFileTest, EmptyAndUnreadableFilesGiveTheStandIn)
     const a2dStroke stroke{ wxFileName(wxString()) };
     EXPECT_TRUE(a2dTest::LogContains("CVG : bitmap file for a2dPatternStroke not specified or empty", wxLOG_Error));
     EXPECT_TRUE(IsBlackStandIn(stroke.GetStipple()));
+}
+
+// A 2 by 2 BMP of 24 bits, plain rows padded to 8 bytes, then one field spoiled per
+// case: the header is refused before the decoder sees it.
+TEST_F(PatternFileTest, SpoiledBmpHeadersGiveTheStandIn)
+{
+    auto put32 = [](std::vector<unsigned char>& b, size_t at, uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    auto put16 = [](std::vector<unsigned char>& b, size_t at, uint16_t v)
+    {
+        b[at] = static_cast<unsigned char>(v);
+        b[at + 1] = static_cast<unsigned char>(v >> 8);
+    };
+    auto valid = [&]()
+    {
+        std::vector<unsigned char> b(54 + 16, 0);
+        b[0] = 'B';
+        b[1] = 'M';
+        put32(b, 2, static_cast<uint32_t>(b.size()));
+        put32(b, 10, 54);
+        put32(b, 14, 40);
+        put32(b, 18, 2);
+        put32(b, 22, 2);
+        put16(b, 26, 1);
+        put16(b, 28, 24);
+        for (size_t i = 54; i < b.size(); ++i)
+            b[i] = 0x80;
+        return b;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(std::vector<unsigned char>&)> spoil;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"valid", [](std::vector<unsigned char>&) {}, true},
+        {"depth 7", [&](std::vector<unsigned char>& b) { put16(b, 28, 7); }, false},
+        {"two planes", [&](std::vector<unsigned char>& b) { put16(b, 26, 2); }, false},
+        {"RLE8 on 24 bits", [&](std::vector<unsigned char>& b) { put32(b, 30, 1); }, false},
+        {"unknown compression", [&](std::vector<unsigned char>& b) { put32(b, 30, 9); }, false},
+        {"300 palette colours", [&](std::vector<unsigned char>& b) { put32(b, 46, 300); }, false},
+        {"data past the end", [&](std::vector<unsigned char>& b) { put32(b, 10, 5000); }, false},
+        {"rows cut short", [](std::vector<unsigned char>& b) { b.resize(b.size() - 5); }, false},
+        {"unknown info size", [&](std::vector<unsigned char>& b) { put32(b, 14, 20); }, false},
+        {"zero width", [&](std::vector<unsigned char>& b) { put32(b, 18, 0); }, false},
+        {"negative width", [&](std::vector<unsigned char>& b) { put32(b, 18, 0xFFFFFFFE); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<unsigned char> bytes = valid();
+        c.spoil(bytes);
+        {
+            wxFFile file(m_images.File("spoiled.bmp"), "wb");
+            file.Write(bytes.data(), bytes.size());
+        }
+        a2dTest::ClearLogs();
+        wxBitmap bitmap;
+        A2D_EXPECT_NO_ASSERT(bitmap = a2dFill(wxFileName("spoiled.bmp")).GetStipple());
+        EXPECT_EQ(IsBlackStandIn(bitmap), !c.loads) << c.what;
+        EXPECT_EQ(a2dTest::LogContains("CVG : Could not load bitmap", wxLOG_Error), !c.loads) << c.what;
+    }
 }
 
 TEST_F(PatternFileTest, BitmapInMemoryIsWrittenIntoTheLayerDirectory)

@@ -17,7 +17,7 @@ class a2dDrawer2D;
 class a2dIterC;
 
 // One level of a context: an object (its local matrix) or a plain matrix.
-class a2dIterCU
+class a2dIterCU : public a2dRefCounted<a2dIterCU>
 {
 public:
     // An object level: world = the innermost world matrix times the object's matrix.
@@ -27,12 +27,7 @@ public:
     a2dIterCU(const a2dIterCU&) = delete;
     a2dIterCU& operator=(const a2dIterCU&) = delete;
 
-    a2dIterCU* Own()
-    {
-        ++m_refcount;
-        return this;
-    }
-    bool Release();
+    static const char* ExtraReleaseText() { return "a2dIterCU Own/Release not matched (extra Release calls)"; }
 
     a2dCanvasObject* GetObject() const { return m_object.Get(); }
     bool IsObjectLevel() const { return m_objectLevel; }
@@ -44,6 +39,7 @@ public:
     void SetClipStatus(wxUint8 status) { m_clipStatus = status; }
 
 private:
+    friend class a2dRefCounted<a2dIterCU>;
     ~a2dIterCU() = default;
 
     a2dCanvasObjectPtr m_object;
@@ -52,7 +48,6 @@ private:
     a2dAffineMatrix m_inverseWorld;
     bool m_objectLevel;
     wxUint8 m_clipStatus;
-    int m_refcount = 0;
 };
 
 class a2dIterC
