@@ -254,7 +254,11 @@ TEST(a2dVisiblePropertyTest, LoadIntoANonCanvasObjectLeavesNoParent)
     const std::string xml = a2dCanvasXmlTest::SaveXml(*setup.shown);
     a2dSmrtPtr<a2dVisibleProperty> loaded(new a2dVisibleProperty());
     a2dSmrtPtr<a2dDrawing> notCanvas(new a2dDrawing());
-    A2D_EXPECT_ASSERT(LoadInto(xml, *loaded, notCanvas.Get()), "wxStaticCast() used incorrectly");
+    // The parent comes from the file: a reported load error, no assertion.
+    A2D_EXPECT_NO_ASSERT(LoadInto(xml, *loaded, notCanvas.Get()));
+    EXPECT_TRUE(a2dCanvasXmlTest::Reports().Contains(
+        "a2dVisibleProperty is not inside an object of the kind it belongs to"))
+        << a2dCanvasXmlTest::Reports();
     EXPECT_EQ(loaded->GetParent(), nullptr);
     EXPECT_EQ(loaded->GetShownPropertyId(), nullptr);
 }
