@@ -65,3 +65,22 @@ TEST(a2dCanvasObjectXmlInheritTest, OlderInheritElements)
     EXPECT_TRUE(SharesData(loaded->GetFill(), a2dStockInheritFill));
     EXPECT_TRUE(SharesData(loaded->GetStroke(), a2dStockInheritStroke));
 }
+
+// A drawing written to a stream has no folder of its own: with no layer folder set
+// either, its pattern image cannot be written, and the save says so.
+TEST(a2dCanvasObjectXmlInheritTest, SaveAnswersFalseWhenAPatternImageIsNotWritten)
+{
+    a2dGeneralGlobal::GetVariablesHash().SetVariableString("zovov2elayers", wxEmptyString);
+    ObjectPtr object = new a2dCanvasObject();
+    object->SetFill(a2dFill(wxBitmap(wxImage(4, 4, true))));
+    a2dStringOutputStream stream;
+    a2dIOHandlerXmlSerOut out;
+    EXPECT_FALSE(out.Save(stream, object.Get()));
+    EXPECT_NE(stream.GetBytes().find("a2dFill"), std::string::npos) << "the drawing itself is still written";
+
+    ObjectPtr plain = new a2dCanvasObject();
+    plain->SetFill(wxColour(1, 2, 3));
+    a2dStringOutputStream plainStream;
+    a2dIOHandlerXmlSerOut plainOut;
+    EXPECT_TRUE(plainOut.Save(plainStream, plain.Get()));
+}
