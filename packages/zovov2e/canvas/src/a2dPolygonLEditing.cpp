@@ -60,6 +60,17 @@ void Submit(a2dCanvasObject* object, a2dCommand* command)
     else
         command->Do();
 }
+
+// The table's entries take any event: the one of the expected kind goes to its
+// handler, any other is passed on.
+template <class E, class F>
+void ForwardAs(wxEvent& event, F handle)
+{
+    if (E* typed = dynamic_cast<E*>(&event))
+        handle(*typed);
+    else
+        event.Skip();
+}
 } // namespace
 
 // ----------------------------------------------------------------------------
@@ -68,18 +79,12 @@ void Submit(a2dCanvasObject* object, a2dCommand* command)
 
 void a2dPolygonL::OnPolygonMouseEntry(wxEvent& event)
 {
-    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
-        OnCanvasObjectMouseEvent(*mouse);
-    else
-        event.Skip();
+    ForwardAs<a2dCanvasObjectMouseEvent>(event, [this](a2dCanvasObjectMouseEvent& e) { OnCanvasObjectMouseEvent(e); });
 }
 
 void a2dPolygonL::OnPolygonHandleEntry(wxEvent& event)
 {
-    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
-        OnHandleEvent(*handle);
-    else
-        event.Skip();
+    ForwardAs<a2dHandleMouseEvent>(event, [this](a2dHandleMouseEvent& e) { OnHandleEvent(e); });
 }
 
 void a2dPolygonL::OnHandleEnterLeave(wxEvent&)
@@ -88,26 +93,17 @@ void a2dPolygonL::OnHandleEnterLeave(wxEvent&)
 
 void a2dPolygonL::OnPolygonEnterEntry(wxEvent& event)
 {
-    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
-        OnEnterObject(*mouse);
-    else
-        event.Skip();
+    ForwardAs<a2dCanvasObjectMouseEvent>(event, [this](a2dCanvasObjectMouseEvent& e) { OnEnterObject(e); });
 }
 
 void a2dPolygonL::OnPolygonLeaveEntry(wxEvent& event)
 {
-    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
-        OnLeaveObject(*mouse);
-    else
-        event.Skip();
+    ForwardAs<a2dCanvasObjectMouseEvent>(event, [this](a2dCanvasObjectMouseEvent& e) { OnLeaveObject(e); });
 }
 
 void a2dPolygonL::OnPolygonCharEntry(wxEvent& event)
 {
-    if (wxKeyEvent* key = dynamic_cast<wxKeyEvent*>(&event))
-        OnChar(*key);
-    else
-        event.Skip();
+    ForwardAs<wxKeyEvent>(event, [this](wxKeyEvent& e) { OnChar(e); });
 }
 
 // ----------------------------------------------------------------------------

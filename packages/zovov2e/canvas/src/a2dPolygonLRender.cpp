@@ -233,9 +233,14 @@ a2dCanvasObjectList* a2dPolygonL::ConvertToVpaths(bool transform)
             m_lsegments->Contour(m_contourwidth / 2.0, 1, true, GetArcToPolyAccuracy()));
         keep.reset(contour->ConvertToVpath(false, true));
     }
+    return VectorPathObjects(*keep, transform);
+}
+
+a2dCanvasObjectList* a2dPolygonL::VectorPathObjects(a2dVpath& path, bool transform) const
+{
     if (transform)
-        keep->Transform(m_lworld);
-    a2dVectorPath* object = new a2dVectorPath(*keep);
+        path.Transform(m_lworld);
+    a2dVectorPath* object = new a2dVectorPath(path);
     object->SetStroke(GetStroke());
     object->SetFill(GetFill());
     object->SetLayer(m_layer);

@@ -135,16 +135,7 @@ a2dCanvasObjectList* a2dPolylineL::ConvertToVpaths(bool transform)
             m_lsegments->Contour(m_contourwidth / 2.0, m_pathtype, false, GetArcToPolyAccuracy()));
         path.reset(contour->ConvertToVpath(false, true));
     }
-    if (transform)
-        path->Transform(m_lworld);
-    a2dVectorPath* object = new a2dVectorPath(*path);
-    object->SetStroke(GetStroke());
-    object->SetFill(GetFill());
-    object->SetLayer(m_layer);
-    object->SetRoot(GetRoot(), false);
-    a2dCanvasObjectList* result = new a2dCanvasObjectList;
-    result->push_back(object);
-    return result;
+    return VectorPathObjects(*path, transform);
 }
 
 a2dVertexList* a2dPolylineL::GetAsVertexList(bool& returnIsPolygon, bool transform) const

@@ -134,6 +134,10 @@ public:
     void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
 protected:
+    // One vector-path object of path (mapped through the matrix first when transform
+    // is set) in this object's style and layer: the converted form of the shape.
+    a2dCanvasObjectList* VectorPathObjects(a2dVpath& path, bool transform) const;
+
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
     // The points (smoothed with the spline flag), arcs with their whole extent, grown
     // by half a positive contour width.
