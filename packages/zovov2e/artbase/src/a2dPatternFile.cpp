@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -24,21 +25,107 @@ void LogPatternError(const wxString& message)
 // the size in a file's header, not the file's length, decides what decoding allocates.
 const long long maxPatternPixels = 4096LL * 4096LL;
 
-// Whether the file at path is a BMP the decoder may be given: its header is checked
-// first, since the decoder trusts it (sizes, palette, pixel data inside the file) and
-// asserts or allocates by it. Refused as well: more pixels than a pattern may have.
+// Whether palette indices of the pixel rows stay below colours; an index past the
+// palette makes the decoder read past its colour table.
+bool IndicesFit(const unsigned char* row, long long pixels, long long bits, long long colours)
+{
+    for (long long x = 0; x < pixels; ++x)
+    {
+        long long index;
+        if (bits == 8)
+            index = row[x];
+        else if (bits == 4)
+            index = (x % 2 == 0) ? (row[x / 2] >> 4) : (row[x / 2] & 0x0F);
+        else
+            index = (row[x / 8] >> (7 - x % 8)) & 1;
+        if (index >= colours)
+            return false;
+    }
+    return true;
+}
+
+// Whether run-length coded pixels (8 or 4 bits) stay inside the image and the
+// palette: a run past a row's end or below the last row makes the decoder write
+// past its buffer.
+bool RunsFit(const unsigned char* data, size_t length, long long width, long long height, long long bits,
+             long long colours)
+{
+    long long x = 0;
+    long long y = 0;
+    size_t i = 0;
+    auto pixelOk = [&](unsigned char value, long long at)
+    {
+        const long long index = bits == 8 ? value : (at % 2 == 0 ? value >> 4 : value & 0x0F);
+        return index < colours;
+    };
+    while (i + 1 < length)
+    {
+        const unsigned count = data[i];
+        const unsigned value = data[i + 1];
+        i += 2;
+        if (count > 0)
+        {
+            if (y >= height || x + count > width)
+                return false;
+            for (unsigned k = 0; k < count && k < 2; ++k)
+                if (!pixelOk(static_cast<unsigned char>(value), k))
+                    return false;
+            x += count;
+        }
+        else if (value == 0)
+        {
+            x = 0;
+            ++y;
+        }
+        else if (value == 1)
+        {
+            return true;
+        }
+        else if (value == 2)
+        {
+            if (i + 1 >= length)
+                return false;
+            x += data[i];
+            y += data[i + 1];
+            i += 2;
+            if (x > width || y > height)
+                return false;
+        }
+        else
+        {
+            const size_t bytes = bits == 8 ? value : (value + 1) / 2;
+            if (y >= height || x + value > width || i + bytes > length)
+                return false;
+            for (unsigned k = 0; k < value; ++k)
+                if (!pixelOk(bits == 8 ? data[i + k] : data[i + k / 2], k))
+                    return false;
+            x += value;
+            i += bytes + (bytes % 2);
+        }
+    }
+    return true;
+}
+
+// Whether the file at path is a BMP the decoder may be given: its header and, for
+// palette images, its pixels are checked first, since the decoder trusts them
+// (sizes, palette, runs, pixel data inside the file) and asserts, allocates or
+// writes by them. Refused as well: more pixels than a pattern may have.
 bool IsDecodableBmp(const wxString& path)
 {
     wxFFile file(path, "rb");
-    unsigned char header[54] = {};
     if (!file.IsOpened())
         return false;
     const long long fileLength = file.Length();
-    const size_t got = file.Read(header, sizeof(header));
-    if (got < 26 || header[0] != 'B' || header[1] != 'M')
+    if (fileLength < 26 || fileLength > maxPatternPixels * 4 + (1 << 16))
         return false;
-    auto u16 = [&header](int at) { return static_cast<long long>(header[at] | (header[at + 1] << 8)); };
-    auto u32 = [&header](int at)
+    std::vector<unsigned char> bytes(static_cast<size_t>(fileLength));
+    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    const unsigned char* header = bytes.data();
+    if (header[0] != 'B' || header[1] != 'M')
+        return false;
+    auto u16 = [header](int at) { return static_cast<long long>(header[at] | (header[at + 1] << 8)); };
+    auto u32 = [header](int at)
     {
         return static_cast<long long>(header[at] | (header[at + 1] << 8) | (header[at + 2] << 16) |
                                       (static_cast<uint32_t>(header[at + 3]) << 24));
@@ -50,14 +137,14 @@ bool IsDecodableBmp(const wxString& path)
     if (!core && infoSize != 40 && infoSize != 52 && infoSize != 56 && infoSize != 64 && infoSize != 108 &&
         infoSize != 124)
         return false;
-    if (!core && got < 54)
+    if (!core && fileLength < 54)
         return false;
     const long long width = core ? u16(18) : s32(18);
     const long long height = core ? u16(20) : std::llabs(s32(22));
     const long long planes = core ? u16(22) : u16(26);
     const long long bits = core ? u16(24) : u16(28);
     const long long compression = core ? 0 : u32(30);
-    const long long colours = core ? 0 : u32(46);
+    const long long coloursUsed = core ? 0 : u32(46);
     if (width <= 0 || height <= 0 || width * height > maxPatternPixels || planes != 1)
         return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
@@ -66,17 +153,25 @@ bool IsDecodableBmp(const wxString& path)
     if (!(compression == 0 || (compression == 1 && bits == 8) || (compression == 2 && bits == 4) ||
           (compression == 3 && (bits == 16 || bits == 32))))
         return false;
-    if (colours > 256 || (bits <= 8 && colours > (1LL << bits)))
+    if (coloursUsed > 256 || (bits <= 8 && coloursUsed > (1LL << bits)))
         return false;
     const long long dataOffset = u32(10);
     if (dataOffset < 14 + infoSize || dataOffset >= fileLength)
         return false;
-    if (compression == 0)
-    {
-        const long long rowBytes = ((width * bits + 31) / 32) * 4;
-        if (dataOffset + rowBytes * height > fileLength)
-            return false;
-    }
+    const long long colours = bits <= 8 ? (coloursUsed ? coloursUsed : (1LL << bits)) : 0;
+    // The palette lies between the header and the pixels.
+    if (14 + infoSize + colours * (core ? 3 : 4) > dataOffset)
+        return false;
+    const unsigned char* pixels = header + dataOffset;
+    if (compression == 1 || compression == 2)
+        return RunsFit(pixels, static_cast<size_t>(fileLength - dataOffset), width, height, bits, colours);
+    const long long rowBytes = ((width * bits + 31) / 32) * 4;
+    if (dataOffset + rowBytes * height > fileLength)
+        return false;
+    if (bits <= 8)
+        for (long long y = 0; y < height; ++y)
+            if (!IndicesFit(pixels + y * rowBytes, width, bits, colours))
+                return false;
     return true;
 }
 

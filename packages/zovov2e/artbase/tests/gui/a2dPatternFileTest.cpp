@@ -284,6 +284,60 @@ TEST_F(PatternFileTest, SpoiledBmpHeadersGiveTheStandIn)
     }
 }
 
+// 8-bit palette images of 2 by 2 pixels with a palette of two colours, plain or run
+// coded: indices past the palette and runs past a row are refused before decoding.
+TEST_F(PatternFileTest, PaletteIndicesAndRunsAreCheckedBeforeDecoding)
+{
+    auto bmp = [](uint32_t compression, const std::vector<unsigned char>& pixels)
+    {
+        std::vector<unsigned char> b(62, 0);
+        auto put32 = [&b](size_t at, uint32_t v)
+        {
+            for (int i = 0; i < 4; ++i)
+                b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        put32(10, 62);
+        put32(14, 40);
+        put32(18, 2);
+        put32(22, 2);
+        b[26] = 1;
+        b[28] = 8;
+        put32(30, compression);
+        put32(46, 2);
+        b[58] = b[59] = b[60] = 0xFF; // palette: black, white
+        b.insert(b.end(), pixels.begin(), pixels.end());
+        put32(2, static_cast<uint32_t>(b.size()));
+        return b;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"plain", bmp(0, {0, 1, 0, 0, 1, 0, 0, 0}), true},
+        {"plain, index past the palette", bmp(0, {0, 2, 0, 0, 1, 0, 0, 0}), false},
+        {"runs", bmp(1, {2, 1, 0, 0, 2, 0, 0, 1}), true},
+        {"run past the row", bmp(1, {9, 1, 0, 0, 0, 1}), false},
+        {"run below the last row", bmp(1, {2, 1, 0, 0, 2, 0, 0, 0, 2, 1, 0, 1}), false},
+        {"run index past the palette", bmp(1, {2, 5, 0, 1}), false},
+        {"absolute run past the row", bmp(1, {0, 3, 1, 0, 1, 0, 0, 1}), false},
+    };
+    for (const Case& c : cases)
+    {
+        {
+            wxFFile file(m_images.File("palette.bmp"), "wb");
+            file.Write(c.bytes.data(), c.bytes.size());
+        }
+        wxBitmap bitmap;
+        A2D_EXPECT_NO_ASSERT(bitmap = a2dFill(wxFileName("palette.bmp")).GetStipple());
+        EXPECT_EQ(IsBlackStandIn(bitmap), !c.loads) << c.what;
+    }
+}
+
 TEST_F(PatternFileTest, BitmapInMemoryIsWrittenIntoTheLayerDirectory)
 {
     wxBitmap bitmap(RedBlueImage());
