@@ -1,10 +1,352 @@
 #include "canvas/a2dCanvasCommandProcessor.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasCommandProcessor, a2dCommandProcessor);
+#include <wx/dialog.h>
+#include <wx/intl.h>
 
-a2dCanvasCommandProcessor::a2dCanvasCommandProcessor(a2dDrawing* drawing, int maxCommands)
-    : a2dCommandProcessor(maxCommands), m_drawing(drawing)
+#include <array>
+#include <unordered_set>
+
+#include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dCanvasMenuItems.h"
+#include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
+#include "canvas/a2dPolygonL.h"
+#include "canvas/a2dPolylineL.h"
+#include "canvas/a2dRect.h"
+#include "canvas/a2dSLine.h"
+#include "canvas/a2dText.h"
+#include "canvas/a2dVectorPath.h"
+#include "general/a2dCommandProcessorEvent.h"
+#include "general/a2dPropertyEditEvent.h"
+#include "general/a2dPropertyList.h"
+
+wxIMPLEMENT_CLASS(a2dCanvasCommandProcessor, a2dCommandProcessor);
+
+const int a2dCanvasCommandProcessor::sm_clearMeasurements = wxNewId();
+const int a2dCanvasCommandProcessor::sm_moveMeasurePoint = wxNewId();
+const int a2dCanvasCommandProcessor::sm_addMeasurePoint = wxNewId();
+
+namespace
 {
+typedef void (wxEvtHandler::*a2dCommandProcessorEventFunction)(a2dCommandProcessorEvent&);
+typedef void (wxEvtHandler::*a2dPropertyEditEventFunction)(a2dPropertyEditEvent&);
+} // namespace
+
+// Menu items are matched by id in the entry handlers: the items are made at run
+// time, so the table binds every id and the entries pass unknown ids on.
+wxBEGIN_EVENT_TABLE(a2dCanvasCommandProcessor, a2dCommandProcessor)
+    EVT_MENU(wxID_ANY, a2dCanvasCommandProcessor::OnMenuEntry)
+    EVT_UPDATE_UI(wxID_ANY, a2dCanvasCommandProcessor::OnUpdateMenuEntry)
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_BEGINBUSY,
+                     wxEVENT_HANDLER_CAST(a2dCommandProcessorEventFunction, a2dCanvasCommandProcessor::OnBusyBegin))
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_ENDBUSY,
+                     wxEVENT_HANDLER_CAST(a2dCommandProcessorEventFunction, a2dCanvasCommandProcessor::OnBusyEnd))
+    wx__DECLARE_EVT0(a2dEVT_PROPERTY_EDIT,
+                     wxEVENT_HANDLER_CAST(a2dPropertyEditEventFunction, a2dCanvasCommandProcessor::OnEditProperties))
+wxEND_EVENT_TABLE()
+
+namespace
+{
+typedef std::unordered_set<int> IdSet;
+
+const IdSet& MenuIdsWithUpdate()
+{
+    static const IdSet ids = {
+#define A2D_MENU_ITEM_ID(name) name().GetId(),
+        A2D_CANVAS_MENU_ITEMS_WITH_UPDATE(A2D_MENU_ITEM_ID)
+    };
+    return ids;
 }
 
-a2dCanvasCommandProcessor::~a2dCanvasCommandProcessor() = default;
+const IdSet& MenuIdsOnly()
+{
+    static const IdSet ids = {A2D_CANVAS_MENU_ITEMS(A2D_MENU_ITEM_ID)};
+    return ids;
+}
+
+const IdSet& ToolMenuIds()
+{
+    static const IdSet ids = {A2D_CANVAS_TOOL_MENU_ITEMS(A2D_MENU_ITEM_ID)
+#undef A2D_MENU_ITEM_ID
+    };
+    return ids;
+}
+
+bool Contains(const IdSet& ids, int id)
+{
+    return ids.find(id) != ids.end();
+}
+
+std::array<wxWeakRef<wxDialog>, a2dCanvasCommandProcessor::dlg_count>& Dialogs()
+{
+    static std::array<wxWeakRef<wxDialog>, a2dCanvasCommandProcessor::dlg_count> dialogs;
+    return dialogs;
+}
+} // namespace
+
+a2dCanvasCommandProcessor::a2dCanvasCommandProcessor(a2dDrawing* drawing, int maxCommands)
+    : a2dCommandProcessor(maxCommands), m_drawing(drawing),
+      m_pageSetupData(new wxPageSetupDialogData)
+{
+    m_currentParent = drawing ? drawing->GetRootObject() : nullptr;
+    // A new processor forgets the shared dialogs without closing them.
+    for (auto& dialog : Dialogs())
+        dialog = nullptr;
+}
+
+a2dCanvasCommandProcessor::~a2dCanvasCommandProcessor()
+{
+    for (auto& dialog : Dialogs())
+    {
+        if (dialog)
+            dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
+// ----------------------------------------------------------------------------
+// submitting
+// ----------------------------------------------------------------------------
+
+bool a2dCanvasCommandProcessor::Submit(a2dCommand* command, bool storeIt)
+{
+    wxCHECK_MSG(command, false, "no command in a2dCanvasCommandProcessor::Submit");
+    if (!storeIt)
+        command->SetModifies(false);
+    return a2dCommandProcessor::Submit(command, storeIt);
+}
+
+bool a2dCanvasCommandProcessor::Undo()
+{
+    a2dSmrtPtr<a2dCommand> current = GetCurrentCommand();
+    SendBusyEvent(true, current.Get());
+    DeselectAll();
+    const bool done = a2dCommandProcessor::Undo();
+    SendBusyEvent(false, current.Get());
+    return done;
+}
+
+bool a2dCanvasCommandProcessor::Redo()
+{
+    a2dSmrtPtr<a2dCommand> current = GetCurrentCommand();
+    SendBusyEvent(true, current.Get());
+    DeselectAll();
+    const bool done = a2dCommandProcessor::Redo();
+    SendBusyEvent(false, current.Get());
+    return done;
+}
+
+bool a2dCanvasCommandProcessor::SubmitMultiple(a2dCommand* command, a2dCanvasObjectList* objects,
+                                               bool asGroup)
+{
+    wxCHECK_MSG(command, false, "no command in a2dCanvasCommandProcessor::SubmitMultiple");
+    // The template is ours from here on.
+    a2dSmrtPtr<a2dCommand> templateCommand = command;
+    if (!objects || objects->empty())
+        return true;
+
+    a2dCommandGroup* group = nullptr;
+    if (asGroup)
+        group = CommandGroupBegin(wxString(_("Multiple ")) + command->GetName());
+    bool result = true;
+    // A copy of the list: a command may change the list it was made from.
+    const a2dCanvasObjectList targets = *objects;
+    for (const auto& object : targets)
+    {
+        a2dCommand* single = command->CloneAndBind(object.Get());
+        if (!single || !Submit(single, asGroup))
+            result = false;
+    }
+    if (group)
+        CommandGroupEnd(group);
+    return result;
+}
+
+void a2dCanvasCommandProcessor::DeselectAll()
+{
+    a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    a2dCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    if (!shown || !shown->HasChildren())
+        return;
+    const a2dCanvasObjectFlagsMask selection = a2dCanvasObjectFlags::SELECTED | a2dCanvasObjectFlags::SELECTED2;
+    for (const auto& child : *shown->GetChildObjectList())
+    {
+        if (child->GetFlags() & selection)
+            child->SetPending(true);
+        child->SetSpecificFlags(false, selection);
+    }
+    if (a2dDrawing* drawing = shown->GetRoot())
+        drawing->SetUpdatesPending(true);
+}
+
+// ----------------------------------------------------------------------------
+// current parent and object
+// ----------------------------------------------------------------------------
+
+bool a2dCanvasCommandProcessor::SetCurrentParent(a2dCanvasObject* object)
+{
+    a2dCanvasObject* root = m_drawing ? m_drawing->GetRootObject() : nullptr;
+    if (!object)
+        object = root;
+    if (object == m_currentParent)
+        return true;
+    const bool child = root && object && root->FindChild(object);
+    m_currentParent = child ? object : root;
+    m_currentObject = nullptr;
+    return child;
+}
+
+void a2dCanvasCommandProcessor::SetCurrentCanvasObject(a2dCanvasObject* object, bool takeOverProperties)
+{
+    m_currentObject = object;
+    if (!object || !takeOverProperties)
+        return;
+    a2dPropertyList properties;
+    object->CollectProperties(properties, nullptr, 0x2);
+    for (const auto& property : properties)
+        if (property)
+            SetProperty(property.Get());
+}
+
+// ----------------------------------------------------------------------------
+// measuring, page setup
+// ----------------------------------------------------------------------------
+
+void a2dCanvasCommandProcessor::SendMeasureEvent(int signal)
+{
+    a2dComEvent event(this, signal);
+    ProcessEvent(event);
+}
+
+void a2dCanvasCommandProcessor::ClearMeasurements()
+{
+    SendMeasureEvent(sm_clearMeasurements);
+}
+
+void a2dCanvasCommandProcessor::SetMeasurePoint(double x, double y)
+{
+    m_measureX = x;
+    m_measureY = y;
+    SendMeasureEvent(sm_moveMeasurePoint);
+}
+
+void a2dCanvasCommandProcessor::AddMeasurePoint(double x, double y)
+{
+    if (a2dHabitat* habitat = m_drawing ? m_drawing->GetHabitat() : nullptr)
+        habitat->SetLastPointMeasured(x, y);
+    SendMeasureEvent(sm_addMeasurePoint);
+}
+
+void a2dCanvasCommandProcessor::SetPageSetupData(wxPageSetupDialogData* data)
+{
+    m_pageSetupData.reset(data);
+}
+
+// ----------------------------------------------------------------------------
+// conversions
+// ----------------------------------------------------------------------------
+
+a2dCanvasObjectList* a2dCanvasCommandProcessor::ConvertToVpaths(a2dCanvasObject* object, bool flag)
+{
+    wxCHECK_MSG(object, wxNullCanvasObjectList, "no object to convert");
+    // The kinds that have vector path forms; the rest of the primitives come later.
+    if (dynamic_cast<a2dRect*>(object) || dynamic_cast<a2dPolygonL*>(object) ||
+        dynamic_cast<a2dVectorPath*>(object) || dynamic_cast<a2dText*>(object) ||
+        dynamic_cast<a2dSLine*>(object))
+        return object->ConvertToVpaths(flag);
+    return wxNullCanvasObjectList;
+}
+
+a2dCanvasObjectList* a2dCanvasCommandProcessor::ConvertToPolygons(a2dCanvasObject* object)
+{
+    wxCHECK_MSG(object, nullptr, "no object to convert");
+    a2dCanvasObjectList* polygons = object->GetAsPolygons();
+    return polygons == wxNullCanvasObjectList ? nullptr : polygons;
+}
+
+// ----------------------------------------------------------------------------
+// dialogs
+// ----------------------------------------------------------------------------
+
+wxDialog* a2dCanvasCommandProcessor::GetDialog(Dialog which)
+{
+    wxCHECK_MSG(which >= 0 && which < dlg_count, nullptr, "no such dialog");
+    return Dialogs()[which].get();
+}
+
+void a2dCanvasCommandProcessor::SetDialog(Dialog which, wxDialog* dialog)
+{
+    wxCHECK_RET(which >= 0 && which < dlg_count, "no such dialog");
+    Dialogs()[which] = dialog;
+}
+
+bool a2dCanvasCommandProcessor::IsShownDialog(Dialog which)
+{
+    wxDialog* dialog = GetDialog(which);
+    return dialog && dialog->IsShown();
+}
+
+// ----------------------------------------------------------------------------
+// event table
+// ----------------------------------------------------------------------------
+
+void a2dCanvasCommandProcessor::OnMenuEntry(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    if (Contains(MenuIdsWithUpdate(), id) || Contains(MenuIdsOnly(), id))
+        OnMenu(event);
+    else if (Contains(ToolMenuIds(), id))
+        OnPushToolMenu(event);
+    else
+        event.Skip();
+}
+
+void a2dCanvasCommandProcessor::OnUpdateMenuEntry(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    if (Contains(MenuIdsWithUpdate(), id))
+        OnUpdateMenu(event);
+    else if (Contains(ToolMenuIds(), id))
+        OnUpdatePushToolMenu(event);
+    else
+        event.Skip();
+}
+
+// The drawing menu handlers come with the menu commands; until then the events
+// travel on.
+void a2dCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
+{
+    event.Skip();
+}
+
+void a2dCanvasCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
+{
+    event.Skip();
+}
+
+void a2dCanvasCommandProcessor::OnPushToolMenu(wxCommandEvent& event)
+{
+    event.Skip();
+}
+
+void a2dCanvasCommandProcessor::OnUpdatePushToolMenu(wxUpdateUIEvent& event)
+{
+    event.Skip();
+}
+
+void a2dCanvasCommandProcessor::OnBusyBegin(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void a2dCanvasCommandProcessor::OnBusyEnd(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void a2dCanvasCommandProcessor::OnEditProperties(a2dPropertyEditEvent&)
+{
+}

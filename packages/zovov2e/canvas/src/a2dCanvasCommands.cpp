@@ -1,5 +1,6 @@
 #include "canvas/a2dCanvasCommands.h"
 
+#include "canvas/a2dDrawingCommandIds.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dSLine.h"
@@ -53,8 +54,7 @@ a2dCommand_MovePoint::~a2dCommand_MovePoint() = default;
 
 const a2dCommandId& a2dCommand_MovePoint::Id()
 {
-    static const a2dCommandId id(wxS("MovePoint"));
-    return id;
+    return a2dDrawingCommandIds::MovePoint();
 }
 
 bool a2dCommand_MovePoint::Do()
@@ -80,8 +80,7 @@ bool a2dCommand_MovePoint::Undo()
 
 const a2dCommandId& a2dCommand_AddObject::Id()
 {
-    static const a2dCommandId id(wxS("AddObject"));
-    return id;
+    return a2dDrawingCommandIds::AddObject();
 }
 
 bool a2dCommand_AddObject::Do()
@@ -128,8 +127,7 @@ a2dCommand_ConnectPins::~a2dCommand_ConnectPins()
 
 const a2dCommandId& a2dCommand_ConnectPins::Id()
 {
-    static const a2dCommandId id(wxS("ConnectPins"));
-    return id;
+    return a2dDrawingCommandIds::ConnectPins();
 }
 
 bool a2dCommand_ConnectPins::Do()
@@ -161,8 +159,7 @@ a2dCommand_DisConnectPins::a2dCommand_DisConnectPins(a2dPin* pin1, a2dPin* pin2)
 
 const a2dCommandId& a2dCommand_DisConnectPins::Id()
 {
-    static const a2dCommandId id(wxS("DisConnectPins"));
-    return id;
+    return a2dDrawingCommandIds::DisConnectPins();
 }
 
 a2dCommand_DisConnectPins::a2dCommand_DisConnectPins(const a2dCommand_DisConnectPins& other)
@@ -206,8 +203,7 @@ a2dCommand_MoveSegment::~a2dCommand_MoveSegment() = default;
 
 const a2dCommandId& a2dCommand_MoveSegment::Id()
 {
-    static const a2dCommandId id(wxS("MoveSegment"));
-    return id;
+    return a2dDrawingCommandIds::MoveSegment();
 }
 
 bool a2dCommand_MoveSegment::Do()
@@ -239,8 +235,7 @@ a2dCommand_MoveMidSegment::~a2dCommand_MoveMidSegment() = default;
 
 const a2dCommandId& a2dCommand_MoveMidSegment::Id()
 {
-    static const a2dCommandId id(wxS("MoveMidSegment"));
-    return id;
+    return a2dDrawingCommandIds::MoveMidSegment();
 }
 
 bool a2dCommand_MoveMidSegment::Do()
@@ -271,8 +266,7 @@ a2dCommand_AddPoint::~a2dCommand_AddPoint() = default;
 
 const a2dCommandId& a2dCommand_AddPoint::Id()
 {
-    static const a2dCommandId id(wxS("AddPoint"));
-    return id;
+    return a2dDrawingCommandIds::AddPoint();
 }
 
 bool a2dCommand_AddPoint::Do()
@@ -315,8 +309,7 @@ a2dCommand_RemoveSegment::~a2dCommand_RemoveSegment() = default;
 
 const a2dCommandId& a2dCommand_RemoveSegment::Id()
 {
-    static const a2dCommandId id(wxS("RemoveSegment"));
-    return id;
+    return a2dDrawingCommandIds::RemoveSegment();
 }
 
 bool a2dCommand_RemoveSegment::Do()
@@ -360,8 +353,7 @@ a2dCommand_SetSegments::~a2dCommand_SetSegments() = default;
 
 const a2dCommandId& a2dCommand_SetSegments::Id()
 {
-    static const a2dCommandId id(wxS("SetSegments"));
-    return id;
+    return a2dDrawingCommandIds::SetSegments();
 }
 
 bool a2dCommand_SetSegments::Do()

@@ -3,6 +3,7 @@
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dLayerInfo.h"
 #include "canvas/a2dPinClass.h"
 #include "general/a2dComEvent.h"
 
@@ -60,11 +61,13 @@ bool a2dCanvasModule::OnInit()
     a2dCanvasGlobals->SetHabitat(habitat);
     a2dPinClass::Any->SetConnectionGenerator(habitat->GetConnectionGenerator());
     a2dPinClass::Standard->SetConnectionGenerator(habitat->GetConnectionGenerator());
+    wxNullLayerInfo = new a2dLayerInfo(0, wxS("not defined"));
     return true;
 }
 
 void a2dCanvasModule::OnExit()
 {
+    wxNullLayerInfo = nullptr;
     a2dCanvasGlobals = nullptr;
     a2dPinClass::DeleteAll();
 }

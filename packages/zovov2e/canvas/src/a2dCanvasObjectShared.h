@@ -5,7 +5,6 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dLayers.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace a2dCanvasShared
@@ -23,14 +22,13 @@ inline bool SharesData(const wxObject& style, const wxObject* stock)
     return stock && style.GetRefData() && style.GetRefData() == stock->GetRefData();
 }
 
-// The layer numbers in drawing order (ascending), reversed on request.
-inline std::vector<wxUint16> LayerOrder(const a2dLayers* layers, bool descending)
+// The layer numbers in drawing order (ascending order of the layers), reversed on
+// request.
+inline std::vector<wxUint16> LayerOrder(a2dLayers* layers, bool descending)
 {
     std::vector<wxUint16> order;
-    for (const auto& entry : layers->GetLayerIndex())
-        order.push_back(entry.first);
-    if (descending)
-        std::reverse(order.begin(), order.end());
+    for (const auto& layer : descending ? layers->GetReverseOrderSort() : layers->GetOrderSort())
+        order.push_back(layer->GetLayer());
     return order;
 }
 

@@ -3,6 +3,7 @@
 #include "artbase/a2dArcGeometry.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dHandle.h"
+#include "canvas/a2dLayers.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dRestrictionEngine.h"
@@ -74,6 +75,11 @@ void a2dHabitat::SetAberArcToPoly(double value, double multiplier)
     m_aberArcToPoly = value;
     m_aberArcToPolyMultiplier = multiplier;
     a2dSetGlobalArcAberration(GetAberArcToPoly());
+}
+
+void a2dHabitat::SetLayerSetup(a2dLayers* layers)
+{
+    m_layersetup = layers;
 }
 
 a2dObject* a2dHabitat::DoClone(CloneOptions, a2dRefMap*) const

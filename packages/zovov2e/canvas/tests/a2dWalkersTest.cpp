@@ -385,7 +385,7 @@ TEST(a2dWalkerLayersTest, SetAvailableAddsMissingLayers)
     EXPECT_TRUE(layers->GetAvailable(0));
     ASSERT_NE(layers->GetLayerInfo(3), nullptr);
     EXPECT_TRUE(layers->GetLayerInfo(3)->GetAvailable());
-    EXPECT_EQ(layers->GetLayerInfo(4), nullptr);
+    EXPECT_EQ(layers->GetLayerIndex().count(4), 0u);
 
     a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart;
     a2dWalker_SetAvailable partWalker(part.Get());

@@ -56,6 +56,8 @@ public:
     a2dCommandProcessor* GetCommandProcessor() const { return m_cmp; }
     const wxString& GetMenuString() const { return m_menuString; }
     bool GetModifies() const { return m_modifies; }
+    // A command run without being stored changes nothing the document counts.
+    void SetModifies(bool modifies) { m_modifies = modifies; }
     bool GetSendBusyEvent() const { return m_sendBusyEvent; }
 
 protected:

@@ -325,6 +325,7 @@ public:
     void SetStyle(a2dFillStyle style);
     void SetStipple(const wxBitmap& stipple);
     void SetFillEnabled(bool enabled);
+    void SetFilling(bool filling) { SetFillEnabled(filling); }
     a2dFill& MakeExclusive();
 
     // --- XML form (a2dFillXml.cpp)

@@ -1,22 +1,146 @@
-// a2dCanvasCommandProcessor: the undo and redo processor of one drawing. Its canvas
-// specific commands and settings come later.
+// a2dCanvasCommandProcessor: the undo and redo processor of one drawing: submitting
+// commands that know their processor, undo and redo after dropping the selection,
+// one command over many objects, the current parent and object for new objects,
+// measuring notifications, the page setup and the drawing module's menu bindings.
+// The menu and tool handlers, the add, select and vertex operations and the tool
+// and view operations come later.
 #pragma once
+
+#include <wx/cmndata.h>
+#include <wx/weakref.h>
+
+#include <memory>
 
 #include "general/a2dCommandProcessor.h"
 
+class a2dCanvasObject;
+class a2dCanvasObjectList;
 class a2dDrawing;
+class a2dPropertyEditEvent;
+class a2dCommandProcessorEvent;
+class wxDialog;
+class wxUpdateUIEvent;
 
 class a2dCanvasCommandProcessor : public a2dCommandProcessor
 {
-    wxDECLARE_DYNAMIC_CLASS(a2dCanvasCommandProcessor);
+    wxDECLARE_CLASS(a2dCanvasCommandProcessor);
+    wxDECLARE_EVENT_TABLE();
 
 public:
+    // The drawing passes -1: no limit on the history.
     explicit a2dCanvasCommandProcessor(a2dDrawing* drawing = nullptr, int maxCommands = -1);
     ~a2dCanvasCommandProcessor() override;
 
     // Not owned: the drawing owns its processor.
     a2dDrawing* GetDrawing() const { return m_drawing; }
 
+    // A command run without storing is neither counted nor undoable.
+    bool Submit(a2dCommand* command, bool storeIt = true) override;
+    // Both drop the selection of the active drawing part first.
+    bool Undo() override;
+    bool Redo() override;
+    // One command per object, made from the template command (which is deleted);
+    // asGroup makes them one undo step named "Multiple " and the template's name.
+    virtual bool SubmitMultiple(a2dCommand* command, a2dCanvasObjectList* objects, bool asGroup = true);
+
+    // Drops the selection of the objects shown by the active drawing part.
+    void DeselectAll();
+
+    // --- where new objects go
+    // Null stands for the root; anything but a direct child of the root makes the
+    // root current. Whether object was a direct child of the root.
+    bool SetCurrentParent(a2dCanvasObject* object);
+    a2dCanvasObject* GetCurrentParent() const { return m_currentParent; }
+    void SetCurrentCanvasObject(a2dCanvasObject* object, bool takeOverProperties = false);
+    a2dCanvasObject* GetCurrentCanvasObject() const { return m_currentObject; }
+    bool GetAppendObjects() const { return m_appendObjects; }
+    void SetAppendObjects(bool append) { m_appendObjects = append; }
+    bool GetWithUndo() const { return m_withUndo; }
+    void SetWithUndo(bool withUndo) { m_withUndo = withUndo; }
+
+    // --- measuring
+    void ClearMeasurements();
+    void SetMeasurePoint(double x, double y);
+    void AddMeasurePoint(double x, double y);
+    double GetMeasureX() const { return m_measureX; }
+    double GetMeasureY() const { return m_measureY; }
+
+    double GetZoomFactor() const { return m_zoomFactor; }
+    void SetZoomFactor(double factor) { m_zoomFactor = factor; }
+
+    // The processor takes ownership of data.
+    void SetPageSetupData(wxPageSetupDialogData* data);
+    wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
+
+    // --- conversions; the caller owns the lists
+    // The object's vector paths for the kinds that have them, else the shared
+    // empty list.
+    a2dCanvasObjectList* ConvertToVpaths(a2dCanvasObject* object, bool flag);
+    // The object's polygons and polylines, or null when it has none.
+    a2dCanvasObjectList* ConvertToPolygons(a2dCanvasObject* object);
+
+    // --- the class-wide dialogs, shared by every processor
+    enum Dialog
+    {
+        dlg_layers,
+        dlg_canvasObjects,
+        dlg_trans,
+        dlg_settings,
+        dlg_pathSettings,
+        dlg_measure,
+        dlg_coordinateEntry,
+        dlg_snapSettings,
+        dlg_identify,
+        dlg_layerOrder,
+        dlg_layerProperties,
+        dlg_tools,
+        dlg_style,
+        dlg_count
+    };
+    // Held weakly: a dialog that was closed and destroyed is never reached.
+    static wxDialog* GetDialog(Dialog which);
+    static void SetDialog(Dialog which, wxDialog* dialog);
+    // Whether the dialog exists and is shown.
+    static bool IsShownDialog(Dialog which);
+    bool IsShowningCanvasObjectsDialog() const { return IsShownDialog(dlg_canvasObjects); }
+    bool IsShowningTransDlg() const { return IsShownDialog(dlg_trans); }
+    bool IsShowningSettings() const { return IsShownDialog(dlg_settings); }
+    bool IsShowningPathSettings() const { return IsShownDialog(dlg_pathSettings); }
+    bool IsShowningMeasureDlg() const { return IsShownDialog(dlg_measure); }
+    bool IsShowningCoordinateEntry() const { return IsShownDialog(dlg_coordinateEntry); }
+    bool IsShowningSnapSettings() const { return IsShownDialog(dlg_snapSettings); }
+    bool IsShowningIdentifyDialog() const { return IsShownDialog(dlg_identify); }
+    bool IsShowningLayerOrderDlg() const { return IsShownDialog(dlg_layerOrder); }
+    bool IsShowningLayerPropertiesDialog() const { return IsShownDialog(dlg_layerProperties); }
+    bool IsShowningToolDlg() const { return IsShownDialog(dlg_tools); }
+    bool IsShowningStyleDialog() const { return IsShownDialog(dlg_style); }
+
+    // Com event ids of the measuring notifications.
+    static const int sm_clearMeasurements;
+    static const int sm_moveMeasurePoint;
+    static const int sm_addMeasurePoint;
+
 protected:
+    // --- event table
+    void OnMenuEntry(wxCommandEvent& event);
+    void OnUpdateMenuEntry(wxUpdateUIEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateMenu(wxUpdateUIEvent& event);
+    void OnPushToolMenu(wxCommandEvent& event);
+    void OnUpdatePushToolMenu(wxUpdateUIEvent& event);
+    void OnBusyBegin(a2dCommandProcessorEvent& event);
+    void OnBusyEnd(a2dCommandProcessorEvent& event);
+    void OnEditProperties(a2dPropertyEditEvent& event);
+
+    void SendMeasureEvent(int signal);
+
+    a2dCanvasObject* m_currentParent = nullptr;
+    a2dCanvasObject* m_currentObject = nullptr;
+    bool m_appendObjects = true;
     a2dDrawing* m_drawing;
+    bool m_withUndo = true;
+    double m_measureX = 0.0;
+    double m_measureY = 0.0;
+    double m_zoomFactor = 1.5;
+    std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
 };

@@ -40,6 +40,8 @@ enum a2dDrawingPartUpdate : unsigned int
     a2dUPDATE_VIEWDEPENDENT = 0x40,
     a2dUPDATE_LAYERS_COUNT = 0x100,
     a2dUPDATE_LAYERS_AVAILABLE = 0x200,
+    // Announces that the drawing starts processing its pending objects.
+    a2dUPDATE_PENDING_START = 0x800,
 };
 
 class a2dDrawingPart : public a2dObject

@@ -1,5 +1,5 @@
-// a2dHabitat: the settings of a drawing. Its further styles, templates, sizes and
-// the rest of its settings come later.
+// a2dHabitat: the settings of a drawing: default layer setup, units, last measured
+// point. Its further styles, templates, sizes and the rest of its settings come later.
 #pragma once
 
 #include "artbase/a2dFill.h"
@@ -9,6 +9,7 @@
 
 class a2dConnectionGenerator;
 class a2dHandle;
+class a2dLayers;
 class a2dPin;
 class a2dRestrictionEngine;
 
@@ -96,6 +97,31 @@ public:
     double GetAberArcToPoly() const { return m_aberArcToPoly * m_aberArcToPolyMultiplier; }
     void SetAberArcToPoly(double value, double multiplier = 1.0);
 
+    // The default layer setup of new drawings; may be none.
+    a2dLayers* GetLayerSetup() const { return m_layersetup.Get(); }
+    void SetLayerSetup(a2dLayers* layers);
+
+    // Units of new drawings.
+    double GetUnitsAccuracy() const { return m_unitsAccuracy; }
+    void SetUnitsAccuracy(double accuracy) { m_unitsAccuracy = accuracy; }
+    double GetUnitsScale() const { return m_unitsScale; }
+    void SetUnitsScale(double scale) { m_unitsScale = scale; }
+    double GetNormalizeScale() const { return m_normalizeScale; }
+    void SetNormalizeScale(double scale) { m_normalizeScale = scale; }
+    const wxString& GetUnits() const { return m_units; }
+    void SetUnits(const wxString& units) { m_units = units; }
+    const wxString& GetUnitsMeasure() const { return m_unitsMeasure; }
+    void SetUnitsMeasure(const wxString& units) { m_unitsMeasure = units; }
+
+    // The point last added by a measurement.
+    void SetLastPointMeasured(double x, double y)
+    {
+        m_lastPointMeasuredX = x;
+        m_lastPointMeasuredY = y;
+    }
+    double GetLastPointMeasuredX() const { return m_lastPointMeasuredX; }
+    double GetLastPointMeasuredY() const { return m_lastPointMeasuredY; }
+
 protected:
     // A habitat is not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
@@ -126,4 +152,12 @@ protected:
     double m_gridX = 10.0;
     double m_gridY = 10.0;
     bool m_reverseOrder = false;
+    a2dSmrtPtr<a2dLayers> m_layersetup;
+    double m_unitsAccuracy = 0.001;
+    double m_unitsScale = 1.0;
+    double m_normalizeScale = 1.0;
+    wxString m_units = wxS("non");
+    wxString m_unitsMeasure = wxS("non");
+    double m_lastPointMeasuredX = 0.0;
+    double m_lastPointMeasuredY = 0.0;
 };

@@ -1,0 +1,12 @@
+#include "canvas/a2dCanvasMenuItems.h"
+
+#define A2D_DEFINE_CANVAS_MENU_ITEM(name)            \
+    const a2dMenuIdItem& name()                      \
+    {                                                \
+        static const a2dMenuIdItem item(wxS(#name)); \
+        return item;                                 \
+    }
+A2D_CANVAS_MENU_ITEMS_WITH_UPDATE(A2D_DEFINE_CANVAS_MENU_ITEM)
+A2D_CANVAS_MENU_ITEMS(A2D_DEFINE_CANVAS_MENU_ITEM)
+A2D_CANVAS_TOOL_MENU_ITEMS(A2D_DEFINE_CANVAS_MENU_ITEM)
+#undef A2D_DEFINE_CANVAS_MENU_ITEM

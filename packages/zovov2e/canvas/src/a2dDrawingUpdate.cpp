@@ -1,0 +1,182 @@
+// The update cycle of a drawing: pending objects become update events for the
+// drawing parts, at idle time or when a caller needs the screen current.
+#include "canvas/a2dDrawing.h"
+
+#include <wx/log.h>
+
+#include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dLayerInfo.h"
+#include "canvas/a2dLayers.h"
+#include "canvas/a2dWalker_CallMemberFunc.h"
+#include "canvas/a2dWalker_FilterCanvasObjects.h"
+#include "canvas/a2dWalker_RemoveProperty.h"
+
+namespace
+{
+a2dDrawing::Clock& IdleClock()
+{
+    static a2dDrawing::Clock clock;
+    return clock;
+}
+} // namespace
+
+wxDateTime a2dDrawing::ClockNow()
+{
+    return IdleClock() ? IdleClock()() : wxDateTime::Now();
+}
+
+void a2dDrawing::SetClock(const Clock& clock)
+{
+    IdleClock() = clock;
+}
+
+void a2dDrawing::SetUpdatesPending(bool pending)
+{
+    if (m_ignorePendingObjects)
+        return;
+    if (!pending)
+    {
+        a2dWalker_ResetPendingFlags reset;
+        if (m_rootObject)
+            reset.Start(m_rootObject, false);
+        if (m_layersetup)
+            reset.Start(m_layersetup, false);
+    }
+    m_updatesPending = pending;
+}
+
+void a2dDrawing::CheckDependencies()
+{
+    if (m_ignorePendingObjects || !m_updatesPending)
+        return;
+    // Objects that depend on a pending object become pending during a pass, which
+    // sets the flag again; repeat until a pass changes nothing.
+    int passes = 0;
+    do
+    {
+        if (passes == maxDependencyPasses)
+        {
+            wxLogWarning("dependency check of drawing %s stopped after %d passes: objects depend on "
+                         "each other in a cycle",
+                         GetName(), passes);
+            break;
+        }
+        ++passes;
+        m_updatesPending = false;
+        a2dWalker_CallMemberFuncW walker;
+        walker.Start(m_rootObject, &a2dCanvasObject::DependencyPending);
+    } while (m_updatesPending);
+    m_updatesPending = true;
+}
+
+void a2dDrawing::SendUpdate(unsigned int flags)
+{
+    a2dDrawingEvent event(flags, a2dEVT_DRAWING_UPDATE, this);
+    ProcessEvent(event);
+}
+
+void a2dDrawing::ProcessLayerChange(bool announceSetup)
+{
+    if (announceSetup)
+    {
+        a2dComEvent event(this, static_cast<a2dObject*>(m_layersetup.Get()), sm_changedLayerSetup);
+        ProcessEvent(event);
+    }
+    SendUpdate(a2dUPDATE_PENDING_START | a2dUPDATE_LAYERS);
+    CheckDependencies();
+    m_rootObject->Update(a2dCanvasObject::updatemask_include_boundingbox);
+    SetUpdatesPending(false);
+    UpdateAllViews(a2dUPDATE_ALL);
+}
+
+bool a2dDrawing::ProcessPendingObjects()
+{
+    if (!GetUpdatesPending())
+        return false;
+
+    // Layer changes first: the views rebuild everything.
+    if (m_layersetup)
+    {
+        if (m_layersetup->GetPending())
+        {
+            ProcessLayerChange(true);
+            return true;
+        }
+        for (const auto& entry : m_layersetup->GetLayerIndex())
+            if (entry.second->GetPending())
+            {
+                ProcessLayerChange(false);
+                return true;
+            }
+    }
+
+    CheckDependencies();
+    if (m_layersetup)
+        for (const auto& entry : m_layersetup->GetLayerIndex())
+            entry.second->SetObjectCount(0);
+    SendUpdate(a2dUPDATE_PENDING_START | a2dUPDATE_LAYERS);
+    SendUpdate(a2dUPDATE_LAYERS | a2dUPDATE_LAYERS_COUNT);
+    if (m_layersetup)
+        for (const auto& entry : m_layersetup->GetLayerIndex())
+            entry.second->SetPreviousObjectCount(entry.second->GetObjectCount());
+    m_rootObject->Update(a2dCanvasObject::updatemask_include_boundingbox);
+    SendUpdate(a2dUPDATE_LAYERS | a2dUPDATE_LAYERS_AVAILABLE);
+
+    if (m_layersetup)
+    {
+        for (const auto& entry : m_layersetup->GetLayerIndex())
+            entry.second->SetAvailable(entry.second->GetObjectCount() != 0);
+        for (const auto& entry : m_layersetup->GetLayerIndex())
+        {
+            const a2dLayerInfo* info = entry.second.Get();
+            if ((info->GetPreviousObjectCount() == 0) != (info->GetObjectCount() == 0))
+            {
+                a2dComEvent event(this, static_cast<uint16_t>(entry.first), sm_changedLayerAvailability);
+                ProcessEvent(event);
+            }
+        }
+    }
+
+    SetUpdatesPending(false);
+    a2dWalker_RemovePropertyCandoc removeBoxes(a2dCanvasObject::PROPID_BoundingBox,
+                                               a2dCanvasObjectFlags::ALL);
+    removeBoxes.Start(m_rootObject);
+    return true;
+}
+
+void a2dDrawing::UpdateAllViews(unsigned int flags)
+{
+    if ((flags & a2dUPDATE_ALL) && GetUpdatesPending())
+    {
+        SendUpdate(a2dUPDATE_VIEWDEPENDENT);
+        m_rootObject->Update(a2dCanvasObject::updatemask_include_boundingbox);
+        SetUpdatesPending(false);
+    }
+    SendUpdate(flags);
+}
+
+void a2dDrawing::AddPendingUpdates(a2dIterC& ic)
+{
+    if (m_rootObject)
+        m_rootObject->AddPending(ic);
+}
+
+void a2dDrawing::OnIdle(wxIdleEvent& event)
+{
+    const wxDateTime now = ClockNow();
+    if (!m_lastDependencyCheck.IsValid())
+    {
+        wxFAIL_MSG("invalid wxDateTime");
+        CheckDependencies();
+        m_lastDependencyCheck = now;
+    }
+    else if (now > m_lastDependencyCheck + wxTimeSpan::Milliseconds(4000))
+    {
+        CheckDependencies();
+        m_lastDependencyCheck = now;
+    }
+    if (ProcessPendingObjects())
+        UpdateAllViews(a2dUPDATE_AREAS_KEEP | a2dUPDATE_BLIT);
+    event.Skip();
+}
