@@ -153,6 +153,9 @@ bool IsDecodableBmp(const wxString& path)
     if (!(compression == 0 || (compression == 1 && bits == 8) || (compression == 2 && bits == 4) ||
           (compression == 3 && (bits == 16 || bits == 32))))
         return false;
+    // Run-length coded images are stored bottom-up only.
+    if ((compression == 1 || compression == 2) && s32(22) < 0)
+        return false;
     if (coloursUsed > 256 || (bits <= 8 && coloursUsed > (1LL << bits)))
         return false;
     const long long dataOffset = u32(10);

@@ -325,6 +325,12 @@ TEST_F(PatternFileTest, PaletteIndicesAndRunsAreCheckedBeforeDecoding)
         {"run below the last row", bmp(1, {2, 1, 0, 0, 2, 0, 0, 0, 2, 1, 0, 1}), false},
         {"run index past the palette", bmp(1, {2, 5, 0, 1}), false},
         {"absolute run past the row", bmp(1, {0, 3, 1, 0, 1, 0, 0, 1}), false},
+        {"runs stored top-down", [&bmp]() {
+             std::vector<unsigned char> b = bmp(1, {2, 1, 0, 0, 2, 0, 0, 1});
+             b[22] = 0xFE; // height -2
+             b[23] = b[24] = b[25] = 0xFF;
+             return b;
+         }(), false},
     };
     for (const Case& c : cases)
     {
