@@ -1,0 +1,11 @@
+// a2dLayerOrderDlg: the layer order dialog, kept as one instance shared by all drawing
+// processors. Its controls and handlers come with the drawing menu's dialogs.
+#pragma once
+
+#include <wx/dialog.h>
+
+class a2dLayerOrderDlg : public wxDialog
+{
+public:
+    a2dLayerOrderDlg() = default;
+};

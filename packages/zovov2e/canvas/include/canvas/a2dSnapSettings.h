@@ -1,0 +1,11 @@
+// a2dSnapSettings: the snap settings dialog, kept as one instance shared by all drawing
+// processors. Its controls and handlers come with the drawing menu's dialogs.
+#pragma once
+
+#include <wx/dialog.h>
+
+class a2dSnapSettings : public wxDialog
+{
+public:
+    a2dSnapSettings() = default;
+};
