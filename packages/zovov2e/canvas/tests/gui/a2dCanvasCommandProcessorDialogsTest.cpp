@@ -72,10 +72,14 @@ TEST(a2dCanvasCommandProcessorDialogsTest, EachKindHasItsSlotAndShownQuery)
         P::SetDialog(c.slot, c.dialog);
         EXPECT_EQ(P::GetDialog(c.slot), c.dialog);
         if (c.shown)
+        {
             EXPECT_FALSE((processor.Get()->*c.shown)());
+        }
         c.dialog->Show();
         if (c.shown)
+        {
             EXPECT_TRUE((processor.Get()->*c.shown)());
+        }
         EXPECT_TRUE(P::IsShownDialog(c.slot));
     }
 
