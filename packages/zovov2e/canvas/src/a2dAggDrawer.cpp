@@ -20,6 +20,7 @@
 #include <agg_span_pattern_rgba.h>
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include <algorithm>
@@ -545,4 +546,62 @@ void a2dAggDrawer::DrawDeviceShape(const std::vector<DeviceContour>& contours, b
         ras.add_path(outline);
     }
     render(ras, paint);
+}
+
+void a2dAggDrawer::DoDrawText(const wxString& text, double x, double y, int alignment, bool background)
+{
+    a2dDeviceOutlineDrawer::DoDrawText(text, x, y, alignment, background);
+    const a2dStroke stroke = GetActiveStroke();
+    if (IsInverting() || !stroke.GetRefData() || !a2dStroke::IsVisibleStyle(stroke.GetStyle()))
+        return;
+    DeviceFontText placed;
+    if (!PlaceDeviceFontText(text, x, y, alignment, placed))
+        return;
+    // Hinting may reach a pixel or two past the box.
+    wxRect area = placed.m_box.Inflate(2).Intersect(GetEffectiveClip());
+    area.Intersect(wxRect(0, 0, m_width, m_height));
+    if (area.IsEmpty())
+        return;
+
+    wxBitmap glyphs(area.width, area.height, 24);
+    {
+        wxMemoryDC dc(glyphs);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        dc.SetFont(placed.m_font);
+        dc.SetTextForeground(*wxWHITE);
+        dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+        const int left = static_cast<int>(std::lround(placed.m_topLeft.x)) - area.x;
+        const int top = static_cast<int>(std::lround(placed.m_topLeft.y)) - area.y;
+        if (std::fabs(placed.m_angle) < 1e-9)
+            dc.DrawText(text, left, top);
+        else
+            dc.DrawRotatedText(text, left, top, placed.m_angle);
+    }
+    const wxImage coverage = glyphs.ConvertToImage();
+    if (!coverage.IsOk())
+        return;
+
+    agg::rendering_buffer buffer(m_rgba.data(), m_width, m_height, m_width * 4);
+    PixFmt pixels(buffer);
+    const agg::rgba8 colour = ColourOf(stroke.GetColour(), 255);
+    const unsigned alpha = stroke.GetAlpha();
+    const unsigned char* rgb = coverage.GetData();
+    std::vector<agg::int8u> covers(area.width);
+    for (int row = 0; row < area.height; ++row)
+    {
+        const int py = area.y + row;
+        bool any = false;
+        for (int column = 0; column < area.width; ++column)
+        {
+            const unsigned char* p = rgb + (static_cast<size_t>(row) * area.width + column) * 3;
+            unsigned cover = (p[0] + p[1] + p[2]) / 3 * alpha / 255;
+            if (m_maskActive)
+                cover = cover * m_mask[static_cast<size_t>(py) * m_width + area.x + column] / 255;
+            covers[column] = static_cast<agg::int8u>(cover);
+            any = any || cover != 0;
+        }
+        if (any)
+            pixels.blend_solid_hspan(area.x, py, static_cast<unsigned>(area.width), colour, covers.data());
+    }
 }

@@ -206,27 +206,19 @@ void a2dDcDrawer::DoDrawText(const wxString& text, double x, double y, int align
     a2dDeviceOutlineDrawer::DoDrawText(text, x, y, alignment, background);
     wxDC* dc = GetDrawDC();
     const a2dStroke stroke = GetActiveStroke();
-    if (!dc || !m_currentfont.Ok() || m_currentfont.GetType() != a2dFONT_WXDC || IsInverting() ||
-        !stroke.GetRefData() || !a2dStroke::IsVisibleStyle(stroke.GetStyle()))
+    if (!dc || IsInverting() || !stroke.GetRefData() || !a2dStroke::IsVisibleStyle(stroke.GetStyle()))
         return;
-    a2dBoundingBox box = m_currentfont.GetTextExtent(text, alignment);
-    box.Translate(x, y);
-    const a2dAffineMatrix matrix = GetUserToDevice();
-    double x0, y0, x1, y1;
-    matrix.TransformPoint(box.GetMinX(), box.GetMinY(), x0, y0);
-    matrix.TransformPoint(box.GetMaxX(), box.GetMaxY(), x1, y1);
-    const double height = std::fabs(y1 - y0);
-    // Too small to read, or larger than any device font.
-    if (!(height >= 1.0 && height <= 4096.0))
+    DeviceFontText placed;
+    if (!PlaceDeviceFontText(text, x, y, alignment, placed))
         return;
-    wxFont font = m_currentfont.GetFont();
-    if (!font.IsOk())
-        return;
-    font.SetPixelSize(wxSize(0, Round(height)));
-    dc->SetFont(font);
+    dc->SetFont(placed.m_font);
     dc->SetTextForeground(Opaque(stroke.GetColour()));
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc->DrawText(text, Round(std::min(x0, x1)), Round(std::min(y0, y1)));
+    const int left = Round(placed.m_topLeft.x), top = Round(placed.m_topLeft.y);
+    if (std::fabs(placed.m_angle) < 1e-9)
+        dc->DrawText(text, left, top);
+    else
+        dc->DrawRotatedText(text, left, top, placed.m_angle);
 }
 
 void a2dDcDrawer::FillPolygons(wxDC& dc, const std::vector<std::vector<wxPoint>>& polygons, wxPolygonFillMode fillRule)

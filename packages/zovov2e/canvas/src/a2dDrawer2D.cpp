@@ -353,7 +353,33 @@ void a2dDrawer2D::EndPixelMode()
     --m_pixelMode;
 }
 
-void a2dDrawer2D::ExtendAndPushClippingRegion(a2dVertexList* points, bool, wxPolygonFillMode fillStyle,
+namespace
+{
+// The outline's points: arcs followed within aberration, smoothed with spline.
+a2dVertexArray OutlinePoints(const a2dVertexList& list, bool spline, bool closed, double aberration)
+{
+    a2dVertexList lines(list);
+    if (spline)
+        lines.ConvertToSpline(aberration, closed);
+    else
+        lines.ConvertToLines(aberration, closed);
+    a2dVertexArray points;
+    points.reserve(lines.size());
+    for (const a2dVertexList::Item& v : lines)
+        points.emplace_back(v->m_x, v->m_y);
+    return points;
+}
+
+a2dVertexArray SplinePoints(const a2dVertexArray& points, bool closed, double aberration)
+{
+    a2dVertexList list;
+    for (const wxPoint2DDouble& p : points)
+        list.push_back(new a2dLineSegment(p.m_x, p.m_y));
+    return OutlinePoints(list, true, closed, aberration);
+}
+} // namespace
+
+void a2dDrawer2D::ExtendAndPushClippingRegion(a2dVertexList* points, bool spline, wxPolygonFillMode fillStyle,
                                               a2dBooleanClip clipoperation)
 {
     m_clipStack.push_back(m_clipbox);
@@ -364,17 +390,15 @@ void a2dDrawer2D::ExtendAndPushClippingRegion(a2dVertexList* points, bool, wxPol
     wxRect polygon;
     if (points && !points->empty())
     {
-        a2dVertexList lines(*points);
-        if (lines.HasArcs())
-            lines.ConvertToLines();
         const a2dAffineMatrix matrix = GetUserToDevice();
-        for (const a2dVertexList::Item& vertex : lines)
+        a2dBoundingBox box;
+        for (const wxPoint2DDouble& point : OutlinePoints(*points, spline, true, GetUserAberration()))
         {
             double x, y;
-            matrix.TransformPoint(vertex->m_x, vertex->m_y, x, y);
+            matrix.TransformPoint(point.m_x, point.m_y, x, y);
             clip.m_points.emplace_back(x, y);
+            box.Expand(x, y);
         }
-        a2dBoundingBox box = points->GetBbox(matrix);
         const int x1 = static_cast<int>(std::floor(box.GetMinX()));
         const int y1 = static_cast<int>(std::floor(box.GetMinY()));
         const int x2 = static_cast<int>(std::ceil(box.GetMaxX()));
@@ -483,31 +507,6 @@ void a2dDrawer2D::DrawVpath(const a2dVpath& path)
         DoDrawVpath(path);
 }
 
-namespace
-{
-// The outline's points: arcs followed within aberration, smoothed with spline.
-a2dVertexArray OutlinePoints(const a2dVertexList& list, bool spline, bool closed, double aberration)
-{
-    a2dVertexList lines(list);
-    if (spline)
-        lines.ConvertToSpline(aberration, closed);
-    else
-        lines.ConvertToLines(aberration, closed);
-    a2dVertexArray points;
-    points.reserve(lines.size());
-    for (const a2dVertexList::Item& v : lines)
-        points.emplace_back(v->m_x, v->m_y);
-    return points;
-}
-
-a2dVertexArray SplinePoints(const a2dVertexArray& points, bool closed, double aberration)
-{
-    a2dVertexList list;
-    for (const wxPoint2DDouble& p : points)
-        list.push_back(new a2dLineSegment(p.m_x, p.m_y));
-    return OutlinePoints(list, true, closed, aberration);
-}
-} // namespace
 
 void a2dDrawer2D::DrawPolygon(const a2dVertexList* list, bool spline, wxPolygonFillMode fillStyle)
 {
@@ -812,4 +811,56 @@ a2dBlindDrawer2D::a2dBlindDrawer2D(int width, int height)
 a2dObject* a2dBlindDrawer2D::DoClone(CloneOptions, a2dRefMap*) const
 {
     return new a2dBlindDrawer2D(*this);
+}
+
+bool a2dDeviceOutlineDrawer::PlaceDeviceFontText(const wxString& text, double x, double y, int alignment,
+                                                 DeviceFontText& placed) const
+{
+    if (!m_currentfont.Ok() || m_currentfont.GetType() != a2dFONT_WXDC)
+        return false;
+    a2dBoundingBox box = m_currentfont.GetTextExtent(text, alignment);
+    box.Translate(x, y);
+    const a2dAffineMatrix matrix = GetUserToDevice();
+    wxRealPoint corners[4];
+    const double user[4][2] = { { box.GetMinX(), box.GetMinY() },
+                                { box.GetMaxX(), box.GetMinY() },
+                                { box.GetMaxX(), box.GetMaxY() },
+                                { box.GetMinX(), box.GetMaxY() } };
+    for (int i = 0; i < 4; ++i)
+        matrix.TransformPoint(user[i][0], user[i][1], corners[i].x, corners[i].y);
+    const wxRealPoint along = corners[1] - corners[0];
+    const wxRealPoint across = corners[3] - corners[0];
+    const double width = std::hypot(along.x, along.y);
+    const double height = std::hypot(across.x, across.y);
+    if (!(height >= 1.0 && height <= 4096.0) || !(width > 0.0) || !std::isfinite(width))
+        return false;
+    placed.m_font = m_currentfont.GetFont();
+    if (!placed.m_font.IsOk())
+        return false;
+    placed.m_font.SetPixelSize(wxSize(0, static_cast<int>(std::lround(height))));
+    placed.m_angle = std::atan2(-along.y, along.x) * 180.0 / M_PI;
+    // Glyphs stand upright on the baseline: the top-left corner is the one furthest
+    // back along the baseline and furthest up across it (device y grows downwards).
+    const double ax = along.x / width, ay = along.y / width;
+    const double downx = -ay, downy = ax;
+    int best = 0;
+    double bestValue = 0.0;
+    double minx = corners[0].x, maxx = minx, miny = corners[0].y, maxy = miny;
+    for (int i = 0; i < 4; ++i)
+    {
+        const double value = corners[i].x * (ax + downx) + corners[i].y * (ay + downy);
+        if (i == 0 || value < bestValue)
+        {
+            best = i;
+            bestValue = value;
+        }
+        minx = std::min(minx, corners[i].x);
+        maxx = std::max(maxx, corners[i].x);
+        miny = std::min(miny, corners[i].y);
+        maxy = std::max(maxy, corners[i].y);
+    }
+    placed.m_topLeft = corners[best];
+    const int x1 = static_cast<int>(std::floor(minx)), y1 = static_cast<int>(std::floor(miny));
+    placed.m_box = wxRect(x1, y1, static_cast<int>(std::ceil(maxx)) - x1, static_cast<int>(std::ceil(maxy)) - y1);
+    return true;
 }

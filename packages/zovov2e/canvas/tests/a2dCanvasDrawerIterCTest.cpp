@@ -103,6 +103,28 @@ TEST(a2dDrawer2DTest, StylesAreKeptInFixedStylesAndWhenShared)
     EXPECT_EQ(drawer.GetDrawerStroke().GetRefData(), green.GetRefData());
 }
 
+TEST(a2dDrawer2DTest, ASplinedClipPolygonFollowsTheCurveNotItsControlPoints)
+{
+    RecordingDrawer drawer(100, 100);
+    a2dVertexList square;
+    square.push_back(new a2dLineSegment(10, 10));
+    square.push_back(new a2dLineSegment(50, 10));
+    square.push_back(new a2dLineSegment(50, 50));
+    square.push_back(new a2dLineSegment(10, 50));
+    drawer.ExtendAndPushClippingRegion(&square, true);
+    ASSERT_EQ(drawer.GetClipPolygons().size(), 1u);
+    const std::vector<wxRealPoint>& points = drawer.GetClipPolygons()[0].m_points;
+    EXPECT_GT(points.size(), 8u);
+    // The curve cuts the corners and stays inside its control polygon.
+    for (const wxRealPoint& p : points)
+    {
+        EXPECT_GE(std::hypot(p.x - 50, p.y - 50), 3.0);
+        EXPECT_TRUE(p.x >= 10 - 1e-9 && p.x <= 50 + 1e-9 && p.y >= 10 - 1e-9 && p.y <= 50 + 1e-9);
+    }
+    EXPECT_TRUE(wxRect(10, 10, 40, 40).Contains(drawer.GetClippingBox()));
+    drawer.PopClippingRegion();
+}
+
 TEST(a2dDrawer2DTest, ClippingPushPopBalancesAndDisabledDrawingRecordsNothing)
 {
     RecordingDrawer drawer(100, 100);

@@ -34,6 +34,8 @@ protected:
 
     void DoSetClippingRegion() override;
     void DoDrawPoint(double x, double y) override;
+    // Device fonts are drawn by the toolkit into a coverage bitmap, then blended.
+    void DoDrawText(const wxString& text, double x, double y, int alignment, bool background) override;
     void DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed, wxPolygonFillMode fillRule) override;
     void InvertOutline(const std::vector<DeviceContour>& contours, bool closed);
 

@@ -408,6 +408,20 @@ protected:
     // Closed contours are filled together by fillRule and stroked; open ones are stroked.
     virtual void DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed,
                                  wxPolygonFillMode fillRule) = 0;
+
+    // Where a device font draws a line of text: the font at the height of the text's
+    // box on the device, the top-left corner of the text in device pixels, the
+    // baseline's angle in degrees counter-clockwise, and the device box it covers.
+    struct DeviceFontText
+    {
+        wxFont m_font;
+        wxRealPoint m_topLeft;
+        double m_angle = 0.0;
+        wxRect m_box;
+    };
+    // False when the current font is no device font, or the text would be too small
+    // to read or larger than any device font.
+    bool PlaceDeviceFontText(const wxString& text, double x, double y, int alignment, DeviceFontText& placed) const;
 };
 
 // A drawer that draws nothing: for boxes and hits where no view exists.

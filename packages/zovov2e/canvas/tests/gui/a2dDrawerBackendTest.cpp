@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -311,42 +312,90 @@ TEST(a2dDrawerBackendTest, MappingChangesReachTheDisplayWindowOncePerHold)
     frame->Destroy();
 }
 
-TEST(a2dDrawerBackendTest, DeviceFontTextIsDrawnInItsBoxInTheStrokeColour)
+namespace
 {
-    a2dSmrtPtr<a2dMemDcDrawer> drawer = new a2dMemDcDrawer(120, 60);
-    drawer->BeginDraw();
-    drawer->SetMappingScale(0, 0, 1, 1);
-    drawer->SetDrawerStroke(a2dStroke(*wxBLACK, 0.0));
-    drawer->SetDrawerFill(a2dFill(*wxWHITE));
-    const a2dFont font(20.0, wxFONTFAMILY_SWISS);
-    ASSERT_TRUE(font.Ok());
-    drawer->SetFont(font);
-    drawer->DrawText("MMM", 10, 10, wxMINX | wxMINY, false);
-    drawer->EndDraw();
-
-    a2dBoundingBox box = font.GetTextExtent("MMM", wxMINX | wxMINY);
-    box.Translate(10, 10);
-    const wxImage image = ImageOf(drawer->GetBuffer());
+// Dark pixels inside a device box (a pixel of margin for hinting) and outside it.
+std::pair<int, int> DarkPixelsAround(const wxImage& image, const a2dBoundingBox& box)
+{
     int inside = 0, outside = 0;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)
             if (image.GetRed(x, y) < 128)
             {
-                // A pixel of margin for hinting.
                 if (x >= box.GetMinX() - 1 && x <= box.GetMaxX() + 1 && y >= box.GetMinY() - 1 &&
                     y <= box.GetMaxY() + 1)
                     ++inside;
                 else
                     ++outside;
             }
-    EXPECT_GT(inside, 20);
-    EXPECT_EQ(outside, 0);
+    return { inside, outside };
+}
+} // namespace
 
-    // Not in an inverting style: the outlines alone invert.
-    const wxImage before = ImageOf(drawer->GetBuffer());
-    drawer->SetDrawStyle(a2dWIREFRAME_INVERT);
-    drawer->DrawText("MMM", 10, 10, wxMINX | wxMINY, false);
-    EXPECT_TRUE(SameImage(before, ImageOf(drawer->GetBuffer())));
+TEST(a2dDrawerBackendTest, DeviceFontTextIsDrawnInItsBoxInTheStrokeColour)
+{
+    for (const Backend& backend : backends)
+    {
+        SCOPED_TRACE(backend.name);
+        std::unique_ptr<a2dDrawer2D> drawer(backend.make(120, 60));
+        drawer->BeginDraw();
+        drawer->SetMappingScale(0, 0, 1, 1);
+        drawer->SetDrawerStroke(a2dStroke(*wxBLACK, 0.0));
+        drawer->SetDrawerFill(a2dFill(*wxWHITE));
+        const a2dFont font(20.0, wxFONTFAMILY_SWISS);
+        ASSERT_TRUE(font.Ok());
+        drawer->SetFont(font);
+        drawer->DrawText("MMM", 10, 10, wxMINX | wxMINY, false);
+        drawer->EndDraw();
+
+        a2dBoundingBox box = font.GetTextExtent("MMM", wxMINX | wxMINY);
+        box.Translate(10, 10);
+        const std::pair<int, int> dark = DarkPixelsAround(ImageOf(drawer->GetBuffer()), box);
+        EXPECT_GT(dark.first, 20);
+        EXPECT_EQ(dark.second, 0);
+
+        // Not in an inverting style: the outlines alone invert.
+        const wxImage before = ImageOf(drawer->GetBuffer());
+        drawer->SetDrawStyle(a2dWIREFRAME_INVERT);
+        drawer->DrawText("MMM", 10, 10, wxMINX | wxMINY, false);
+        EXPECT_TRUE(SameImage(before, ImageOf(drawer->GetBuffer())));
+    }
+}
+
+TEST(a2dDrawerBackendTest, RotatedDeviceFontTextFollowsItsBaseline)
+{
+    for (const Backend& backend : backends)
+    {
+        SCOPED_TRACE(backend.name);
+        std::unique_ptr<a2dDrawer2D> drawer(backend.make(120, 120));
+        drawer->BeginDraw();
+        drawer->SetMappingScale(0, 0, 1, 1);
+        drawer->SetDrawerStroke(a2dStroke(*wxBLACK, 0.0));
+        drawer->SetDrawerFill(a2dFill(*wxWHITE));
+        const a2dFont font(16.0, wxFONTFAMILY_SWISS);
+        drawer->SetFont(font);
+        // A quarter turn: the line of text runs along the device's y axis.
+        const a2dAffineMatrix turn(60, 10, 1, 1, 90);
+        drawer->PushTransform(turn);
+        drawer->DrawText("MMMM", 0, 0, wxMINX | wxMINY, false);
+        drawer->PopTransform();
+        drawer->EndDraw();
+
+        const a2dBoundingBox box = font.GetTextExtent("MMMM", wxMINX | wxMINY);
+        a2dBoundingBox device;
+        const double corners[4][2] = { { box.GetMinX(), box.GetMinY() }, { box.GetMaxX(), box.GetMinY() },
+                                       { box.GetMaxX(), box.GetMaxY() }, { box.GetMinX(), box.GetMaxY() } };
+        for (const auto& c : corners)
+        {
+            double x, y;
+            turn.TransformPoint(c[0], c[1], x, y);
+            device.Expand(x, y);
+        }
+        ASSERT_GT(device.GetHeight(), device.GetWidth());
+        const std::pair<int, int> dark = DarkPixelsAround(ImageOf(drawer->GetBuffer()), device);
+        EXPECT_GT(dark.first, 20);
+        EXPECT_EQ(dark.second, 0);
+    }
 }
 
 TEST(a2dDrawerBackendTest, AVectorPathFillsItsSubPathsTogetherSoHolesStayOpen)
