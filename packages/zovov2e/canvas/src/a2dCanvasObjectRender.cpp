@@ -709,6 +709,11 @@ void a2dCanvasObject::DoRender(a2dIterC& ic, wxUint8)
 {
     if (HasChildren())
         return;
+    a2dCanvasShared::RenderOriginCross(ic);
+}
+
+void a2dCanvasShared::RenderOriginCross(a2dIterC& ic, bool black)
+{
     a2dDrawer2D* drawer = ic.GetDrawer2D();
     if (!drawer)
         return;
@@ -718,7 +723,7 @@ void a2dCanvasObject::DoRender(a2dIterC& ic, wxUint8)
     const double px = std::floor(x + 0.5);
     const double py = std::floor(y + 0.5);
     drawer->BeginPixelMode();
-    if (a2dStockBlackStroke)
+    if (black && a2dStockBlackStroke)
         drawer->SetDrawerStroke(*a2dStockBlackStroke);
     drawer->DrawLine(px - 3, py, px + 4, py);
     drawer->DrawLine(px, py + 3, px, py - 4);

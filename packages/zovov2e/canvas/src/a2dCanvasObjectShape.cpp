@@ -57,11 +57,16 @@ a2dCanvasObjectList* PolygonsFromVpaths(a2dCanvasObject& object, bool transform)
         if (!path)
             continue;
         // Every path counts, not only the last one.
-        std::unique_ptr<a2dCanvasObjectList> shapes(path->ConvertToPolygons(true));
+        std::unique_ptr<a2dCanvasObjectList> shapes(path->ConvertToPolyObjects());
         for (const a2dCanvasObjectPtr& shape : *shapes)
         {
             a2dPolygonL* outline = dynamic_cast<a2dPolygonL*>(shape.Get());
-            if (back && outline)
+            if (!outline)
+                continue;
+            shape->SetLayer(path->GetLayer());
+            shape->SetFill(path->GetFill());
+            shape->SetStroke(path->GetStroke());
+            if (back)
             {
                 outline->GetSegments()->Transform(inverse);
                 outline->SetTransformMatrix(object.GetTransformMatrix());

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class a2dIterC;
+
 namespace a2dCanvasShared
 {
 
@@ -31,5 +33,23 @@ inline std::vector<wxUint16> LayerOrder(a2dLayers* layers, bool descending)
         order.push_back(layer->GetLayer());
     return order;
 }
+
+// The 7-pixel cross at the origin of the context's current frame, in device pixels
+// whatever the zoom; in black, or in the drawer's current stroke.
+void RenderOriginCross(a2dIterC& ic, bool black = true);
+
+// While it exists, object reads the objects it holds (children, property objects,
+// derived objects) from a file.
+class LoadingContent
+{
+public:
+    explicit LoadingContent(const a2dCanvasObject* object);
+    ~LoadingContent();
+    LoadingContent(const LoadingContent&) = delete;
+    LoadingContent& operator=(const LoadingContent&) = delete;
+};
+// Whether the object is reading the objects it holds right now: it encloses the
+// element being read.
+bool IsLoadingContent(const a2dCanvasObject* object);
 
 } // namespace a2dCanvasShared

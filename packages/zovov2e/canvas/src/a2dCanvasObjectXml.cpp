@@ -8,6 +8,7 @@
 #include "artbase/a2dStockStyles.h"
 #include "artbase/a2dTransformSyntax.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectReference.h"
 #include "canvas/a2dStyleProperties.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNamedProperty.h"
@@ -18,7 +19,7 @@
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
-#include <unordered_set>
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -97,28 +98,8 @@ void ReportParseError(const wxString& message)
         a2dTheGeneralGlobal->ReportError(a2dError_XMLparse, message);
 }
 
-// Whether target can be reached from start through child lists (start included).
-// Objects met twice are walked once, so that a cycle made earlier ends the search.
-bool Reaches(a2dCanvasObject* start, const a2dCanvasObject* target)
-{
-    std::unordered_set<const a2dCanvasObject*> seen;
-    std::vector<a2dCanvasObject*> open{ start };
-    while (!open.empty())
-    {
-        a2dCanvasObject* object = open.back();
-        open.pop_back();
-        if (!object || !seen.insert(object).second)
-            continue;
-        if (object == target)
-            return true;
-        const a2dCanvasObjectList* children = object->GetChildObjectList();
-        if (!children || children == wxNullCanvasObjectList)
-            continue;
-        for (const a2dCanvasObjectPtr& child : *children)
-            open.push_back(child.Get());
-    }
-    return false;
-}
+// The objects reading what they hold, outermost first.
+std::vector<const a2dCanvasObject*> loadingContent;
 
 // Binds the child slot of a "refid" placeholder to the object referred to, once the
 // reference map finds it. A child list holds canvas objects only, and never one of
@@ -141,7 +122,7 @@ public:
         a2dCanvasObjectList* children = parent->GetChildObjectList();
         if (!children || children == wxNullCanvasObjectList)
             return false;
-        if (Reaches(found, parent))
+        if (a2dCanvasObjectReference::Reaches(found, parent))
         {
             ReportParseError(wxString::Format(_("CVG : reference %s would contain its own parent, not linked"),
                                               other->GetName()));
@@ -166,6 +147,21 @@ private:
 };
 
 } // namespace
+
+a2dCanvasShared::LoadingContent::LoadingContent(const a2dCanvasObject* object)
+{
+    loadingContent.push_back(object);
+}
+
+a2dCanvasShared::LoadingContent::~LoadingContent()
+{
+    loadingContent.pop_back();
+}
+
+bool a2dCanvasShared::IsLoadingContent(const a2dCanvasObject* object)
+{
+    return object && std::find(loadingContent.begin(), loadingContent.end(), object) != loadingContent.end();
+}
 
 // ----------------------------------------------------------------------------
 // writing
@@ -395,6 +391,7 @@ void a2dCanvasObject::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2d
         return;
     }
 
+    a2dCanvasShared::LoadingContent loading(this);
     if (parser.GetEventType() == START_TAG && parser.GetTagName() == L"properties")
         LoadProperties(parser);
     m_inheritLoaded = 0;

@@ -1,5 +1,7 @@
 #include "canvas/a2dDerivedObjects.h"
 
+#include "a2dCanvasObjectShared.h"
+
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNumberText.h"
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
@@ -67,6 +69,7 @@ void LoadObjects(a2dObject* owner, a2dIOHandlerXmlSerIn& parser, const a2dDerive
         return;
     parser.Require(START_TAG, L"derived");
     parser.Next();
+    const a2dCanvasShared::LoadingContent loading(dynamic_cast<a2dCanvasObject*>(owner));
     bool anyNamed = false;
     for (const a2dDerivedSlot& slot : slots)
         anyNamed = anyNamed || !slot.m_readId->empty();

@@ -1,6 +1,8 @@
 // a2dPolygonL: data, vertex operations, boxes and the XML form.
 #include "canvas/a2dPolygonL.h"
 
+#include "a2dVertexXml.h"
+
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -386,17 +388,42 @@ void a2dPolygonL::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer
     {
         if (i++ % 6 == 0)
             out.WriteNewLine();
-        out.WriteStartElementAttributes(L"xy", false);
-        out.WriteAttribute(L"x", segment->m_x * scale);
-        out.WriteAttribute(L"y", segment->m_y * scale);
-        if (segment->GetArc())
+        a2dVertexXml::Save(out, *segment, scale);
+    }
+}
+
+void a2dVertexXml::Save(a2dIOHandlerXmlSerOut& out, const a2dLineSegment& segment, double scale)
+{
+    out.WriteStartElementAttributes(L"xy", false);
+    out.WriteAttribute(L"x", segment.m_x * scale);
+    out.WriteAttribute(L"y", segment.m_y * scale);
+    if (segment.GetArc())
+    {
+        const a2dArcSegment& arc = static_cast<const a2dArcSegment&>(segment);
+        out.WriteAttribute(L"xm", arc.m_x2 * scale);
+        out.WriteAttribute(L"ym", arc.m_y2 * scale);
+    }
+    out.WriteEndAttributes(true);
+    out.WriteContent(L" ");
+}
+
+void a2dVertexXml::Load(a2dIOHandlerXmlSerIn& parser, a2dVertexList& points, double scale)
+{
+    while (parser.GetEventType() == START_TAG && parser.GetTagName() == L"xy")
+    {
+        const double x = parser.GetAttributeValueDouble(L"x", 0.0) * scale;
+        const double y = parser.GetAttributeValueDouble(L"y", 0.0) * scale;
+        if (parser.HasAttribute(L"xm"))
         {
-            const a2dArcSegment* arc = static_cast<const a2dArcSegment*>(segment.Get());
-            out.WriteAttribute(L"xm", arc->m_x2 * scale);
-            out.WriteAttribute(L"ym", arc->m_y2 * scale);
+            const double xm = parser.GetAttributeValueDouble(L"xm", 0.0) * scale;
+            const double ym = parser.GetAttributeValueDouble(L"ym", 0.0) * scale;
+            points.push_back(new a2dArcSegment(x, y, xm, ym));
         }
-        out.WriteEndAttributes(true);
-        out.WriteContent(L" ");
+        else
+            points.push_back(new a2dLineSegment(x, y));
+        parser.Next();
+        parser.Require(END_TAG, L"xy");
+        parser.Next();
     }
 }
 
@@ -407,23 +434,10 @@ void a2dPolygonL::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlS
     if (xmlparts == a2dXmlSer_attrib)
     {
         m_spline = parser.GetAttributeValueBool(L"spline", false);
-        SetContourWidth(parser.GetAttributeValueDouble(L"contourwidth", 0.0) * scale);
+        // Kept even by classes without a contour, whose box it still widens.
+        m_contourwidth = parser.GetAttributeValueDouble(L"contourwidth", 0.0) * scale;
+        SetContourWidth(m_contourwidth);
         return;
     }
-    while (parser.GetEventType() == START_TAG && parser.GetTagName() == L"xy")
-    {
-        const double x = parser.GetAttributeValueDouble(L"x", 0.0) * scale;
-        const double y = parser.GetAttributeValueDouble(L"y", 0.0) * scale;
-        if (parser.HasAttribute(L"xm"))
-        {
-            const double xm = parser.GetAttributeValueDouble(L"xm", 0.0) * scale;
-            const double ym = parser.GetAttributeValueDouble(L"ym", 0.0) * scale;
-            m_lsegments->push_back(new a2dArcSegment(x, y, xm, ym));
-        }
-        else
-            m_lsegments->push_back(new a2dLineSegment(x, y));
-        parser.Next();
-        parser.Require(END_TAG, L"xy");
-        parser.Next();
-    }
+    a2dVertexXml::Load(parser, *m_lsegments, scale);
 }

@@ -1,5 +1,6 @@
 #include "canvas/a2dVectorPath.h"
 
+#include "artbase/a2dArcGeometry.h"
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dDrawer2D.h"
@@ -14,6 +15,7 @@
 
 #include <wx/intl.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -231,101 +233,225 @@ void a2dVectorPath::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXm
 
 namespace
 {
-// Collects the vertices of one sub-path and turns it into a polygon or polyline.
-class SubPathBuilder
+// Makes the polygons and polylines of one vector path: every point mapped through
+// the path's matrix, the objects with the identity matrix and the path's contour width
+// (polylines also its path type).
+class PolyObjectMaker
 {
 public:
-    SubPathBuilder(const a2dVectorPath& source, bool transform, a2dCanvasObjectList& result)
-        : m_source(source), m_transform(transform), m_result(result)
+    PolyObjectMaker(const a2dVpath& path, const a2dAffineMatrix& matrix, double contourwidth, int pathtype,
+                    a2dCanvasObjectList& result)
+        : m_path(path), m_matrix(matrix), m_contourwidth(contourwidth), m_pathtype(pathtype), m_result(result)
     {
     }
 
-    bool Started() const { return m_points != nullptr; }
-
-    void Start(double x, double y)
+    // Matrix without rotation, scale or shear, and only line and arc segments (a move
+    // only first) ending with end kind close: the vertices follow the segments.
+    bool IsSimple(a2dVpathSegment::a2dPATHSEG_END close) const
     {
-        m_points = new a2dVertexList();
-        m_points->push_back(new a2dLineSegment(x, y));
-        m_drawn = false;
-    }
-
-    void Add(a2dLineSegment* vertex)
-    {
-        m_points->push_back(vertex);
-        m_drawn = true;
-    }
-
-    // A sub-path of a lone point draws nothing and is dropped.
-    void Finish(bool closed)
-    {
-        a2dSmrtPtr<a2dVertexList> points = std::move(m_points);
-        if (!points || !m_drawn || points->size() < 2)
-            return;
-        if (closed && points->size() > 2)
+        if (m_matrix.GetValue(0, 0) != 1.0 || m_matrix.GetValue(0, 1) != 0.0 || m_matrix.GetValue(1, 0) != 0.0 ||
+            m_matrix.GetValue(1, 1) != 1.0)
+            return false;
+        if (m_path.empty())
+            return true;
+        if (m_path.back()->GetClose() != close)
+            return false;
+        for (size_t i = 0; i < m_path.size(); ++i)
         {
-            // An explicit line back to the start is the polygon's own closing edge.
-            const a2dLineSegment* first = points->front();
-            const a2dLineSegment* last = points->back();
-            if (!last->GetArc() && last->m_x == first->m_x && last->m_y == first->m_y)
-                points->RemoveAt(points->size() - 1);
+            const a2dVpathSegment::a2dPATHSEG type = m_path[i]->GetType();
+            if (type == a2dVpathSegment::a2dPATHSEG_MOVETO ? i != 0
+                                                           : type != a2dVpathSegment::a2dPATHSEG_LINETO &&
+                                                                 type != a2dVpathSegment::a2dPATHSEG_ARCTO)
+                return false;
         }
-        a2dPolygonL* shape = closed ? new a2dPolygonL(points.Get()) : new a2dPolylineL(points.Get());
-        if (!m_transform)
-            shape->SetTransformMatrix(m_source.GetTransformMatrix());
-        shape->SetLayer(m_source.GetLayer());
-        shape->SetFill(m_source.GetFill());
-        shape->SetStroke(m_source.GetStroke());
-        m_result.push_back(shape);
+        return true;
+    }
+
+    // One polygon (closed) or polyline through the segments; the polyline returns to the
+    // path's first point after every closed segment.
+    void MakeSimple(bool closed)
+    {
+        a2dSmrtPtr<a2dVertexList> points = new a2dVertexList();
+        double firstX = 0.0, firstY = 0.0;
+        if (!m_path.empty())
+            Map(m_path[0]->m_x1, m_path[0]->m_y1, firstX, firstY);
+        for (const a2dVpath::Item& segment : m_path)
+        {
+            double x, y;
+            Map(segment->m_x1, segment->m_y1, x, y);
+            a2dLineSegment* vertex = nullptr;
+            if (segment->IsArc())
+            {
+                const a2dVpathArcSegment* arc = static_cast<const a2dVpathArcSegment*>(segment.Get());
+                double xm, ym;
+                Map(arc->m_x2, arc->m_y2, xm, ym);
+                vertex = new a2dArcSegment(x, y, xm, ym);
+            }
+            else
+                vertex = new a2dLineSegment(x, y);
+            vertex->SetBin2(segment->GetBin2());
+            points->push_back(vertex);
+            if (!closed && segment->GetClose() == a2dVpathSegment::a2dPATHSEG_END_CLOSED)
+                points->push_back(new a2dLineSegment(firstX, firstY));
+        }
+        Make(points.Get(), closed);
+    }
+
+    // The first pass; answers whether it met a part that is not stroked.
+    bool FillPass()
+    {
+        bool nostroke = false;
+        a2dSmrtPtr<a2dVertexList> points = new a2dVertexList();
+        for (size_t i = 0; i < m_path.size();)
+        {
+            const a2dVpathSegment* segment = m_path[i];
+            if (segment->IsMove())
+            {
+                if (!points->empty())
+                {
+                    Make(points.Get(), false);
+                    points = new a2dVertexList();
+                    continue;
+                }
+                AddMapped(*points, segment->m_x1, segment->m_y1);
+            }
+            else
+            {
+                AddPoints(*points, i);
+                nostroke = nostroke || segment->GetNoStroke();
+            }
+            if (segment->GetClose() != a2dVpathSegment::a2dPATHSEG_END_OPEN)
+            {
+                nostroke = nostroke || segment->GetClose() == a2dVpathSegment::a2dPATHSEG_END_CLOSED_NOSTROKE;
+                Make(points.Get(), true);
+                points = new a2dVertexList();
+            }
+            else if (i + 1 == m_path.size())
+                Make(points.Get(), false);
+            ++i;
+        }
+        return nostroke;
+    }
+
+    // The second pass: polylines of the stroked runs only.
+    void StrokePass()
+    {
+        a2dSmrtPtr<a2dVertexList> points = new a2dVertexList();
+        double startX = 0.0, startY = 0.0;
+        for (size_t i = 0; i < m_path.size();)
+        {
+            const a2dVpathSegment* segment = m_path[i];
+            if (segment->IsMove() || segment->GetNoStroke())
+            {
+                if (!points->empty())
+                {
+                    Make(points.Get(), false);
+                    points = new a2dVertexList();
+                    continue;
+                }
+                AddMapped(*points, segment->m_x1, segment->m_y1);
+                if (segment->IsMove())
+                    Map(segment->m_x1, segment->m_y1, startX, startY);
+            }
+            else
+                AddPoints(*points, i);
+            switch (segment->GetClose())
+            {
+            case a2dVpathSegment::a2dPATHSEG_END_CLOSED:
+                points->push_back(new a2dLineSegment(startX, startY));
+                Make(points.Get(), false);
+                points = new a2dVertexList();
+                break;
+            case a2dVpathSegment::a2dPATHSEG_END_CLOSED_NOSTROKE:
+                Make(points.Get(), false);
+                points = new a2dVertexList();
+                break;
+            default:
+                if (i + 1 == m_path.size())
+                    Make(points.Get(), false);
+                break;
+            }
+            ++i;
+        }
     }
 
 private:
-    const a2dVectorPath& m_source;
-    bool m_transform;
+    void Map(double x, double y, double& mx, double& my) const { m_matrix.TransformPoint(x, y, mx, my); }
+
+    void AddMapped(a2dVertexList& points, double x, double y) const
+    {
+        double mx, my;
+        Map(x, y, mx, my);
+        points.push_back(new a2dLineSegment(mx, my));
+    }
+
+    // The points of segment i: its end point, or the flattened curve or arc.
+    void AddPoints(a2dVertexList& points, size_t i) const
+    {
+        const a2dVpathSegment* segment = m_path[i];
+        double px, py;
+        m_path.GetStart(i, px, py);
+        if (segment->IsQBCurve() || segment->IsCBCurve())
+        {
+            double t = 0.0;
+            for (int k = 0; k < 21; ++k, t += 0.05)
+            {
+                double x, y;
+                if (segment->IsQBCurve())
+                    static_cast<const a2dVpathQBCurveSegment*>(segment)->PointAt(px, py, t, x, y);
+                else
+                    static_cast<const a2dVpathCBCurveSegment*>(segment)->PointAt(px, py, t, x, y);
+                AddMapped(points, x, y);
+            }
+            return;
+        }
+        a2dCircleArc arc;
+        if (segment->IsArc() && static_cast<const a2dVpathArcSegment*>(segment)->CalcArc(px, py, arc, 1e-6))
+        {
+            const int steps = a2dArcStepCount(arc.radius, arc.sweep, a2dGetGlobalArcAberration());
+            const double delta = arc.sweep / steps;
+            double theta = arc.start;
+            for (int k = 0; k <= steps; ++k, theta += delta)
+                AddMapped(points, arc.cx + arc.radius * std::cos(theta), arc.cy + arc.radius * std::sin(theta));
+            return;
+        }
+        AddMapped(points, segment->m_x1, segment->m_y1);
+    }
+
+    void Make(a2dVertexList* points, bool polygon)
+    {
+        if (polygon)
+        {
+            a2dPolygonL* shape = new a2dPolygonL(points);
+            shape->SetContourWidth(m_contourwidth);
+            m_result.push_back(shape);
+            return;
+        }
+        a2dPolylineL* shape = new a2dPolylineL(points);
+        shape->SetContourWidth(m_contourwidth);
+        shape->SetPathType(m_pathtype);
+        shape->SetPending(true);
+        m_result.push_back(shape);
+    }
+
+    const a2dVpath& m_path;
+    const a2dAffineMatrix& m_matrix;
+    double m_contourwidth;
+    int m_pathtype;
     a2dCanvasObjectList& m_result;
-    a2dSmrtPtr<a2dVertexList> m_points;
-    bool m_drawn = false;
 };
 } // namespace
 
-a2dCanvasObjectList* a2dVectorPath::ConvertToPolygons(bool transform, double aberration) const
+a2dCanvasObjectList* a2dVectorPath::ConvertToPolyObjects() const
 {
-    a2dVpath path(m_segments);
-    if (transform && !m_lworld.IsIdentity())
-        path.Transform(m_lworld);
-
     a2dCanvasObjectList* result = new a2dCanvasObjectList;
-    SubPathBuilder builder(*this, transform, *result);
-    for (size_t i = 0; i < path.size(); ++i)
-    {
-        const a2dVpathSegment* segment = path[i];
-        if (segment->IsMove() || i == 0)
-        {
-            // A path without a leading move starts at its first end point.
-            builder.Finish(false);
-            builder.Start(segment->m_x1, segment->m_y1);
-        }
-        else
-        {
-            if (!builder.Started())
-            {
-                // After a closed sub-path the next one starts where that one ended.
-                double x, y;
-                path.GetStart(i, x, y);
-                builder.Start(x, y);
-            }
-            if (segment->IsArc())
-            {
-                const a2dVpathArcSegment* arc = static_cast<const a2dVpathArcSegment*>(segment);
-                builder.Add(new a2dArcSegment(arc->m_x1, arc->m_y1, arc->m_x2, arc->m_y2));
-            }
-            else
-                path.ForEachLinePoint(i, aberration, 0, false,
-                                      [&builder](double x, double y) { builder.Add(new a2dLineSegment(x, y)); });
-        }
-        if (segment->GetClose() != a2dVpathSegment::a2dPATHSEG_END_OPEN)
-            builder.Finish(true);
-    }
-    builder.Finish(false);
+    PolyObjectMaker maker(m_segments, m_lworld, m_contourwidth, m_pathtype, *result);
+    if (maker.IsSimple(a2dVpathSegment::a2dPATHSEG_END_CLOSED))
+        maker.MakeSimple(true);
+    else if (maker.IsSimple(a2dVpathSegment::a2dPATHSEG_END_OPEN))
+        maker.MakeSimple(false);
+    else if (maker.FillPass())
+        maker.StrokePass();
     return result;
 }
 

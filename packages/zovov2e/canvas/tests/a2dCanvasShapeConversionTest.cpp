@@ -171,15 +171,15 @@ TEST(a2dCanvasShapeConversionTest, ObjectsWithoutOutlineGiveNoList)
     EXPECT_EQ(plain->GetAsPolygons(), wxNullCanvasObjectList);
     EXPECT_EQ(plain->GetAsPolylines(), wxNullCanvasObjectList);
 
-    // Paths that draw nothing (lone points) give no list either.
+    // Lone points are runs of one point each.
     MultiPathObject* points = new MultiPathObject();
     a2dCanvasObjectPtr keep(points);
     a2dVpath moves;
     moves.MoveTo(1, 1);
     moves.MoveTo(2, 2);
     points->m_paths.push_back(moves);
-    EXPECT_EQ(points->GetAsPolygons(), wxNullCanvasObjectList);
-    EXPECT_EQ(points->GetAsPolylines(), wxNullCanvasObjectList);
+    std::unique_ptr<a2dCanvasObjectList> shapes(points->GetAsPolygons());
+    ExpectShapes(shapes.get(), { { false, { { 1, 1 } } }, { false, { { 2, 2 } } } }, "lone points");
 }
 
 TEST(a2dCanvasShapeConversionTest, VertexListsGoBeforeVectorPaths)
@@ -247,126 +247,117 @@ TEST(a2dCanvasShapeConversionTest, PolylinesKeepSmallPolygonsAsTheyAre)
 // the vector path object
 // ----------------------------------------------------------------------------
 
-TEST(a2dVectorPathTest, SubPathsBecomePolygonsAndPolylines)
+TEST(a2dVectorPathTest, ConversionIntoPolygonsAndPolylines)
 {
+    auto rotated = [](double degrees) {
+        a2dAffineMatrix matrix;
+        matrix.Rotate(degrees);
+        return matrix;
+    };
+    a2dAffineMatrix shifted;
+    shifted.Translate(5, 5);
+    a2dAffineMatrix scaled;
+    scaled.Scale(2, 2, 0, 0);
     struct Case
     {
         const char* name;
         a2dVpath path;
-        std::vector<Shape> expected;
+        a2dAffineMatrix matrix;
+        std::vector<std::pair<bool, size_t>> shapes;  // polygon or not, vertex count
     };
     std::vector<Case> cases;
-    {
-        a2dVpath p = Square(0, 0, 10);
-        cases.push_back({ "closed square", p, { { true, { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } } } } });
-    }
-    {
-        a2dVpath p;
-        p.MoveTo(0, 0);
-        p.LineTo(10, 0);
-        p.LineTo(10, 10);
-        p.LineTo(0, 0);
-        p.Close();
-        cases.push_back({ "line back to the start is the closing edge", p,
-                          { { true, { { 0, 0 }, { 10, 0 }, { 10, 10 } } } } });
-    }
+    cases.push_back({ "empty path", a2dVpath(), a2dAffineMatrix(), { { true, 0 } } });
+    cases.push_back({ "closed rectangle, translated", Square(0, 0, 10), shifted, { { true, 4 } } });
+    cases.push_back({ "closed rectangle, rotated", Square(0, 0, 10), rotated(90), { { true, 4 } } });
     {
         a2dVpath p;
         p.MoveTo(0, 0);
         p.LineTo(10, 0);
         p.LineTo(10, 10);
-        p.LineTo(0, 0);
-        cases.push_back({ "open path ending at its start stays open", p,
-                          { { false, { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 0 } } } } });
+        cases.push_back({ "open path, scaled", p, scaled, { { false, 3 } } });
+    }
+    {
+        a2dVpath p;
+        p.MoveTo(0, 0);
+        p.QBCurveTo(20, 0, 10, 10);
+        cases.push_back({ "quadratic curve, rotated", p, rotated(30), { { false, 22 } } });
+    }
+    {
+        a2dVpath p;
+        p.MoveTo(10, 0);
+        p.ArcTo(-10, 0, 0, 10);
+        cases.push_back({ "half circle, rotated", p, rotated(90), { { false, 22 } } });
     }
     {
         a2dVpath p;
         p.MoveTo(0, 0);
         p.LineTo(3, 0);
-        p.LineTo(3, 3, true);
+        p.LineTo(3, 3);
         p.Close(a2dVpathSegment::a2dPATHSEG_END_CLOSED_NOSTROKE);
-        cases.push_back({ "closed for filling only", p, { { true, { { 0, 0 }, { 3, 0 }, { 3, 3 } } } } });
-    }
-    {
-        a2dVpath p = Square(0, 0, 1);
-        p.MoveTo(5, 5);
-        p.LineTo(6, 5);
-        p.MoveTo(7, 7);
-        p.LineTo(8, 8);
-        p.LineTo(9, 7);
-        p.Close();
-        cases.push_back({ "moves split sub-paths", p,
-                          { { true, { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } } },
-                            { false, { { 5, 5 }, { 6, 5 } } },
-                            { true, { { 7, 7 }, { 8, 8 }, { 9, 7 } } } } });
+        cases.push_back({ "closed without stroke", p, a2dAffineMatrix(), { { true, 3 }, { false, 3 } } });
     }
     {
         a2dVpath p;
         p.MoveTo(0, 0);
-        p.LineTo(10, 0);
-        p.LineTo(10, 10);
-        p.Close();
-        p.LineTo(20, 10);
-        cases.push_back({ "after a close the next sub-path starts at its end", p,
-                          { { true, { { 0, 0 }, { 10, 0 }, { 10, 10 } } }, { false, { { 10, 10 }, { 20, 10 } } } } });
+        p.LineTo(1, 0);
+        p.MoveTo(5, 5);
+        p.LineTo(6, 5);
+        cases.push_back({ "two open sub-paths", p, a2dAffineMatrix(), { { false, 2 }, { false, 2 } } });
     }
-    {
-        a2dVpath p;
-        p.LineTo(1, 1);
-        p.LineTo(2, 1);
-        cases.push_back({ "no leading move", p, { { false, { { 1, 1 }, { 2, 1 } } } } });
-    }
-    {
-        a2dVpath p;
-        p.MoveTo(1, 1);
-        p.MoveTo(2, 2);
-        cases.push_back({ "lone points draw nothing", p, {} });
-    }
-    cases.push_back({ "empty path", a2dVpath(), {} });
 
     for (const Case& c : cases)
     {
-        a2dCanvasObjectPtr object = new a2dVectorPath(c.path);
-        std::unique_ptr<a2dCanvasObjectList> shapes(static_cast<a2dVectorPath*>(object.Get())->ConvertToPolygons());
-        if (c.expected.empty())
-            EXPECT_TRUE(shapes->empty()) << c.name;
-        else
-            ExpectShapes(shapes.get(), c.expected, c.name);
+        SCOPED_TRACE(c.name);
+        a2dSmrtPtr<a2dVectorPath> object = new a2dVectorPath(c.path);
+        object->SetTransformMatrix(c.matrix);
+        object->SetContourWidth(0.5);
+        object->SetPathType(1);
+        std::unique_ptr<a2dCanvasObjectList> shapes(object->ConvertToPolyObjects());
+        ASSERT_EQ(shapes->size(), c.shapes.size());
+        size_t i = 0;
+        for (const a2dCanvasObjectPtr& entry : *shapes)
+        {
+            const a2dPolygonL* shape = dynamic_cast<const a2dPolygonL*>(entry.Get());
+            ASSERT_TRUE(shape);
+            const a2dPolylineL* polyline = dynamic_cast<const a2dPolylineL*>(shape);
+            EXPECT_EQ(polyline == nullptr, c.shapes[i].first) << i;
+            EXPECT_EQ(shape->GetNumberOfSegments(), c.shapes[i].second) << i;
+            EXPECT_TRUE(shape->GetTransformMatrix().IsIdentity());
+            EXPECT_EQ(shape->GetContourWidth(), 0.5);
+            EXPECT_FALSE(shape->GetSpline());
+            EXPECT_EQ(shape->GetFill().GetRefData(), nullptr);
+            if (polyline)
+            {
+                EXPECT_EQ(polyline->GetPathType(), 1);
+                EXPECT_TRUE(polyline->GetPending());
+            }
+            ++i;
+        }
+        // Every point is mapped through the path's matrix.
+        const a2dPolygonL* first = static_cast<const a2dPolygonL*>(shapes->front());
+        const Points points = PointsOf(first);
+        if (!points.empty())
+        {
+            double x = c.path[0]->m_x1, y = c.path[0]->m_y1;
+            c.matrix.TransformPoint(x, y);
+            EXPECT_NEAR(points[0].first, x, 1e-9);
+            EXPECT_NEAR(points[0].second, y, 1e-9);
+        }
     }
-}
-
-TEST(a2dVectorPathTest, CurvesBecomeLinesAndArcsStayArcs)
-{
-    a2dVpath curve;
-    curve.MoveTo(0, 0);
-    curve.QBCurveTo(20, 0, 10, 10);
-    a2dSmrtPtr<a2dVectorPath> object = new a2dVectorPath(curve);
-    std::unique_ptr<a2dCanvasObjectList> shapes(object->ConvertToPolygons(true, 0.01));
-    ASSERT_EQ(shapes->size(), 1u);
-    const Points points = PointsOf(static_cast<a2dPolygonL*>(shapes->front()));
-    ASSERT_GT(points.size(), 3u);
-    EXPECT_EQ(points.front(), std::make_pair(0.0, 0.0));
-    EXPECT_EQ(points.back(), std::make_pair(20.0, 0.0));
-    for (const auto& p : points)
-    {
-        // On the parabola y = x (20 - x) / 20 of this curve.
-        EXPECT_NEAR(p.second, p.first * (20 - p.first) / 20, 1e-9);
-    }
-
-    a2dVpath halfDisc;
-    halfDisc.MoveTo(0, 0);
-    halfDisc.ArcTo(20, 0, 10, 10);
-    halfDisc.LineTo(0, 0);
-    halfDisc.Close();
-    object->SetSegments(halfDisc);
-    shapes.reset(object->ConvertToPolygons());
-    ASSERT_EQ(shapes->size(), 1u);
-    const a2dPolygonL* polygon = static_cast<a2dPolygonL*>(shapes->front());
-    ASSERT_EQ(polygon->GetNumberOfSegments(), 2u);
-    const a2dArcSegment* arc = dynamic_cast<const a2dArcSegment*>((*polygon->GetSegments())[1]);
-    ASSERT_NE(arc, nullptr);
-    EXPECT_EQ(std::make_pair(arc->m_x, arc->m_y), std::make_pair(20.0, 0.0));
-    EXPECT_EQ(std::make_pair(arc->m_x2, arc->m_y2), std::make_pair(10.0, 10.0));
+    // The translated rectangle keeps its vertices, shifted; a curve repeats its start.
+    a2dSmrtPtr<a2dVectorPath> rectangle = new a2dVectorPath(Square(0, 0, 10));
+    rectangle->SetTransformMatrix(shifted);
+    std::unique_ptr<a2dCanvasObjectList> shapes(rectangle->ConvertToPolyObjects());
+    ExpectShapes(shapes.get(), { { true, { { 5, 5 }, { 15, 5 }, { 15, 15 }, { 5, 15 } } } }, "shifted");
+    a2dSmrtPtr<a2dVectorPath> curve = new a2dVectorPath(cases[4].path);
+    curve->SetTransformMatrix(rotated(30));
+    shapes.reset(curve->ConvertToPolyObjects());
+    const Points curvePoints = PointsOf(static_cast<const a2dPolygonL*>(shapes->front()));
+    EXPECT_EQ(curvePoints[0], curvePoints[1]);
+    // Without stroke the second pass leaves out the closing vertex.
+    a2dSmrtPtr<a2dVectorPath> fillOnly = new a2dVectorPath(cases[6].path);
+    shapes.reset(fillOnly->ConvertToPolyObjects());
+    EXPECT_EQ(PointsOf(static_cast<const a2dPolygonL*>(shapes->back())), (Points{ { 0, 0 }, { 3, 0 }, { 3, 3 } }));
 }
 
 TEST(a2dVectorPathTest, TransformFoldsTheMatrixIntoThePoints)
@@ -378,23 +369,6 @@ TEST(a2dVectorPathTest, TransformFoldsTheMatrixIntoThePoints)
     object->SetTransformMatrix(5, 7, 1, 1, 90);
     object->SetLayer(2);
     object->SetFill(wxColour(0, 0, 255));
-
-    std::unique_ptr<a2dCanvasObjectList> shapes(object->ConvertToPolygons(true));
-    ASSERT_EQ(shapes->size(), 1u);
-    const a2dPolygonL* mapped = static_cast<a2dPolygonL*>(shapes->front());
-    const Points points = PointsOf(mapped);
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_NEAR(points[1].first, 5.0, 1e-9);
-    EXPECT_NEAR(points[1].second, 17.0, 1e-9);
-    EXPECT_TRUE(mapped->GetTransformMatrix().IsIdentity());
-    EXPECT_EQ(mapped->GetLayer(), 2);
-    EXPECT_EQ(mapped->GetFill().GetRefData(), object->GetFill().GetRefData());
-
-    shapes.reset(object->ConvertToPolygons(false));
-    ASSERT_EQ(shapes->size(), 1u);
-    const a2dPolygonL* placed = static_cast<a2dPolygonL*>(shapes->front());
-    EXPECT_EQ(PointsOf(placed), (Points{ { 0, 0 }, { 10, 0 } }));
-    EXPECT_EQ(placed->GetTransformMatrix(), object->GetTransformMatrix());
 
     // The path copies of ConvertToVpaths: folded or placed, the original untouched.
     std::unique_ptr<a2dCanvasObjectList> paths(object->ConvertToVpaths(true));

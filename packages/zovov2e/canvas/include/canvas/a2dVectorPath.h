@@ -49,12 +49,13 @@ public:
     // segments (the copy's matrix becomes the identity).
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
 
-    // Every sub-path that draws something, in path order: a closed one as an
-    // a2dPolygonL, an open one as an a2dPolylineL. Curves become lines within
-    // aberration (0: the kit's default rule), arcs stay arc vertices. transform maps the
-    // points through the local matrix, else the new objects take it. The new objects
-    // take the path's layer, fill and stroke. Always a new list owned by the caller.
-    a2dCanvasObjectList* ConvertToPolygons(bool transform = true, double aberration = 0.0) const;
+    // The path as new a2dPolygonL (closed sub-paths) and a2dPolylineL (open ones)
+    // objects, in the parent's coordinates with the identity matrix and the path's
+    // contour width (polylines also its path type); no styles or layer. Curves become 21
+    // points, arcs points at the kit's arc step. Parts that are not stroked add a
+    // second pass of polylines for the stroked runs. Always a new list owned by the
+    // caller.
+    a2dCanvasObjectList* ConvertToPolyObjects() const;
 
     // Bit 0x2000 offers the end point of every segment; only when none is taken the
     // base rule runs, without that bit.
