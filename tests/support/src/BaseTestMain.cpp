@@ -2,6 +2,7 @@
 #include "testsupport/a2dTestSupport.h"
 #include "TestHome.h"
 
+#include <wx/image.h>
 #include <wx/init.h>
 
 int main(int argc, char** argv)
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
         return 1;
     }
     a2dTest::InstallRecorders();
+    // The image formats that documents store: PNG and JPEG.
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
     int rc = RUN_ALL_TESTS();
     // Log target and assertion handler stay installed through static destruction.
     return rc;

@@ -3,6 +3,7 @@
 #include "TestHome.h"
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <cstring>
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
         return 1;
     }
     a2dTest::InstallRecorders();
+    // The image formats that documents store: PNG and JPEG.
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
     if (!wxTheApp->CallOnInit())
     {
         wxEntryCleanup();

@@ -341,6 +341,37 @@ void a2dAggDrawer::DoSetClippingRegion()
                 m_mask[static_cast<size_t>(y) * m_width + x] = 0;
 }
 
+void a2dAggDrawer::DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
+                               wxUint8 opacity)
+{
+    if (IsInverting())
+    {
+        a2dDrawer2D::DoDrawImage(image, xc, yc, width, height, opacity);
+        return;
+    }
+    wxRect area;
+    std::vector<unsigned char> rgba;
+    if (!ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))
+        return;
+    for (int y = 0; y < area.height; ++y)
+    {
+        for (int x = 0; x < area.width; ++x)
+        {
+            const unsigned char* source = &rgba[(static_cast<size_t>(y) * area.width + x) * 4];
+            const size_t at = static_cast<size_t>(area.y + y) * m_width + area.x + x;
+            unsigned int a = source[3];
+            if (m_maskActive)
+                a = a * m_mask[at] / 255;
+            if (a == 0)
+                continue;
+            unsigned char* target = &m_rgba[at * 4];
+            for (int c = 0; c < 3; ++c)
+                target[c] = static_cast<unsigned char>((source[c] * a + target[c] * (255 - a) + 127) / 255);
+            target[3] = static_cast<unsigned char>(a + target[3] * (255 - a) / 255);
+        }
+    }
+}
+
 void a2dAggDrawer::DoDrawPoint(double x, double y)
 {
     double dx, dy;

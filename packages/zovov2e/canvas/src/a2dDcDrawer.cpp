@@ -176,6 +176,35 @@ void a2dDcDrawer::DoDrawPoint(double x, double y)
     dc->DrawPoint(Round(dx), Round(dy));
 }
 
+void a2dDcDrawer::DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
+                              wxUint8 opacity)
+{
+    wxDC* dc = GetDrawDC();
+    if (IsInverting() || !dc)
+    {
+        if (dc)
+            a2dDrawer2D::DoDrawImage(image, xc, yc, width, height, opacity);
+        return;
+    }
+    wxRect area;
+    std::vector<unsigned char> rgba;
+    if (!ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))
+        return;
+    wxImage patch(area.width, area.height, false);
+    patch.InitAlpha();
+    unsigned char* rgb = patch.GetData();
+    unsigned char* alpha = patch.GetAlpha();
+    const size_t count = static_cast<size_t>(area.width) * area.height;
+    for (size_t i = 0; i < count; ++i)
+    {
+        rgb[i * 3] = rgba[i * 4];
+        rgb[i * 3 + 1] = rgba[i * 4 + 1];
+        rgb[i * 3 + 2] = rgba[i * 4 + 2];
+        alpha[i] = rgba[i * 4 + 3];
+    }
+    dc->DrawBitmap(wxBitmap(patch), area.x, area.y, true);
+}
+
 void a2dDcDrawer::DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed, wxPolygonFillMode fillRule)
 {
     std::vector<std::vector<wxPoint>> device;

@@ -563,6 +563,94 @@ void a2dDrawer2D::DrawText(const wxString& text, double x, double y, int alignme
         DoDrawText(text, x, y, alignment, background);
 }
 
+void a2dDrawer2D::DrawImage(const wxImage& image, double xc, double yc, double width, double height,
+                            wxUint8 opacity)
+{
+    if (!m_disableDrawing && image.IsOk())
+        DoDrawImage(image, xc, yc, width, height, opacity);
+}
+
+void a2dDrawer2D::DoDrawImage(const wxImage&, double xc, double yc, double width, double height, wxUint8)
+{
+    DoDrawRoundedRectangle(xc - width / 2.0, yc - height / 2.0, width, height, 0.0);
+}
+
+bool a2dDrawer2D::ImageDevicePixels(const wxImage& image, double xc, double yc, double width, double height,
+                                    wxUint8 opacity, wxRect& area, std::vector<unsigned char>& rgba) const
+{
+    rgba.clear();
+    const int pw = image.IsOk() ? image.GetWidth() : 0, ph = image.IsOk() ? image.GetHeight() : 0;
+    if (pw <= 0 || ph <= 0 || opacity == 0 || !(std::isfinite(width) && std::isfinite(height)) || width == 0.0 ||
+        height == 0.0)
+        return false;
+    const a2dAffineMatrix todevice = GetUserToDevice();
+    a2dAffineMatrix fromdevice = todevice;
+    if (!fromdevice.Invert())
+        return false;
+
+    // The corners' device box, cut to the buffer and the clip.
+    const double x0 = xc - width / 2.0, x1 = xc + width / 2.0, y0 = yc - height / 2.0, y1 = yc + height / 2.0;
+    double minx = HUGE_VAL, miny = HUGE_VAL, maxx = -HUGE_VAL, maxy = -HUGE_VAL;
+    for (const wxRealPoint& corner : { wxRealPoint(x0, y0), wxRealPoint(x1, y0), wxRealPoint(x1, y1), wxRealPoint(x0, y1) })
+    {
+        double dx, dy;
+        todevice.TransformPoint(corner.x, corner.y, dx, dy);
+        minx = std::min(minx, dx);
+        maxx = std::max(maxx, dx);
+        miny = std::min(miny, dy);
+        maxy = std::max(maxy, dy);
+    }
+    if (!(std::isfinite(minx) && std::isfinite(maxx) && std::isfinite(miny) && std::isfinite(maxy)))
+        return false;
+    wxRect clip = GetEffectiveClip().Intersect(wxRect(0, 0, m_width, m_height));
+    const double left = std::max<double>(clip.x, std::floor(minx));
+    const double top = std::max<double>(clip.y, std::floor(miny));
+    const double right = std::min<double>(clip.GetRight() + 1, std::ceil(maxx));
+    const double bottom = std::min<double>(clip.GetBottom() + 1, std::ceil(maxy));
+    if (right <= left || bottom <= top)
+        return false;
+    area = wxRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                  static_cast<int>(bottom - top));
+
+    // Nearest pixel of the image under each device pixel's centre; the top row on the
+    // side that is up on the device.
+    const bool up = m_yaxis;
+    const unsigned char* pixels = image.GetData();
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const bool masked = !alpha && image.HasMask();
+    const unsigned char mr = masked ? image.GetMaskRed() : 0, mg = masked ? image.GetMaskGreen() : 0,
+                        mb = masked ? image.GetMaskBlue() : 0;
+    rgba.assign(static_cast<size_t>(area.width) * area.height * 4, 0);
+    bool any = false;
+    for (int y = 0; y < area.height; ++y)
+    {
+        for (int x = 0; x < area.width; ++x)
+        {
+            double ux, uy;
+            fromdevice.TransformPoint(area.x + x + 0.5, area.y + y + 0.5, ux, uy);
+            const double fu = (ux - x0) / width * pw;
+            const double fv = (up ? (y1 - uy) : (uy - y0)) / height * ph;
+            if (!(fu >= 0.0 && fu < pw && fv >= 0.0 && fv < ph))
+                continue;
+            const size_t source = static_cast<size_t>(static_cast<int>(fv)) * pw + static_cast<int>(fu);
+            const unsigned char* rgb = pixels + source * 3;
+            unsigned int a = alpha ? alpha[source] : 255;
+            if (masked && rgb[0] == mr && rgb[1] == mg && rgb[2] == mb)
+                a = 0;
+            a = a * opacity / 255;
+            if (a == 0)
+                continue;
+            unsigned char* target = &rgba[(static_cast<size_t>(y) * area.width + x) * 4];
+            target[0] = rgb[0];
+            target[1] = rgb[1];
+            target[2] = rgb[2];
+            target[3] = static_cast<unsigned char>(a);
+            any = true;
+        }
+    }
+    return any;
+}
+
 void a2dDrawer2D::DrawLine(double x1, double y1, double x2, double y2)
 {
     if (!m_disableDrawing)

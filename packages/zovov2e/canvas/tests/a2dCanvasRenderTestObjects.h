@@ -21,7 +21,7 @@ class RecordingDrawer : public a2dDrawer2D
 public:
     struct Call
     {
-        // "rect", "line", "polygon", "lines", "vpath", "ellipticarc" or "text"
+        // "rect", "line", "polygon", "lines", "vpath", "ellipticarc", "text" or "image"
         wxString m_what;
         wxString m_tag;   // the object that drew, when it said so
         double m_x1, m_y1, m_x2, m_y2;
@@ -40,6 +40,7 @@ public:
         wxColour m_strokeColour = {};
         wxColour m_fillColour = {};
         a2dDrawStyle m_style = a2dFILLED;
+        wxImage m_image = {};
     };
 
     RecordingDrawer(int w = 100, int h = 100) : a2dDrawer2D(w, h) {}
@@ -116,6 +117,13 @@ protected:
         call.m_flag = background;
         if (m_decompose)
             a2dDrawer2D::DoDrawText(text, x, y, alignment, background);
+    }
+    // "image": centre in x1, y1, width and height in x2, y2, opacity in m_radius.
+    void DoDrawImage(const wxImage& image, double xc, double yc, double w, double h, wxUint8 opacity) override
+    {
+        Call& call = Record("image", xc, yc, w, h);
+        call.m_radius = opacity;
+        call.m_image = image;
     }
 
 private:

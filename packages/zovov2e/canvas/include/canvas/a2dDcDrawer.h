@@ -35,6 +35,10 @@ protected:
     // Device fonts are drawn by the context itself, upright, in the stroke colour,
     // scaled to the text box's height in pixels.
     void DoDrawText(const wxString& text, double x, double y, int alignment, bool background) override;
+    // The covered device pixels as one bitmap with alpha; the inverting styles draw
+    // the image's outline.
+    void DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
+                     wxUint8 opacity) override;
 
     // The device context drawn on now, or null.
     virtual wxDC* GetDrawDC() const { return m_renderDC; }

@@ -7,6 +7,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -276,6 +277,11 @@ public:
     // bits); with background its box is filled first.
     void DrawText(const wxString& text, double x, double y, int alignment = wxMINX | wxMINY,
                   bool background = true);
+    // The image centred at (xc, yc), its pixels stretched to width by height; its top row
+    // lies on the side that is up on the device. Opacity 255 is opaque, 0 invisible;
+    // the image's own alpha or mask is kept.
+    void DrawImage(const wxImage& image, double xc, double yc, double width, double height,
+                   wxUint8 opacity = 255);
 
     // Half a device pixel in the current user coordinates: how closely curves are
     // followed when the drawer cuts them into lines.
@@ -324,6 +330,13 @@ protected:
     // By default the box as a rectangle for the background and the font's outline as a
     // vector path; device fonts draw only the background.
     virtual void DoDrawText(const wxString& text, double x, double y, int alignment, bool background);
+    // By default the image's rectangle in the current styles.
+    virtual void DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
+                             wxUint8 opacity);
+    // The device pixels the image covers, within the clip: area and its straight RGBA
+    // pixels, row by row, alpha already multiplied by opacity. False when nothing shows.
+    bool ImageDevicePixels(const wxImage& image, double xc, double yc, double width, double height,
+                           wxUint8 opacity, wxRect& area, std::vector<unsigned char>& rgba) const;
 
     // Device outlines of the primitives, from user coordinates, for back-ends that
     // draw every primitive as device outlines.

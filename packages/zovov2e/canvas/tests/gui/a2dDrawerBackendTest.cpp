@@ -428,3 +428,45 @@ TEST(a2dDrawerBackendTest, AVectorPathFillsItsSubPathsTogetherSoHolesStayOpen)
         EXPECT_EQ(PixelOf(image, 55, 55), *wxWHITE) << backend.name;
     }
 }
+
+TEST(a2dDrawerBackendTest, ImagesAreStretchedAboutTheirCentreWithTheirOpacity)
+{
+    // Red, green over blue, white: the top row comes out on top of the device.
+    wxImage image(2, 2);
+    image.SetRGB(0, 0, 255, 0, 0);
+    image.SetRGB(1, 0, 0, 255, 0);
+    image.SetRGB(0, 1, 0, 0, 255);
+    image.SetRGB(1, 1, 0, 0, 0);
+    for (const Backend& backend : backends)
+    {
+        for (bool yup : { false, true })
+        {
+            std::unique_ptr<a2dDrawer2D> drawer(backend.make(60, 40));
+            drawer->SetYaxis(yup);
+            drawer->BeginDraw();
+            drawer->SetMappingScale(0, 0, 1, 1);
+            drawer->DrawImage(image, 30, 20, 40, 20);
+            drawer->DrawImage(image, 30, 20, 40, 20, 0);
+            drawer->EndDraw();
+            const wxImage shown = ImageOf(drawer->GetBuffer());
+            const wxString where = wxString(backend.name) + (yup ? " up" : " down");
+            EXPECT_EQ(PixelOf(shown, 15, 15), *wxRED) << where;
+            EXPECT_EQ(PixelOf(shown, 45, 15), *wxGREEN) << where;
+            EXPECT_EQ(PixelOf(shown, 15, 25), *wxBLUE) << where;
+            EXPECT_EQ(PixelOf(shown, 45, 25), *wxBLACK) << where;
+            EXPECT_EQ(PixelOf(shown, 5, 5), *wxWHITE) << where;
+            EXPECT_EQ(PixelOf(shown, 55, 35), *wxWHITE) << where;
+        }
+
+        // Half opacity over white.
+        std::unique_ptr<a2dDrawer2D> drawer(backend.make(20, 20));
+        drawer->BeginDraw();
+        drawer->SetMappingScale(0, 0, 1, 1);
+        drawer->DrawImage(image, 10, 10, 20, 20, 128);
+        drawer->EndDraw();
+        const wxImage shown = ImageOf(drawer->GetBuffer());
+        EXPECT_NEAR(shown.GetRed(5, 5), 255, 2) << backend.name;
+        EXPECT_NEAR(shown.GetGreen(5, 5), 127, 3) << backend.name;
+        EXPECT_NEAR(shown.GetBlue(5, 5), 127, 3) << backend.name;
+    }
+}

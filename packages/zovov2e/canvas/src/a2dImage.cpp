@@ -1,0 +1,480 @@
+#include "canvas/a2dImage.h"
+
+#include "artbase/a2dGlobal.h"
+#include "artbase/a2dStockStyles.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dHitEvent.h"
+#include "canvas/a2dIterC.h"
+#include "canvas/a2dRect.h"
+#include "canvas/hittest.h"
+#include "general/a2dGeneralGlobal.h"
+#include "general/a2dNumberText.h"
+#include "general/a2dSafeFileWriter.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
+
+#include <wx/base64.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+wxIMPLEMENT_DYNAMIC_CLASS(a2dImage, a2dCanvasObject);
+A2D_IMPLEMENT_PROPERTY_IDS(a2dImage, a2dCanvasObject)
+
+a2dPropertyIdDouble* a2dImage::PROPID_Width = nullptr;
+a2dPropertyIdDouble* a2dImage::PROPID_Height = nullptr;
+
+void a2dImage::InitializePropertyIds()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    PROPID_Width = new a2dPropertyIdDouble("Width", 0, &a2dImage::m_width);
+    AddPropertyId(PROPID_Width);
+    PROPID_Height = new a2dPropertyIdDouble("Height", 0, &a2dImage::m_height);
+    AddPropertyId(PROPID_Height);
+}
+
+namespace
+{
+struct a2dImageIdsInit
+{
+    a2dImageIdsInit() { a2dImage::InitializePropertyIds(); }
+};
+a2dImageIdsInit s_a2dImageIdsInit;
+
+unsigned int BigEndian32(const unsigned char* p)
+{
+    return (unsigned int)p[0] << 24 | (unsigned int)p[1] << 16 | (unsigned int)p[2] << 8 | p[3];
+}
+
+// The pixel size a PNG, JPEG or BMP header announces; false for other formats or a
+// header too short to tell.
+bool AnnouncedSize(const unsigned char* data, size_t size, unsigned long long& width, unsigned long long& height)
+{
+    static const unsigned char png[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+    if (size >= 24 && std::memcmp(data, png, sizeof png) == 0)
+    {
+        width = BigEndian32(data + 16);
+        height = BigEndian32(data + 20);
+        return true;
+    }
+    if (size >= 26 && data[0] == 'B' && data[1] == 'M')
+    {
+        const unsigned int header = data[14] | data[15] << 8 | data[16] << 16 | (unsigned int)data[17] << 24;
+        if (header == 12)
+        {
+            width = data[18] | data[19] << 8;
+            height = data[20] | data[21] << 8;
+        }
+        else
+        {
+            const int w = static_cast<int>(data[18] | data[19] << 8 | data[20] << 16 | (unsigned int)data[21] << 24);
+            const int h = static_cast<int>(data[22] | data[23] << 8 | data[24] << 16 | (unsigned int)data[25] << 24);
+            width = static_cast<unsigned long long>(std::llabs(static_cast<long long>(w)));
+            height = static_cast<unsigned long long>(std::llabs(static_cast<long long>(h)));
+        }
+        return true;
+    }
+    if (size >= 4 && data[0] == 0xff && data[1] == 0xd8)
+    {
+        // Markers up to the first start of frame, which holds the size.
+        size_t at = 2;
+        while (at + 4 <= size)
+        {
+            if (data[at] != 0xff)
+                return false;
+            const unsigned char marker = data[at + 1];
+            if (marker == 0xff)
+            {
+                ++at;
+                continue;
+            }
+            const size_t length = static_cast<size_t>(data[at + 2]) << 8 | data[at + 3];
+            const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+            if (frame)
+            {
+                if (at + 9 > size)
+                    return false;
+                height = static_cast<unsigned long long>(data[at + 5]) << 8 | data[at + 6];
+                width = static_cast<unsigned long long>(data[at + 7]) << 8 | data[at + 8];
+                return true;
+            }
+            if (length < 2)
+                return false;
+            at += 2 + length;
+        }
+    }
+    return false;
+}
+
+// Reports through the kit's error list, the message already formatted.
+void ReportCouldNotOpen(const wxString& message)
+{
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, message);
+}
+
+bool HasHandler(int type)
+{
+    return type > 0 && wxImage::FindHandler(static_cast<wxBitmapType>(type)) != nullptr;
+}
+} // namespace
+
+// ----------------------------------------------------------------------------
+// construction
+// ----------------------------------------------------------------------------
+
+a2dImage::a2dImage()
+    : m_image(10, 10, true)
+{
+}
+
+a2dImage::a2dImage(const wxImage& image, double x, double y, double w, double h)
+    : a2dCanvasObject(x, y), m_image(image)
+{
+    m_width = w != 0.0 ? w : (image.IsOk() ? image.GetWidth() : 0);
+    m_height = h != 0.0 ? h : (image.IsOk() ? image.GetHeight() : 0);
+}
+
+a2dImage::a2dImage(const wxString& filename, wxBitmapType type, double x, double y, double w, double h)
+    : a2dCanvasObject(x, y), m_filename(filename), m_type(type)
+{
+    if (!wxFileExists(filename) || !ReadFile(filename))
+    {
+        ReportCouldNotOpen(wxString::Format(_("could not open file %s image file"), filename));
+        m_image = wxImage(100, 100, true);
+    }
+    m_width = w != 0.0 ? w : m_image.GetWidth();
+    m_height = h != 0.0 ? h : m_image.GetHeight();
+}
+
+a2dImage::a2dImage(double x, double y, double w, double h)
+    : a2dCanvasObject(x, y), m_width(w), m_height(h)
+{
+}
+
+a2dImage::a2dImage(const a2dImage& other, CloneOptions options, a2dRefMap* refs)
+    : a2dCanvasObject(other, options, refs),
+      m_width(other.m_width),
+      m_height(other.m_height),
+      m_image(other.m_image),
+      m_filename(other.m_filename),
+      m_type(other.m_type),
+      m_patternontop(other.m_patternontop),
+      m_opacity(other.m_opacity)
+{
+}
+
+a2dObject* a2dImage::DoClone(CloneOptions options, a2dRefMap* refs) const
+{
+    return new a2dImage(*this, options, refs);
+}
+
+// ----------------------------------------------------------------------------
+// members
+// ----------------------------------------------------------------------------
+
+void a2dImage::SetWidth(double width)
+{
+    m_width = width;
+    SetPending(true);
+}
+
+void a2dImage::SetHeight(double height)
+{
+    m_height = height;
+    SetPending(true);
+}
+
+void a2dImage::SetImage(const wxImage& image)
+{
+    m_image = image;
+    SetPending(true);
+}
+
+void a2dImage::SetFilename(const wxString& filename, wxBitmapType type, bool doread)
+{
+    m_filename = filename;
+    m_type = type;
+    SetPending(true);
+    if (!doread)
+        return;
+    if (!wxFileExists(filename))
+        ReportCouldNotOpen(wxString::Format(_("image file %s not found"), filename));
+    // A file that does not decode is the user's, not the caller's mistake.
+    else if (!ReadFile(filename))
+        ReportCouldNotOpen(wxString::Format(_("invalid image file %s"), filename));
+}
+
+void a2dImage::SetPatternOnTop(bool ontop)
+{
+    if (m_patternontop == ontop)
+        return;
+    m_patternontop = ontop;
+    SetPending(true);
+}
+
+void a2dImage::SetOpacityFactor(wxUint8 opacity)
+{
+    m_opacity = opacity;
+    SetPending(true);
+}
+
+// ----------------------------------------------------------------------------
+// pixels in and out
+// ----------------------------------------------------------------------------
+
+wxBitmapType a2dImage::WriteType(int type)
+{
+    return HasHandler(type) ? static_cast<wxBitmapType>(type) : wxBITMAP_TYPE_PNG;
+}
+
+bool a2dImage::ReadImageBytes(const void* data, size_t size, int type, wxImage& image)
+{
+    if (!data || size == 0)
+        return false;
+    unsigned long long width = 0, height = 0;
+    if (AnnouncedSize(static_cast<const unsigned char*>(data), size, width, height) &&
+        (width == 0 || height == 0 || width * height > maxEmbeddedPixels))
+        return false;
+    wxMemoryInputStream stream(data, size);
+    wxImage read;
+    // The decoders log their complaints; the caller reports the failure once.
+    wxLogNull quiet;
+    const wxBitmapType format = HasHandler(type) ? static_cast<wxBitmapType>(type) : wxBITMAP_TYPE_ANY;
+    if (!read.LoadFile(stream, format) || !read.IsOk())
+        return false;
+    image = read;
+    return true;
+}
+
+bool a2dImage::ReadFile(const wxString& path)
+{
+    wxFFileInputStream file(path);
+    if (!file.IsOk())
+        return false;
+    const wxFileOffset length = file.GetLength();
+    if (length <= 0)
+        return false;
+    wxMemoryOutputStream bytes;
+    file.Read(bytes);
+    wxStreamBuffer* buffer = bytes.GetOutputStreamBuffer();
+    return ReadImageBytes(buffer->GetBufferStart(), bytes.GetSize(), m_type, m_image);
+}
+
+wxImage a2dImage::BlankImage(double width, double height)
+{
+    auto side = [](double value) {
+        if (!std::isfinite(value))
+            return 1;
+        return static_cast<int>(std::clamp(value, 1.0, 4096.0));
+    };
+    return wxImage(side(width), side(height), true);
+}
+
+// ----------------------------------------------------------------------------
+// box, hits and rendering
+// ----------------------------------------------------------------------------
+
+a2dBoundingBox a2dImage::DoGetUnTransformedBbox(int) const
+{
+    return a2dBoundingBox(-m_width / 2.0, -m_height / 2.0, m_width / 2.0, m_height / 2.0);
+}
+
+bool a2dImage::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
+{
+    const double margin = std::max(0.0, ic.GetHitMarginWorld() + ic.GetTransformStrokeWidth());
+    const double w = std::fabs(m_width / 2.0), h = std::fabs(m_height / 2.0);
+    hitEvent.m_how = HitTestRectangle(hitEvent.m_x, hitEvent.m_y, -w, -h, w, h, margin);
+    return hitEvent.m_how.IsHit();
+}
+
+void a2dImage::DoRender(a2dIterC& ic, wxUint8)
+{
+    a2dDrawer2D* drawer = ic.GetDrawer2D();
+    if (!drawer)
+        return;
+    auto styled = [this]() {
+        const bool stroked = !a2dStockTransparentStroke || GetStroke().GetRefData() != a2dStockTransparentStroke->GetRefData();
+        const bool filled = !a2dStockTransparentFill || GetFill().GetRefData() != a2dStockTransparentFill->GetRefData();
+        return stroked || filled;
+    };
+    if (!m_patternontop && styled())
+        drawer->DrawRoundedRectangleAtCentre(0.0, 0.0, m_width, m_height, 0.0);
+    if (drawer->GetDrawStyle() == a2dWIREFRAME_INVERT)
+        drawer->DrawRoundedRectangleAtCentre(0.0, 0.0, m_width, m_height, 0.0);
+    else
+        drawer->DrawImage(m_image, 0.0, 0.0, m_width, m_height, m_opacity);
+    if (m_patternontop && styled())
+        drawer->DrawRoundedRectangleAtCentre(0.0, 0.0, m_width, m_height, 0.0);
+    // The selection passes draw in a fixed style: the outline over the image.
+    if (drawer->IsFixedStyle() && GetSelected())
+        drawer->DrawRoundedRectangleAtCentre(0.0, 0.0, m_width, m_height, 0.0);
+}
+
+bool a2dImage::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
+{
+    if (!GetEditable())
+        return false;
+    PROPID_IncludeChildren->SetPropertyToObject(this, false);
+    PROPID_Allowrotation->SetPropertyToObject(this, true);
+    PROPID_Allowskew->SetPropertyToObject(this, false);
+    return a2dCanvasObject::DoStartEdit(editmode, editstyle);
+}
+
+// ----------------------------------------------------------------------------
+// colour runs
+// ----------------------------------------------------------------------------
+
+a2dCanvasObjectList* a2dImage::ColourRangeToRectangles(const wxColour& low, const wxColour& high, bool transform)
+{
+    const a2dAffineMatrix matrix = transform ? m_lworld : a2dAffineMatrix();
+    a2dCanvasObjectList* list = new a2dCanvasObjectList;
+    if (!m_image.IsOk())
+        return list;
+    const int W = m_image.GetWidth(), H = m_image.GetHeight();
+    const double cw = m_width / W, ch = m_height / H;
+    const unsigned char* pixels = m_image.GetData();
+    auto inside = [&](int x, int y) {
+        const unsigned char* p = pixels + (static_cast<size_t>(y) * W + x) * 3;
+        return low.Red() <= p[0] && p[0] <= high.Red() && low.Green() <= p[1] && p[1] <= high.Green() &&
+               low.Blue() <= p[2] && p[2] <= high.Blue();
+    };
+    for (int i = 0; i < H; ++i)
+    {
+        int t = 0;
+        while (t < W)
+        {
+            if (!inside(t, i))
+            {
+                ++t;
+                continue;
+            }
+            int n = 1;
+            while (t + n < W && inside(t + n, i))
+                ++n;
+            a2dRect* rect = new a2dRect(t * cw - m_width / 2.0, m_height / 2.0 - i * ch, n * cw, -ch, 0.0, 0.0);
+            rect->SetTransformMatrix(matrix * rect->GetTransformMatrix());
+            rect->SetPending(true);
+            rect->SetLayer(m_layer);
+            rect->SetContourWidth(GetContourWidth());
+            rect->SetRoot(m_root, false);
+            list->push_back(rect);
+            t += n;
+        }
+    }
+    return list;
+}
+
+// ----------------------------------------------------------------------------
+// XML
+// ----------------------------------------------------------------------------
+
+void a2dImage::SaveBesideDocument(a2dIOHandlerXmlSerOut& out)
+{
+    if (!a2dGlobal::GetImagePathList().FindValidPath(m_filename, false).empty())
+        return;
+    const wxFileName name(m_filename);
+    // Only a name that stays inside the document's folder is written there.
+    if (name.IsAbsolute() || m_filename.empty() || !out.GetFileName().IsOk())
+        return;
+    for (const wxString& dir : name.GetDirs())
+        if (dir == "..")
+            return;
+    const wxString path = out.GetFileName().GetPathWithSep() + m_filename;
+    a2dSafeFileWriter writer(path);
+    const bool saved = writer.IsOk() && m_image.IsOk() && m_image.SaveFile(writer.GetStream(), WriteType(m_type)) &&
+                       writer.Commit();
+    if (!saved)
+    {
+        writer.Discard();
+        ReportCouldNotOpen(wxString::Format(_("could not write image file %s"), path));
+    }
+}
+
+void a2dImage::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                      a2dObjectList* towrite)
+{
+    a2dCanvasObject::DoSave(parent, out, xmlparts, towrite);
+    if (xmlparts != a2dXmlSer_attrib)
+        return;
+    if (!m_filename.empty())
+    {
+        SaveBesideDocument(out);
+        out.WriteAttribute(L"filename", m_filename);
+    }
+    else
+    {
+        wxString data;
+        wxMemoryOutputStream stream;
+        if (m_image.IsOk() && m_image.SaveFile(stream, WriteType(m_type)))
+        {
+            const wxStreamBuffer* buffer = stream.GetOutputStreamBuffer();
+            data = wxBase64Encode(buffer->GetBufferStart(), stream.GetSize());
+        }
+        out.WriteAttribute(L"filedata", data);
+    }
+    const double scale = out.GetScale();
+    out.WriteAttribute(L"width", a2dDoubleToText(m_width * scale));
+    out.WriteAttribute(L"height", a2dDoubleToText(m_height * scale));
+    out.WriteAttribute(L"type", wxString::Format("%u", static_cast<unsigned int>(m_type)));
+    out.WriteAttribute(L"patternontop", m_patternontop);
+    out.WriteAttribute(L"opacityfactor", wxString::Format("%u", static_cast<unsigned int>(m_opacity)));
+}
+
+void a2dImage::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
+{
+    a2dCanvasObject::DoLoad(parent, parser, xmlparts);
+    if (xmlparts != a2dXmlSer_attrib)
+    {
+        // The name is a property, read with the content: the report waits for it.
+        if (m_embeddedFailed)
+            ReportCouldNotOpen(wxString::Format(_("could not load embedded image %s"), GetName()));
+        m_embeddedFailed = false;
+        return;
+    }
+    m_embeddedFailed = false;
+    const double scale = parser.GetScale();
+    m_filename = parser.GetAttributeValue(L"filename", wxEmptyString);
+    m_width = parser.GetAttributeValueDouble(L"width", 0.0) * scale;
+    m_height = parser.GetAttributeValueDouble(L"height", 0.0) * scale;
+    // Kept as read, so that the document round-trips whatever code it holds.
+    m_type = static_cast<int>(parser.GetAttributeValueUint(L"type", 0));
+    m_patternontop = parser.GetAttributeValueBool(L"patternontop", false);
+    // Files written before the opacity existed show their images opaque.
+    m_opacity = static_cast<wxUint8>(parser.GetAttributeValueUint(L"opacityfactor", 255));
+    SetPending(true);
+
+    if (!m_filename.empty())
+    {
+        wxString path = parser.GetFileName().GetPathWithSep() + m_filename;
+        if (!wxFileExists(path))
+            path = a2dGlobal::GetImagePathList().FindValidPath(m_filename);
+        if (path.empty() || !wxFileExists(path))
+        {
+            ReportCouldNotOpen(wxString::Format(_("could not open file %s for loading image"), m_filename));
+            return;
+        }
+        ReadFile(path);
+        return;
+    }
+
+    const wxString data = parser.GetAttributeValue(L"filedata", wxEmptyString);
+    if (!data.empty())
+    {
+        const wxScopedCharBuffer ascii = data.ToAscii('_');
+        const wxMemoryBuffer bytes = wxBase64Decode(ascii.data(), ascii.length(), wxBase64DecodeMode_Strict);
+        if (bytes.GetDataLen() > 0 && ReadImageBytes(bytes.GetData(), bytes.GetDataLen(), m_type, m_image))
+            return;
+    }
+    m_embeddedFailed = true;
+    m_image = BlankImage(m_width, m_height);
+}
