@@ -4,6 +4,7 @@
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dSLine.h"
+#include "canvas/a2dText.h"
 
 #include <algorithm>
 
@@ -367,6 +368,54 @@ bool a2dCommand_SetSegments::Do()
 }
 
 bool a2dCommand_SetSegments::Undo()
+{
+    return Do();
+}
+
+a2dCommand_ChangeText::a2dCommand_ChangeText(a2dText* object, const wxString& text, int caret, const a2dFont& font,
+                                             double linespace, wxUint32 textflags, int alignment)
+    : a2dCommand(true, Id()), m_object(object), m_text(text), m_caret(caret), m_font(font), m_linespace(linespace),
+      m_textflags(textflags), m_alignment(alignment)
+{
+    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_ChangeText::~a2dCommand_ChangeText() = default;
+
+const a2dCommandId& a2dCommand_ChangeText::Id()
+{
+    return a2dDrawingCommandIds::ChangeText();
+}
+
+bool a2dCommand_ChangeText::Do()
+{
+    if (!m_object)
+        return false;
+    a2dText& text = *m_object;
+    const wxString oldText = text.GetText();
+    const int oldCaret = text.GetCaret();
+    const a2dFont oldFont = text.GetFont();
+    const double oldLinespace = text.GetLineSpacing();
+    const wxUint32 oldFlags = text.GetTextFlags();
+    const int oldAlignment = m_alignment == -1 ? -1 : text.GetAlignment();
+    text.SetText(m_text);
+    text.SetCaret(m_caret);
+    text.SetFont(m_font, 0.1);
+    text.SetLineSpacing(m_linespace);
+    text.SetTextFlags(m_textflags);
+    if (m_alignment != -1)
+        text.SetAlignment(m_alignment);
+    text.SetPending(true);
+    m_text = oldText;
+    m_caret = oldCaret;
+    m_font = oldFont;
+    m_linespace = oldLinespace;
+    m_textflags = oldFlags;
+    m_alignment = oldAlignment;
+    return true;
+}
+
+bool a2dCommand_ChangeText::Undo()
 {
     return Do();
 }

@@ -1,6 +1,7 @@
 #include "canvas/a2dCanvasGlobal.h"
 
 #include "canvas/a2dArtProvider.h"
+#include "canvas/a2dClipboard.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dLayerInfo.h"
@@ -17,6 +18,29 @@ const int a2dCanvasGlobal::sig_changedActiveDrawingPart = wxNewId();
 a2dCanvasGlobal::a2dCanvasGlobal() = default;
 
 a2dCanvasGlobal::~a2dCanvasGlobal() = default;
+
+namespace
+{
+a2dClipboard*& InstalledClipboard()
+{
+    static a2dClipboard* installed = nullptr;
+    return installed;
+}
+} // namespace
+
+a2dClipboard* a2dCanvasGlobal::SetClipboard(a2dClipboard* clipboard)
+{
+    a2dClipboard* previous = InstalledClipboard();
+    InstalledClipboard() = clipboard;
+    return previous;
+}
+
+a2dClipboard* a2dCanvasGlobal::GetClipboard()
+{
+    static a2dClipboard toolkit;
+    a2dClipboard* clipboard = InstalledClipboard();
+    return clipboard ? clipboard : &toolkit;
+}
 
 void a2dCanvasGlobal::SetHabitat(a2dHabitat* habitat)
 {

@@ -3,12 +3,15 @@
 #include "testsupport/a2dTestSupport.h"
 
 #include "a2dCanvasXmlTestSupport.h"
+#include "canvas/a2dBaseTool.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasObjectEvent.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dRect.h"
+#include "canvas/a2dToolContr.h"
 #include "canvas/a2dVisibleProperty.h"
 #include "general/a2dComEvent.h"
 #include "general/a2dValueProperties.h"
@@ -173,28 +176,41 @@ TEST(a2dVisiblePropertyTest, MouseEventsGoOnToTheNextHandler)
 
 TEST(a2dVisiblePropertyTest, EditedValueIsOneUndoableCommand)
 {
+    // Edited like any text: through an edit copy.
     LayerShown setup;
-    Type(*setup.shown, WXK_END);
-    Type(*setup.shown, WXK_BACK);
-    TypeText(*setup.shown, "7");
-    EXPECT_EQ(setup.shown->GetText(), "Layer = 7");
+    setup.shown->SetEditable(true);
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200);
+    a2dCanvasObjectPtr top = new a2dCanvasObject();
+    top->Append(setup.parent.Get());
+    top->SetRoot(setup.drawing.Get());
+    part->SetShowObject(top.Get());
+    a2dSmrtPtr<a2dToolContr> controller = new a2dToolContr(part.Get());
+    a2dSmrtPtr<a2dBaseTool> tool = new a2dBaseTool(controller.Get());
+    tool->SetParentObject(setup.parent.Get());
+    a2dSmrtPtr<a2dVisibleProperty> copy(dynamic_cast<a2dVisibleProperty*>(setup.shown->StartEdit(tool.Get(), 1, 0)));
+    ASSERT_TRUE(copy);
+
+    Type(*copy, WXK_END);
+    Type(*copy, WXK_BACK);
+    TypeText(*copy, "7");
+    EXPECT_EQ(copy->GetText(), "Layer = 7");
     // Neither deletion nor caret movement reaches the name.
-    Type(*setup.shown, WXK_HOME);
-    Type(*setup.shown, WXK_BACK);
-    Type(*setup.shown, WXK_LEFT);
-    EXPECT_EQ(setup.shown->GetCaret(), 8);
+    Type(*copy, WXK_HOME);
+    Type(*copy, WXK_BACK);
+    Type(*copy, WXK_LEFT);
+    EXPECT_EQ(copy->GetCaret(), 8);
+    EXPECT_EQ(copy->GetText(), "Layer = 7");
     EXPECT_EQ(setup.shown->GetText(), "Layer = 7");
+    EXPECT_EQ(setup.parent->GetLayer(), 3);
 
-    EXPECT_FALSE(setup.Processor()->CanUndo());
-    setup.shown->EndEdit();
+    copy->EndEdit();
     EXPECT_EQ(setup.parent->GetLayer(), 7);
-    EXPECT_EQ(setup.shown->GetCaret(), -1);
-
+    EXPECT_EQ(copy->GetCaret(), -1);
     ASSERT_TRUE(setup.Processor()->CanUndo());
     EXPECT_NE(dynamic_cast<a2dCommand_SetCanvasProperty*>(setup.Processor()->GetCurrentCommand()), nullptr);
     setup.Processor()->Undo();
     EXPECT_EQ(setup.parent->GetLayer(), 3);
-    EXPECT_FALSE(setup.Processor()->CanUndo());
+    part->SetShowObject(nullptr);
 }
 
 TEST(a2dVisiblePropertyTest, NothingSubmittedWithoutAPropertyOrAParent)

@@ -2,6 +2,7 @@
 // processor. The other commands of the drawing come later.
 #pragma once
 
+#include "artbase/a2dFont.h"
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dCanvasObject.h"
 #include "general/a2dCommand.h"
@@ -9,6 +10,7 @@
 
 class a2dPin;
 class a2dSLine;
+class a2dText;
 
 // Sets one property of a canvas object.
 class a2dCommand_SetCanvasProperty : public a2dCommand_SetProperty
@@ -211,4 +213,28 @@ public:
 protected:
     a2dSmrtPtr<a2dPolygonL> m_object;
     a2dSmrtPtr<a2dVertexList> m_segments;
+};
+
+// Gives a text another text, caret, font, line spacing and text flags, and an alignment
+// unless it is -1; undo gives the previous ones back (the same exchange).
+class a2dCommand_ChangeText : public a2dCommand
+{
+public:
+    a2dCommand_ChangeText(a2dText* object, const wxString& text, int caret, const a2dFont& font,
+                          double linespace, wxUint32 textflags, int alignment = -1);
+    ~a2dCommand_ChangeText() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+protected:
+    a2dSmrtPtr<a2dText> m_object;
+    wxString m_text;
+    int m_caret;
+    a2dFont m_font;
+    double m_linespace;
+    wxUint32 m_textflags;
+    int m_alignment;
 };

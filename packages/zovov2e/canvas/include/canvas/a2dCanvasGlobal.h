@@ -7,6 +7,7 @@
 #include "general/a2dGeneralGlobal.h"
 
 class a2dArtProvider;
+class a2dClipboard;
 class a2dDrawingPart;
 class a2dHabitat;
 
@@ -31,6 +32,11 @@ public:
     a2dDrawingPart* GetActiveDrawingPart() const { return m_activeDrawingPart; }
     void SetActiveDrawingPart(a2dDrawingPart* part, bool force = false);
     static const int sig_changedActiveDrawingPart;
+
+    // Installs clipboard for the kit's clipboard and bell and answers the one installed
+    // before. Not owned; null restores the default, the toolkit's clipboard.
+    static a2dClipboard* SetClipboard(a2dClipboard* clipboard);
+    static a2dClipboard* GetClipboard();
 
 protected:
     a2dSmrtPtr<a2dHabitat> m_habitat;

@@ -3,7 +3,8 @@
 // It lays out its lines and caret lazily, draws itself (selection, caret and the frame
 // of an edit copy included), is hit on its box, turns into one vector path a line, and
 // keeps its attributes in the document XML. Object tips and visible properties are
-// texts. Its pins, snap points and the text editing tool come with the text editing.
+// texts. It is edited in place through an edit copy (a2dTextEditing.cpp): keys, the
+// clipboard, the mouse and two handles, each change one undoable command.
 #pragma once
 
 #include "artbase/a2dFont.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 class a2dDrawer2D;
+class a2dCanvasObjectMouseEvent;
+class a2dHandleMouseEvent;
 
 // Bits of the text-flags word.
 enum a2dTextFlags : wxUint32
@@ -116,6 +119,29 @@ public:
     // One vector path a line (an empty line gives an empty path).
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
 
+    // --- editing (a2dTextEditing.cpp)
+    // The characters from selection start to selection end.
+    wxString GetSelectedText() const;
+    // Selects from the first editable position to the end; the caret at the end.
+    void SelectAll();
+    void ClearSelection();
+    // The caret nearest to (x, y) in the text's own frame, never before the first
+    // editable position.
+    void SetCaretFromPoint(double x, double y);
+    // The same for a world point, mapped through ic (and the readable correction).
+    bool SetCaretFromWorldPoint(a2dIterC& ic, double x, double y);
+    // Removes the selection and submits the change to the edited object.
+    void DeleteSelectedText();
+    // The selection, else the character at the caret.
+    void DeleteCharacter();
+    void InsertAtCaret(const wxString& text);
+    void ReplaceSelection(const wxString& text);
+    // Set while an edit copy is dragged by its border; one for the whole process.
+    static bool GetFrameDrag();
+    // Handle names of the font size and the rotation.
+    static const wxString fontSizeHandleName;
+    static const wxString rotateHandleName;
+
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
     static a2dPropertyIdFont* PROPID_Font;
@@ -134,12 +160,28 @@ protected:
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
                 a2dObjectList* towrite) override;
     void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
-    // Leaves caret and selection. Handing an edited copy's text to its original comes
-    // with the text editing tool.
+    // On the edit copy: caret at 0, the edited object hidden with edit style bit 0;
+    // mode 1 edits characters, mode 0 shows handles (font size and rotation for a
+    // device font, the standard ones else).
+    bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle) override;
+    // No caret on the copy; the edited object shown again.
     void DoEndEdit() override;
-    // Typing, caret movement and deletion within the editable part (from
-    // m_firsteditable on); other keys are passed on. Until the text editing tool.
+    // The key table of an edit copy; other texts consume keys without acting.
     void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(a2dCanvasObjectMouseEvent& event);
+    void OnHandleEvent(a2dHandleMouseEvent& event);
+    void OnMouseEventEntry(wxEvent& event);
+    void OnHandleEventEntry(wxEvent& event);
+
+    // The object this edit copy edits; null when it is none.
+    a2dText* GetEditedText() const;
+    // Submits the copy's text, caret, font, spacing, flags and alignment to the edited
+    // object as one undoable step.
+    void SubmitChange();
+    // Removes [from, to) and puts caret and selection at from.
+    void EraseText(size_t from, size_t to);
+    // Inserts at the caret; caret and selection after it.
+    void InsertText(const wxString& text);
 
     // Start and end index of every line, always split at line feeds: a trailing line
     // feed gives a last, empty line; the empty text is one empty line.
