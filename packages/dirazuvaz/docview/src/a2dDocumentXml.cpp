@@ -25,7 +25,7 @@ void a2dDocument::Load(wxObject*, a2dIOHandlerXmlSerIn& parser)
     parser.Next();
     parser.Require(START_TAG, "cvg");
     parser.Next();
-    if (parser.GetTagName() == "title")
+    if (parser.GetTagName() == L"title")
     {
         m_documentTitle = parser.GetContent();
         parser.Next();

@@ -24,8 +24,8 @@ void a2dNamedProperty::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
     parser.Require(START_TAG, L"o");
     a2dRefMap::LoadingScope loading(parser, this);
     // Both are required: a missing one ends the load.
-    parser.GetAttributeValue(L"classname");
-    const wxString name = parser.GetAttributeValue(L"name");
+    parser.RequireAttribute(L"classname");
+    const wxString& name = parser.RequireAttribute(L"name");
     if (a2dObject* owner = parser.ParentOfKind<a2dObject>(parent, GetClassInfo()->GetClassName()))
     {
         if (!FindOrCreatePropertyId(owner, name) && a2dTheGeneralGlobal)
@@ -46,7 +46,7 @@ void a2dNamedProperty::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2
 {
     if (xmlparts != a2dXmlSer_attrib)
         return;
-    const wxString name = parser.GetAttributeValue(L"name");
+    const wxString& name = parser.RequireAttribute(L"name");
     // The parent's id of that name, a runtime id included; none when it has none.
     m_id = nullptr;
     a2dObject* owner = dynamic_cast<a2dObject*>(parent);

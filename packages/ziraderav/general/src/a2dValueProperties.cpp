@@ -135,7 +135,7 @@ a2dBoolProperty* a2dBoolProperty::CreateFromText(const a2dPropertyId* id, const 
 {
     wxString value = text.Lower();
     value.Trim(true).Trim(false);
-    const bool yes = value == "true" || value == "yes" || value == "y" || value == "1" ||
+    const bool yes = value == L"true" || value == L"yes" || value == L"y" || value == L"1" ||
                      value == wxString(_("yes")).Lower();
     return new a2dBoolProperty(id, yes);
 }
@@ -424,7 +424,7 @@ wxColour ParseSvgColour(const wxString& input)
     if (text.StartsWith("#"))
         return ColourFromHexText(text.Mid(1));
 
-    if (text.Left(4).Lower() == "rgb(")
+    if (text.Left(4).Lower() == L"rgb(")
     {
         wxString inner = text.Mid(4);
         int close = inner.Find(')', true);

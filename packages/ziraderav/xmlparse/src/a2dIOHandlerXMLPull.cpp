@@ -245,7 +245,7 @@ a2dXMLEventType a2dIOHandlerXMLPull::GetEventType() const
     return m_current ? m_current->m_type : NO_EVENT;
 }
 
-bool a2dIOHandlerXMLPull::HasAttribute(const wxString& name) const
+bool a2dIOHandlerXMLPull::HasAttribute(const a2dXMLName& name) const
 {
     return m_current && m_current->GetAttribute(name) != nullptr;
 }
@@ -256,28 +256,35 @@ void a2dIOHandlerXMLPull::ThrowAtCurrent(const wxString& message) const
                                    m_current ? m_current->m_column : 0);
 }
 
-const wxString* a2dIOHandlerXMLPull::FindAttribute(const wxString& name) const
+const wxString* a2dIOHandlerXMLPull::FindAttribute(const a2dXMLName& name) const
 {
     if (!m_current || m_current->m_type != START_TAG)
         ThrowAtCurrent("GetAttributeValue on non starttag");
     return m_current->GetAttribute(name);
 }
 
-const wxString& a2dIOHandlerXMLPull::RequireAttribute(const wxString& name) const
+const wxString& a2dIOHandlerXMLPull::RequireAttribute(const a2dXMLName& name) const
 {
     const wxString* value = FindAttribute(name);
     if (!value)
-        ThrowAtCurrent(wxString("No such attribute: ") + name);
+        ThrowAtCurrent(wxString("No such attribute: ") + name.ToString());
     return *value;
 }
 
-wxString a2dIOHandlerXMLPull::GetAttributeValue(const wxString& name, const wxString& defaultValue)
+wxString a2dIOHandlerXMLPull::GetAttributeValue(const a2dXMLName& name, const wxString& defaultValue)
 {
     const wxString* value = FindAttribute(name);
     return value ? *value : defaultValue;
 }
 
-wxString a2dIOHandlerXMLPull::GetAttributeValue(const wxString& name)
+const wxString& a2dIOHandlerXMLPull::GetAttributeText(const a2dXMLName& name) const
+{
+    static const wxString empty;
+    const wxString* value = FindAttribute(name);
+    return value ? *value : empty;
+}
+
+wxString a2dIOHandlerXMLPull::GetAttributeValue(const a2dXMLName& name)
 {
     return RequireAttribute(name);
 }
@@ -311,60 +318,60 @@ unsigned int a2dIOHandlerXMLPull::ToUint(const wxString& text)
 
 bool a2dIOHandlerXMLPull::ToBool(const wxString& text)
 {
-    return text.length() == 4 && text.CmpNoCase("true") == 0;
+    return text.length() == 4 && text.CmpNoCase(L"true") == 0;
 }
 
-double a2dIOHandlerXMLPull::GetAttributeValueDouble(const wxString& name, double defaultValue)
+double a2dIOHandlerXMLPull::GetAttributeValueDouble(const a2dXMLName& name, double defaultValue)
 {
     const wxString* value = FindAttribute(name);
     return value && !value->empty() ? ToDouble(*value) : defaultValue;
 }
 
-int64_t a2dIOHandlerXMLPull::GetAttributeValueLongLong(const wxString& name, int64_t defaultValue)
+int64_t a2dIOHandlerXMLPull::GetAttributeValueLongLong(const a2dXMLName& name, int64_t defaultValue)
 {
     const wxString* value = FindAttribute(name);
     return value && !value->empty() ? ToLongLong(*value) : defaultValue;
 }
 
-int a2dIOHandlerXMLPull::GetAttributeValueInt(const wxString& name, int defaultValue)
+int a2dIOHandlerXMLPull::GetAttributeValueInt(const a2dXMLName& name, int defaultValue)
 {
     const wxString* value = FindAttribute(name);
     return value && !value->empty() ? ToInt(*value) : defaultValue;
 }
 
-unsigned int a2dIOHandlerXMLPull::GetAttributeValueUint(const wxString& name, unsigned int defaultValue)
+unsigned int a2dIOHandlerXMLPull::GetAttributeValueUint(const a2dXMLName& name, unsigned int defaultValue)
 {
     const wxString* value = FindAttribute(name);
     return value && !value->empty() ? ToUint(*value) : defaultValue;
 }
 
-bool a2dIOHandlerXMLPull::GetAttributeValueBool(const wxString& name, bool defaultValue)
+bool a2dIOHandlerXMLPull::GetAttributeValueBool(const a2dXMLName& name, bool defaultValue)
 {
     const wxString* value = FindAttribute(name);
     return value && !value->empty() ? ToBool(*value) : defaultValue;
 }
 
-double a2dIOHandlerXMLPull::GetAttributeValueDouble(const wxString& name)
+double a2dIOHandlerXMLPull::GetAttributeValueDouble(const a2dXMLName& name)
 {
     return ToDouble(RequireAttribute(name));
 }
 
-int64_t a2dIOHandlerXMLPull::GetAttributeValueLongLong(const wxString& name)
+int64_t a2dIOHandlerXMLPull::GetAttributeValueLongLong(const a2dXMLName& name)
 {
     return ToLongLong(RequireAttribute(name));
 }
 
-int a2dIOHandlerXMLPull::GetAttributeValueInt(const wxString& name)
+int a2dIOHandlerXMLPull::GetAttributeValueInt(const a2dXMLName& name)
 {
     return ToInt(RequireAttribute(name));
 }
 
-unsigned int a2dIOHandlerXMLPull::GetAttributeValueUint(const wxString& name)
+unsigned int a2dIOHandlerXMLPull::GetAttributeValueUint(const a2dXMLName& name)
 {
     return ToUint(RequireAttribute(name));
 }
 
-bool a2dIOHandlerXMLPull::GetAttributeValueBool(const wxString& name)
+bool a2dIOHandlerXMLPull::GetAttributeValueBool(const a2dXMLName& name)
 {
     return ToBool(RequireAttribute(name));
 }

@@ -47,10 +47,13 @@ bool a2dXMLTag::SetAttribute(const wxString& name, const wxString& value)
     return !result.second;
 }
 
-const wxString* a2dXMLTag::GetAttribute(const wxString& name) const
+const wxString* a2dXMLTag::GetAttribute(const a2dXMLName& name) const
 {
-    auto found = m_attributes.find(name);
-    return found == m_attributes.end() ? nullptr : &found->second;
+    // A tag holds a handful of attributes: walking them beats hashing the name.
+    for (const a2dXMLAttributeHash::value_type& attribute : m_attributes)
+        if (name.Is(attribute.first))
+            return &attribute.second;
+    return nullptr;
 }
 
 a2dObject* a2dXMLTag::DoClone(CloneOptions, a2dRefMap*) const

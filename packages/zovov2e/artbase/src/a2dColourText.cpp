@@ -26,12 +26,12 @@ wxString a2dColourToText(const wxColour& colour)
         if (!name.empty())
             return name;
     }
-    return "#" + ColourToHexText(colour);
+    return L"#" + ColourToHexText(colour);
 }
 
 wxColour a2dTextToColour(const wxString& text)
 {
-    if (text.StartsWith("#"))
+    if (!text.empty() && text[0] == L'#')
         return ColourFromHexText(text.Mid(1));
     const wxColour found = ColourDatabase().Find(text);
     if (!found.IsOk())

@@ -53,25 +53,25 @@ const wxChar* TypeName(a2dFillType type)
 // New data for an old class name or a type name; null for anything else.
 a2dFillRefData* CreateData(const wxString& classname, a2dIOHandlerXmlSerIn& parser)
 {
-    if (classname == "a2dOneColourFill")
+    if (classname == L"a2dOneColourFill")
         return new a2dOneColourFillData();
-    if (classname == "a2dLinearGradientFill")
+    if (classname == L"a2dLinearGradientFill")
         return new a2dLinearGradientFillData();
-    if (classname == "a2dRadialGradientFill")
+    if (classname == L"a2dRadialGradientFill")
         return new a2dRadialGradientFillData();
-    if (classname == "a2dPatternFill")
+    if (classname == L"a2dPatternFill")
         return new a2dPatternFillData();
 
     const wxString type = parser.GetAttributeValue(L"type", L"a2dFILL_NULL");
-    if (type == "a2dFILL_ONE_COLOUR")
+    if (type == L"a2dFILL_ONE_COLOUR")
         return new a2dOneColourFillData();
-    if (type == "a2dFILL_HATCH_TWO_COLOUR")
+    if (type == L"a2dFILL_HATCH_TWO_COLOUR")
         return new a2dHatchFillData();
-    if (type == "a2dFILL_GRADIENT_FILL_LINEAR")
+    if (type == L"a2dFILL_GRADIENT_FILL_LINEAR")
         return new a2dLinearGradientFillData();
-    if (type == "a2dFILL_GRADIENT_FILL_RADIAL")
+    if (type == L"a2dFILL_GRADIENT_FILL_RADIAL")
         return new a2dRadialGradientFillData();
-    if (type == "a2dFILL_BITMAP")
+    if (type == L"a2dFILL_BITMAP")
         return new a2dPatternFillData();
     return nullptr;
 }
@@ -277,8 +277,7 @@ void a2dFill::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
 void a2dFill::LoadElement(wxObject* parent, a2dIOHandlerXmlSerIn& parser, const wxString& elementName)
 {
     parser.Require(START_TAG, elementName);
-    const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
-    if (a2dFillRefData* created = CreateData(classname, parser))
+    if (a2dFillRefData* created = CreateData(parser.GetAttributeText(L"classname"), parser))
         Install(created);
     else if (m_refData)
         // Read into the data held; other fills sharing it keep theirs.

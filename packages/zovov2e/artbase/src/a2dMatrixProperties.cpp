@@ -161,7 +161,7 @@ bool a2dPoint2DProperty::ParseValueText(const wxString& input)
         return false;
     const wxString inner = text.Mid(start.length(), static_cast<size_t>(close) - start.length());
     const wxString flag = text.Mid(static_cast<size_t>(close) + 1);
-    if (flag != "true" && flag != "false")
+    if (flag != L"true" && flag != L"false")
         return false;
 
     wxArrayString pieces;
@@ -184,6 +184,6 @@ bool a2dPoint2DProperty::ParseValueText(const wxString& input)
         indexText.find_first_not_of("+-0123456789") != wxString::npos || !a2dTextToLongLong(indexText, index) ||
         index < INT32_MIN || index > INT32_MAX)
         return false;
-    SetValue(x, y, static_cast<int32_t>(index), flag == "true");
+    SetValue(x, y, static_cast<int32_t>(index), flag == L"true");
     return true;
 }

@@ -42,16 +42,16 @@ using a2dStyleXml::Black;
 // New data for an old class name or a type name; null for anything else.
 a2dStrokeRefData* CreateData(const wxString& classname, a2dIOHandlerXmlSerIn& parser)
 {
-    if (classname == "a2dOneColourStroke")
+    if (classname == L"a2dOneColourStroke")
         return new a2dOneColourStrokeData();
     // Older files name pattern strokes by the pattern fill's class.
-    if (classname == "a2dPatternFill")
+    if (classname == L"a2dPatternFill")
         return new a2dPatternStrokeData();
 
     const wxString type = parser.GetAttributeValue(L"type", L"a2dSTROKE_NULL");
-    if (type == "a2dSTROKE_ONE_COLOUR")
+    if (type == L"a2dSTROKE_ONE_COLOUR")
         return new a2dOneColourStrokeData();
-    if (type == "a2dSTROKE_BITMAP")
+    if (type == L"a2dSTROKE_BITMAP")
         return new a2dPatternStrokeData();
     return nullptr;
 }
@@ -130,23 +130,23 @@ void a2dOneColourStrokeData::DoLoad(wxObject*, a2dIOHandlerXmlSerIn& parser, a2d
         return;
     a2dOneColourStrokeData::SetStyle(String2StrokeStyle(parser.GetAttributeValue(L"style", L"a2dSTROKE_SOLID")));
 
-    const wxString cap = parser.GetAttributeValue(L"cap", wxEmptyString);
-    if (cap == "round")
+    const wxString& cap = parser.GetAttributeText(L"cap");
+    if (cap == L"round")
         m_cap = wxCAP_ROUND;
-    else if (cap == "projecting")
+    else if (cap == L"projecting")
         m_cap = wxCAP_PROJECTING;
-    else if (cap == "butt")
+    else if (cap == L"butt")
         m_cap = wxCAP_BUTT;
 
-    const wxString join = parser.GetAttributeValue(L"join", wxEmptyString);
-    if (join == "bevel")
+    const wxString& join = parser.GetAttributeText(L"join");
+    if (join == L"bevel")
         m_join = wxJOIN_BEVEL;
-    else if (join == "miter")
+    else if (join == L"miter")
         m_join = wxJOIN_MITER;
-    else if (join == "round")
+    else if (join == L"round")
         m_join = wxJOIN_ROUND;
 
-    const wxString colour = parser.GetAttributeValue(L"colour", wxEmptyString);
+    const wxString& colour = parser.GetAttributeText(L"colour");
     m_colour = colour.empty() ? Black() : a2dTextToColour(colour);
     m_pixelStroke = parser.GetAttributeValueBool(L"pixelwidth", false);
     m_width = static_cast<float>(parser.GetAttributeValueDouble(L"width", 0));
@@ -203,8 +203,7 @@ void a2dStroke::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
 void a2dStroke::LoadElement(wxObject* parent, a2dIOHandlerXmlSerIn& parser, const wxString& elementName)
 {
     parser.Require(START_TAG, elementName);
-    const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
-    if (a2dStrokeRefData* created = CreateData(classname, parser))
+    if (a2dStrokeRefData* created = CreateData(parser.GetAttributeText(L"classname"), parser))
         Install(created);
     else if (m_refData)
         // Read into the data held; other strokes sharing it keep theirs.

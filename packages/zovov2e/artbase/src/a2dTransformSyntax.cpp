@@ -49,13 +49,13 @@ wxString InvalidText(const wxString& name)
 bool Apply(a2dAffineMatrix& matrix, const wxString& name, const double* args, size_t n, wxString& error)
 {
     bool fits;
-    if (name == "matrix")
+    if (name == L"matrix")
         fits = n == 6;
-    else if (name == "translate" || name == "scale")
+    else if (name == L"translate" || name == L"scale")
         fits = n == 1 || n == 2;
-    else if (name == "rotate" || name == "skewX" || name == "skewY")
+    else if (name == L"rotate" || name == L"skewX" || name == L"skewY")
         fits = n == 1;
-    else if (name == "flipX" || name == "flipY")
+    else if (name == L"flipX" || name == L"flipY")
         fits = n == 0;
     else
     {
@@ -68,20 +68,20 @@ bool Apply(a2dAffineMatrix& matrix, const wxString& name, const double* args, si
         return false;
     }
 
-    if (name == "matrix")
+    if (name == L"matrix")
         matrix.Set(args[0], args[1], args[2], args[3], args[4], args[5]);
-    else if (name == "translate")
+    else if (name == L"translate")
         matrix.Translate(args[0], n == 2 ? args[1] : 0.0);
-    else if (name == "scale")
+    else if (name == L"scale")
         // About the image of the origin, which therefore stays in place.
         matrix.Scale(args[0], n == 2 ? args[1] : 1.0, matrix.GetValue(2, 0), matrix.GetValue(2, 1));
-    else if (name == "rotate")
+    else if (name == L"rotate")
         matrix.Rotate(-args[0], 0.0, 0.0);
-    else if (name == "skewX")
+    else if (name == L"skewX")
         matrix.SkewX(args[0]);
-    else if (name == "skewY")
+    else if (name == L"skewY")
         matrix.SkewY(args[0]);
-    else if (name == "flipX")
+    else if (name == L"flipX")
         matrix.Mirror(false, true);
     else
         matrix.Mirror(true, false);

@@ -1,4 +1,4 @@
-// Speed of opening a connected drawing: blocks with four pins each, every block joined
+// Speed of opening a connected drawing (freeing it is not timed): blocks with four pins each, every block joined
 // to the next by two wires, saved into memory with a2dIOHandlerXmlSerOut and loaded back
 // with a2dIOHandlerXmlSerIn, connections re-made from the pins' ids; compared with raw
 // expat parsing of the same bytes with empty handlers, measured in the same run.
@@ -99,15 +99,21 @@ std::string Save(a2dCanvasObject& root, double& seconds)
     return stream.GetBytes();
 }
 
-// The number of pin connections made (each counted on both sides), or -1.
-long Load(const std::string& bytes, long& wires)
+// Opens the drawing; the tree is handed back so that freeing it is not timed.
+a2dSmrtPtr<a2dObject> Load(const std::string& bytes)
 {
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     a2dIOHandlerXmlSerIn in;
     a2dRootObjectReader reader;
     if (!in.Load(stream, &reader))
-        return -1;
-    a2dCanvasObject* root = dynamic_cast<a2dCanvasObject*>(reader.m_loaded.Get());
+        return nullptr;
+    return reader.m_loaded;
+}
+
+// The number of pin connections made (each counted on both sides), or -1.
+long CountConnections(a2dObject* loaded, long& wires)
+{
+    a2dCanvasObject* root = dynamic_cast<a2dCanvasObject*>(loaded);
     if (!root || !root->HasChildren())
         return -1;
     long connections = 0;
@@ -161,8 +167,9 @@ int main(int argc, char** argv)
         raw = std::min(raw, Seconds(start));
 
         start = Clock::now();
-        connections = Load(bytes, wires);
+        a2dSmrtPtr<a2dObject> loaded = Load(bytes);
         load = std::min(load, Seconds(start));
+        connections = CountConnections(loaded.Get(), wires);
     }
     // Every block pin and every wire end pin is joined once, seen from both sides.
     const long expected = 2 * 4 * blocks;

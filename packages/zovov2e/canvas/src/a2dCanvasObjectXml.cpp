@@ -295,7 +295,7 @@ void a2dCanvasObject::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2d
     {
         a2dObject::DoLoad(parent, parser, xmlparts);
 
-        const wxString transform = parser.GetAttributeValue(L"transform", wxEmptyString);
+        const wxString& transform = parser.GetAttributeText(L"transform");
         a2dAffineMatrix matrix = m_lworld;
         wxString error;
         if (transform.empty() || ParseTransformAttribute(matrix, transform, error))
@@ -314,7 +314,7 @@ void a2dCanvasObject::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2d
 
         if (parser.HasAttribute(L"layer"))
         {
-            const wxString text = parser.GetAttributeValue(L"layer", wxEmptyString);
+            const wxString& text = parser.GetAttributeText(L"layer");
             long long layer = -1;
             wxString trimmed = text;
             trimmed.Trim(true).Trim(false);
@@ -334,8 +334,11 @@ void a2dCanvasObject::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2d
             }
         }
 
-        wxStringTokenizer tokens(parser.GetAttributeValue(L"flags", wxEmptyString), blanks);
-        while (tokens.HasMoreTokens())
+        const wxString& flags = parser.GetAttributeText(L"flags");
+        wxStringTokenizer tokens;
+        if (!flags.empty())
+            tokens.SetString(flags, blanks);
+        while (!flags.empty() && tokens.HasMoreTokens())
         {
             const wxString token = tokens.GetNextToken();
             wxString name;
@@ -378,12 +381,12 @@ void a2dCanvasObject::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2d
 
         // Written for the sentinels, so that they come back as sentinels.
         m_inheritLoaded = 0;
-        if (parser.GetAttributeValue(L"fill", wxEmptyString) == L"inherit" && a2dStockInheritFill)
+        if (parser.GetAttributeText(L"fill") == L"inherit" && a2dStockInheritFill)
         {
             SetFill(*a2dStockInheritFill);
             m_inheritLoaded |= inherit_fill;
         }
-        if (parser.GetAttributeValue(L"stroke", wxEmptyString) == L"inherit" && a2dStockInheritStroke)
+        if (parser.GetAttributeText(L"stroke") == L"inherit" && a2dStockInheritStroke)
         {
             SetStroke(*a2dStockInheritStroke);
             m_inheritLoaded |= inherit_stroke;
@@ -403,7 +406,8 @@ void a2dCanvasObject::LoadProperties(a2dIOHandlerXmlSerIn& parser)
     parser.Next();
     while (parser.GetEventType() == START_TAG && parser.GetTagName() == L"o")
     {
-        const wxString classname = parser.GetAttributeValue(L"classname", wxEmptyString);
+        // Used before the reader moves on; the report below takes a copy.
+        const wxString& classname = parser.GetAttributeText(L"classname");
         if (a2dSmrtPtr<a2dNamedProperty> property = parser.CreateObjectOf<a2dNamedProperty>(classname))
         {
             // Each property is judged by its own load alone.
@@ -436,7 +440,8 @@ void a2dCanvasObject::LoadProperties(a2dIOHandlerXmlSerIn& parser)
             continue;
         }
 
-        a2dSkipUnreadObject(parser, _("could not create a2dNamedProperty %s, will be skipped line %d"), classname);
+        a2dSkipUnreadObject(parser, _("could not create a2dNamedProperty %s, will be skipped line %d"),
+                            wxString(classname));
     }
     parser.Require(END_TAG, L"properties");
     parser.Next();

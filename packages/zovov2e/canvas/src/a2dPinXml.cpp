@@ -65,7 +65,7 @@ void a2dPin::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_fl
         m_height = parser.GetAttributeValueInt(L"height");
         m_radius = parser.GetAttributeValueInt(L"radius", 0);
         m_name = parser.GetAttributeValue(L"name", m_name);
-        const wxString className = parser.GetAttributeValue(L"pinclass");
+        const wxString& className = parser.RequireAttribute(L"pinclass");
         m_pinclass = a2dPinClass::FindPinClass(className);
         if (!m_pinclass)
         {
@@ -77,7 +77,7 @@ void a2dPin::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_fl
                                      m_name, className));
         }
         if (parser.HasAttribute(L"resolveid"))
-            parser.ResolveOrAddLink(this, parser.GetAttributeValue(L"resolveid", wxEmptyString));
+            parser.ResolveOrAddLink(this, parser.GetAttributeText(L"resolveid"));
         m_renderConnected = parser.GetAttributeValueBool(L"RenderConnected", false);
         m_dynamicPin = parser.GetAttributeValueBool(L"dynamicPin", false);
         m_internal = parser.GetAttributeValueBool(L"internal", false);
@@ -88,7 +88,7 @@ void a2dPin::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_fl
     {
         parser.Require(START_TAG, L"connect");
         if (parser.HasAttribute(L"resolveid"))
-            parser.ResolveOrAddLink(this, parser.GetAttributeValue(L"resolveid", wxEmptyString));
+            parser.ResolveOrAddLink(this, parser.GetAttributeText(L"resolveid"));
         parser.Next();
         parser.Require(END_TAG, L"connect");
         parser.Next();

@@ -64,25 +64,30 @@ public:
     a2dXMLTag* GetCurrentTag() const { return m_current; }
 
     // Whether the current tag has the attribute (any tag type).
-    bool HasAttribute(const wxString& name) const;
+    bool HasAttribute(const a2dXMLName& name) const;
     // The current tag must be a start tag. The value, or defaultValue when missing.
-    wxString GetAttributeValue(const wxString& name, const wxString& defaultValue);
+    wxString GetAttributeValue(const a2dXMLName& name, const wxString& defaultValue);
     // As above; a missing attribute throws "No such attribute: " and its name.
-    wxString GetAttributeValue(const wxString& name);
+    wxString GetAttributeValue(const a2dXMLName& name);
+    // The value in place, or an empty text when missing. No copy: the reference holds
+    // until the reader moves on, so keep a copy across Next.
+    const wxString& GetAttributeText(const a2dXMLName& name) const;
+    // As GetAttributeText for a required attribute: a missing one throws as above.
+    const wxString& RequireAttribute(const a2dXMLName& name) const;
 
     // Missing or empty: the default. A text without a number (or out of range) gives 0.
-    double GetAttributeValueDouble(const wxString& name, double defaultValue);
-    int64_t GetAttributeValueLongLong(const wxString& name, int64_t defaultValue);
-    int GetAttributeValueInt(const wxString& name, int defaultValue);
-    unsigned int GetAttributeValueUint(const wxString& name, unsigned int defaultValue);
+    double GetAttributeValueDouble(const a2dXMLName& name, double defaultValue);
+    int64_t GetAttributeValueLongLong(const a2dXMLName& name, int64_t defaultValue);
+    int GetAttributeValueInt(const a2dXMLName& name, int defaultValue);
+    unsigned int GetAttributeValueUint(const a2dXMLName& name, unsigned int defaultValue);
     // True exactly for "true" in any case.
-    bool GetAttributeValueBool(const wxString& name, bool defaultValue);
+    bool GetAttributeValueBool(const a2dXMLName& name, bool defaultValue);
     // Required forms: a missing attribute throws as GetAttributeValue(name).
-    double GetAttributeValueDouble(const wxString& name);
-    int64_t GetAttributeValueLongLong(const wxString& name);
-    int GetAttributeValueInt(const wxString& name);
-    unsigned int GetAttributeValueUint(const wxString& name);
-    bool GetAttributeValueBool(const wxString& name);
+    double GetAttributeValueDouble(const a2dXMLName& name);
+    int64_t GetAttributeValueLongLong(const a2dXMLName& name);
+    int GetAttributeValueInt(const a2dXMLName& name);
+    unsigned int GetAttributeValueUint(const a2dXMLName& name);
+    bool GetAttributeValueBool(const a2dXMLName& name);
 
     // The number at position in text (C locale); position moves past it. Throws
     // "not a number near: " when there is none.
@@ -105,9 +110,7 @@ public:
 protected:
     // Throws (without report) unless the current tag is a start tag; the attribute's
     // value, or null when it is missing.
-    const wxString* FindAttribute(const wxString& name) const;
-    // As FindAttribute; a missing attribute throws "No such attribute: ".
-    const wxString& RequireAttribute(const wxString& name) const;
+    const wxString* FindAttribute(const a2dXMLName& name) const;
     // Whether the current tag is a parsed tag (the front of the queue), not a sentinel.
     bool CurrentIsQueued() const { return m_current && !m_elements.empty() && m_elements.front().Get() == m_current; }
     [[noreturn]] void ThrowAtCurrent(const wxString& message) const;

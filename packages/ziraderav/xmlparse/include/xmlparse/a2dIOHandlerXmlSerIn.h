@@ -34,12 +34,13 @@ public:
     // The parent an element is read into, as the kind the element needs. A parent of
     // another kind comes from the file, so it is a reported load error (no assertion)
     // and the answer is null; a null parent is no error.
-    template <class Owner>
-    Owner* ParentOfKind(wxObject* parent, const wxString& element)
+    // The element's name becomes a string only for the report.
+    template <class Owner, class Text>
+    Owner* ParentOfKind(wxObject* parent, const Text& element)
     {
         Owner* owner = dynamic_cast<Owner*>(parent);
         if (parent && !owner)
-            ReportWrongParent(element);
+            ReportWrongParent(wxString(element));
         return owner;
     }
     void ReportWrongParent(const wxString& element);

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <cwchar>
 #include <unordered_map>
 
 #include "general/a2dObject.h"
@@ -25,6 +26,30 @@ const wxString& a2dXMLEventTypeText(int type);
 
 // Attribute name -> value; setting an existing name replaces its value.
 typedef std::unordered_map<wxString, wxString> a2dXMLAttributeHash;
+
+// An attribute name as the readers' getters take it. Wide literals and strings are
+// looked at in place: a load asks for a few names per element, and copying each into
+// a string of its own cost more than the look-up.
+class a2dXMLName
+{
+public:
+    a2dXMLName(const wchar_t* name) : m_name(name), m_length(std::wcslen(name)) {}
+    a2dXMLName(const wxString& name) : m_name(name.wx_str()), m_length(name.length()) {}
+    a2dXMLName(const char* name) : m_owned(name), m_name(m_owned.wx_str()), m_length(m_owned.length()) {}
+    a2dXMLName(const a2dXMLName&) = delete;
+    a2dXMLName& operator=(const a2dXMLName&) = delete;
+
+    bool Is(const wxString& other) const
+    {
+        return other.length() == m_length && std::wmemcmp(other.wx_str(), m_name, m_length) == 0;
+    }
+    wxString ToString() const { return wxString(m_name, m_length); }
+
+private:
+    wxString m_owned;
+    const wchar_t* m_name;
+    size_t m_length;
+};
 
 class a2dXMLTag : public a2dObject
 {
@@ -50,7 +75,7 @@ public:
     // Stores or replaces the value; true when the name was present before.
     bool SetAttribute(const wxString& name, const wxString& value);
     // The stored value, or null when there is none.
-    const wxString* GetAttribute(const wxString& name) const;
+    const wxString* GetAttribute(const a2dXMLName& name) const;
 
     wxString m_tag;
     // Character data that followed the tag in the input (reader only).
