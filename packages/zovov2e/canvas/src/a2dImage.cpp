@@ -13,6 +13,7 @@
 #include "general/a2dSafeFileWriter.h"
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
 #include "xmlparse/a2dIOHandlerXmlSerOut.h"
+#include "xmlparse/a2dXMLTag.h"
 
 #include <wx/base64.h>
 #include <wx/filename.h>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dImage, a2dCanvasObject);
 A2D_IMPLEMENT_PROPERTY_IDS(a2dImage, a2dCanvasObject)
@@ -256,6 +258,20 @@ bool a2dImage::ReadImageBytes(const void* data, size_t size, int type, wxImage& 
     return true;
 }
 
+bool a2dImage::ReadEmbedded(const wxString& data, int type, wxImage& image)
+{
+    if (data.empty())
+        return false;
+    // Characters outside ASCII become "_", which the strict decoder refuses.
+    std::string ascii(data.length(), '_');
+    const wchar_t* text = data.wc_str();
+    for (size_t i = 0; i < ascii.size(); ++i)
+        if (static_cast<unsigned long>(text[i]) < 0x80)
+            ascii[i] = static_cast<char>(text[i]);
+    const wxMemoryBuffer bytes = wxBase64Decode(ascii.data(), ascii.size(), wxBase64DecodeMode_Strict);
+    return bytes.GetDataLen() > 0 && ReadImageBytes(bytes.GetData(), bytes.GetDataLen(), type, image);
+}
+
 bool a2dImage::ReadFile(const wxString& path)
 {
     wxFFileInputStream file(path);
@@ -467,14 +483,11 @@ void a2dImage::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_
         return;
     }
 
-    const wxString data = parser.GetAttributeValue(L"filedata", wxEmptyString);
-    if (!data.empty())
-    {
-        const wxScopedCharBuffer ascii = data.ToAscii('_');
-        const wxMemoryBuffer bytes = wxBase64Decode(ascii.data(), ascii.length(), wxBase64DecodeMode_Strict);
-        if (bytes.GetDataLen() > 0 && ReadImageBytes(bytes.GetData(), bytes.GetDataLen(), m_type, m_image))
-            return;
-    }
+    // Read in place: the value may be megabytes long.
+    const a2dXMLTag* tag = parser.GetCurrentTag();
+    const wxString* data = tag ? tag->GetAttribute(L"filedata") : nullptr;
+    if (data && ReadEmbedded(*data, m_type, m_image))
+        return;
     m_embeddedFailed = true;
     m_image = BlankImage(m_width, m_height);
 }

@@ -682,7 +682,9 @@ void a2dText::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_fla
     if (xmlparts != a2dXmlSer_attrib)
         return;
     out.WriteAttribute(L"linespace", a2dDoubleToText(m_linespace * out.GetScale()));
+    // Line feeds as "\n"; a backslash doubled, so that a typed "\n" reads back as typed.
     wxString text = m_text;
+    text.Replace("\\", "\\\\");
     text.Replace("\n", "\\n");
     out.WriteAttribute(L"text", text);
     out.WriteAttribute(L"textflags", wxString::Format("%u", static_cast<unsigned int>(m_textflags)));
@@ -699,8 +701,21 @@ void a2dText::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_f
     InvalidateBox();
     const double scale = parser.GetScale();
     m_linespace = parser.GetAttributeValueDouble(L"linespace") * scale;
-    wxString text = parser.GetAttributeValue(L"text");
-    text.Replace("\\n", "\n");
+    // "\n" is a line feed and "\\" one backslash; any other backslash stays, as older
+    // files wrote them.
+    const wxString written = parser.GetAttributeValue(L"text");
+    wxString text;
+    text.reserve(written.length());
+    for (size_t i = 0; i < written.length(); ++i)
+    {
+        if (written[i] == '\\' && i + 1 < written.length() && (written[i + 1] == 'n' || written[i + 1] == '\\'))
+        {
+            text += written[i + 1] == 'n' ? wxUniChar('\n') : wxUniChar('\\');
+            ++i;
+            continue;
+        }
+        text += written[i];
+    }
     m_text = text;
     m_textflags = parser.GetAttributeValueUint(L"textflags", 26);
 

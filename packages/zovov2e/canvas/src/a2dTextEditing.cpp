@@ -792,7 +792,9 @@ void a2dText::OnHandleEvent(a2dHandleMouseEvent& event)
         double u = event.GetX(), v = event.GetY();
         ic->GetInverseTransform().TransformPoint(u, v);
         m_font.SetSize(std::fabs(v));
-        SetBitOn(m_textflags, a2dTEXT_NEXTLINEUP, v < 0.0);
+        // The handle sits on the side the lines go to, as the start of the edit put it;
+        // crossing the origin turns them round.
+        SetBitOn(m_textflags, a2dTEXT_NEXTLINEUP, v > 0.0);
         InvalidateBox();
         handle->SetPosXY(0.0, v);
     }

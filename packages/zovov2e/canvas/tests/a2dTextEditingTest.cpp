@@ -431,3 +431,69 @@ TEST(a2dTextEditingTest, ClickInsidePlacesTheCaretOutsideEndsTheEdit)
     click(200.0, 200.0, false);
     EXPECT_FALSE(edit.copy->GetEditingRender());
 }
+
+TEST(a2dTextEditingTest, TabSwitchesBetweenHandlesAndCharacters)
+{
+    TextEdit edit("abc");
+    ASSERT_TRUE(edit.copy);
+    edit.Press(Key{ WXK_TAB });
+    EXPECT_EQ(a2dCanvasObject::PROPID_Editmode->GetPropertyValue(edit.copy.Get()), 0);
+    // Mode 0 with an outline font: the standard handles, no children of the text.
+    EXPECT_FALSE(a2dCanvasObject::PROPID_IncludeChildren->GetPropertyValue(edit.copy.Get()));
+    EXPECT_TRUE(a2dCanvasObject::PROPID_Allowskew->GetPropertyValue(edit.copy.Get()));
+    edit.Press(Key{ WXK_TAB });
+    EXPECT_EQ(a2dCanvasObject::PROPID_Editmode->GetPropertyValue(edit.copy.Get()), 1);
+    edit.Press(Char('x'));
+    EXPECT_EQ(edit.text->GetText(), "xabc");
+}
+
+TEST(a2dTextEditingTest, DraggingOverTheTextSelects)
+{
+    TextEdit edit("abcdef");
+    edit.copy->Update(a2dCanvasObject::updatemask_force);
+    a2dIterC ic(edit.part.Get(), 0);
+    a2dIterCUScope level(ic, edit.copy.Get());
+    edit.Place(1, 1, 1);
+    wxMouseEvent drag(wxEVT_MOTION);
+    drag.SetLeftDown(true);
+    a2dCanvasObjectMouseEvent event(&ic, edit.copy.Get(), a2dHit::stock_fill, 20.0, 6.0, drag);
+    edit.copy->ProcessEvent(event);
+    EXPECT_EQ(edit.copy->GetCaret(), 3);
+    EXPECT_EQ(edit.copy->GetSelectionStart(), 1u);
+    EXPECT_EQ(edit.copy->GetSelectionEnd(), 3u);
+    EXPECT_EQ(edit.Commands(), 0u);
+}
+
+TEST(a2dTextEditingTest, DeviceFontHandlesSizeAndFlipTheText)
+{
+    a2dFont device(10.0, wxFONTFAMILY_SWISS);
+    if (device.GetType() != a2dFONT_WXDC)
+        GTEST_SKIP() << "no device font here";
+    TextEdit edit("ab", 0, true, 0);
+    edit.copy->EndEdit();
+    edit.text->SetFont(device);
+    edit.copy = dynamic_cast<a2dText*>(edit.text->StartEdit(edit.tool.Get(), 0, 0));
+    ASSERT_TRUE(edit.copy);
+    a2dCanvasObject* size = edit.copy->Find(a2dText::fontSizeHandleName);
+    ASSERT_NE(size, nullptr);
+    EXPECT_NE(edit.copy->Find(a2dText::rotateHandleName), nullptr);
+    EXPECT_DOUBLE_EQ(size->GetPosY(), 10.0);
+
+    a2dIterC ic(edit.part.Get(), 0);
+    a2dIterCUScope level(ic, edit.copy.Get());
+    auto handle = [&](wxEventType type, bool held, double x, double y) {
+        wxMouseEvent mouse(type);
+        mouse.SetLeftDown(held);
+        a2dHandleMouseEvent event(&ic, size, x, y, mouse);
+        edit.copy->ProcessEvent(event);
+    };
+    // Dragged to the other side of the origin: the lines now go down.
+    handle(wxEVT_MOTION, true, 0.0, -16.0);
+    EXPECT_DOUBLE_EQ(edit.copy->GetFont().GetSize(), 16.0);
+    EXPECT_FALSE(edit.copy->GetNextLineUp());
+    EXPECT_DOUBLE_EQ(size->GetPosY(), -16.0);
+    EXPECT_TRUE(edit.text->GetNextLineUp());
+    handle(wxEVT_LEFT_UP, false, 0.0, -16.0);
+    EXPECT_DOUBLE_EQ(edit.text->GetFont().GetSize(), 16.0);
+    EXPECT_FALSE(edit.text->GetNextLineUp());
+}

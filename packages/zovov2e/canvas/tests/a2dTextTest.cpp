@@ -257,3 +257,21 @@ TEST(a2dTextTest, XmlDefaultsMissingFontAndClampedFirstEditable)
         EXPECT_EQ(LoadXml(broken).Get(), nullptr) << without;
     }
 }
+
+TEST(a2dTextTest, BackslashesAndLineFeedsReadBackAsWritten)
+{
+    const wxString texts[] = { "a\\nb", "c:\\new\\", "two\nlines \\\\n", "\\" };
+    for (const wxString& content : texts)
+    {
+        a2dText text(content);
+        a2dSmrtPtr<a2dCanvasObject> loaded = LoadXml(SaveXml(text));
+        a2dText* back = dynamic_cast<a2dText*>(loaded.Get());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetText(), content);
+    }
+    // Older files wrote a lone backslash as it is.
+    a2dSmrtPtr<a2dCanvasObject> old = LoadXml("<o classname=\"a2dText\" linespace=\"1\" text=\"c:\\dir\\nx\" font=\"\"/>");
+    a2dText* text = dynamic_cast<a2dText*>(old.Get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "c:\\dir\nx");
+}

@@ -50,6 +50,8 @@ public:
     // detected); refused, without decoding, when the header announces more than
     // maxEmbeddedPixels. False leaves image as it was.
     static bool ReadImageBytes(const void* data, size_t size, int type, wxImage& image);
+    // Pixels from a "filedata" value: strict Base64 of the bytes ReadImageBytes reads.
+    static bool ReadEmbedded(const wxString& data, int type, wxImage& image);
     // The format an image is written in: type, or PNG for a code without a handler.
     static wxBitmapType WriteType(int type);
     // Above this many pixels an image is not decoded.
