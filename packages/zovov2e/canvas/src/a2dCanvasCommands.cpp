@@ -326,7 +326,8 @@ bool a2dCommand_RemoveSegment::Do()
             return false;
         m_segment = (*list)[static_cast<size_t>(index)];
     }
-    m_index = list->IndexOf(m_segment.Get());
+    // The index over all rings of the outline (surfaces have holes).
+    m_index = m_object->GetIndexSegment(m_segment.Get());
     if (m_index < 0)
         return false;
     double x, y;
@@ -337,8 +338,9 @@ bool a2dCommand_RemoveSegment::Do()
 bool a2dCommand_RemoveSegment::Undo()
 {
     wxCHECK_MSG(m_object && m_segment && m_index >= 0, false, "object and removed vertex needed");
+    const size_t index = static_cast<size_t>(m_index);
     const size_t count = m_object->GetSegments()->size();
-    m_object->InsertSegment(std::min(static_cast<size_t>(m_index), count), m_segment.Get());
+    m_object->InsertSegment(m_object->GetSegmentListAtIndex(index) ? index : count, m_segment.Get());
     m_object->SetPending(true);
     return true;
 }

@@ -522,6 +522,18 @@ void a2dDrawer2D::DrawPolygon(const a2dVertexArray& points, bool spline, wxPolyg
     DoDrawPolygon(spline ? SplinePoints(points, true, GetUserAberration()) : points, fillStyle);
 }
 
+void a2dDrawer2D::DrawPolyPolygon(const std::vector<const a2dVertexList*>& rings, wxPolygonFillMode fillStyle)
+{
+    if (m_disableDrawing)
+        return;
+    std::vector<a2dVertexArray> points;
+    for (const a2dVertexList* ring : rings)
+        if (ring && !ring->empty())
+            points.push_back(OutlinePoints(*ring, false, true, GetUserAberration()));
+    if (!points.empty())
+        DoDrawPolyPolygon(points, fillStyle);
+}
+
 void a2dDrawer2D::DrawLines(const a2dVertexList* list, bool spline)
 {
     if (m_disableDrawing || !list || list->empty())
@@ -695,6 +707,12 @@ void a2dDrawer2D::DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode)
         const wxPoint2DDouble& q = points[(i + 1) % n];
         DoDrawLine(p.m_x, p.m_y, q.m_x, q.m_y);
     }
+}
+
+void a2dDrawer2D::DoDrawPolyPolygon(const std::vector<a2dVertexArray>& rings, wxPolygonFillMode fillStyle)
+{
+    for (const a2dVertexArray& ring : rings)
+        DoDrawPolygon(ring, fillStyle);
 }
 
 void a2dDrawer2D::DoDrawLines(const a2dVertexArray& points)
@@ -876,6 +894,14 @@ void a2dDeviceOutlineDrawer::DoDrawLine(double x1, double y1, double x2, double 
 void a2dDeviceOutlineDrawer::DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle)
 {
     DrawDeviceShape({ DeviceOutline(points) }, true, fillStyle);
+}
+
+void a2dDeviceOutlineDrawer::DoDrawPolyPolygon(const std::vector<a2dVertexArray>& rings, wxPolygonFillMode fillStyle)
+{
+    std::vector<DeviceContour> contours;
+    for (const a2dVertexArray& ring : rings)
+        contours.push_back(DeviceOutline(ring));
+    DrawDeviceShape(contours, true, fillStyle);
 }
 
 void a2dDeviceOutlineDrawer::DoDrawLines(const a2dVertexArray& points)

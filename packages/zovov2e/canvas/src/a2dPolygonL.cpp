@@ -154,16 +154,27 @@ void a2dPolygonL::GetPosXYMidSegment(int index, double& x, double& y, bool trans
         GetPosXYMidSegment(segment, x, y, transform);
 }
 
+namespace
+{
+// The vertex list holding segment: the ring of its index for outlines of several rings.
+a2dVertexList* RingHolding(const a2dPolygonL& polygon, a2dLineSegment* segment)
+{
+    const int index = segment ? polygon.GetIndexSegment(segment) : -1;
+    return index >= 0 ? polygon.GetSegmentListAtIndex(static_cast<size_t>(index)) : nullptr;
+}
+} // namespace
+
 void a2dPolygonL::SetPosXYMidSegment(a2dLineSegment* segment, double x, double y, bool fromWorld)
 {
-    const int index = segment ? m_lsegments->IndexOf(segment) : -1;
+    a2dVertexList* ring = RingHolding(*this, segment);
+    const int index = ring ? ring->IndexOf(segment) : -1;
     if (index >= 0)
     {
         if (segment->GetArc())
         {
             if (fromWorld)
                 FromWorld(x, y);
-            const a2dLineSegment* prev = (*m_lsegments)[m_lsegments->PreviousAround(static_cast<size_t>(index))];
+            const a2dLineSegment* prev = (*ring)[ring->PreviousAround(static_cast<size_t>(index))];
             static_cast<a2dArcSegment*>(segment)->SetMiddleOnBisector(*prev, x, y);
         }
         else
@@ -185,11 +196,11 @@ a2dLineSegment* a2dPolygonL::AddPoint(double x, double y, a2dLineSegment* before
     a2dLineSegment* point = new a2dLineSegment(x, y);
     if (!before)
         m_lsegments->push_back(point);
-    else
+    else if (a2dVertexList* ring = RingHolding(*this, before))
     {
-        const int index = m_lsegments->IndexOf(before);
+        const int index = ring->IndexOf(before);
         if (index >= 0)
-            m_lsegments->Insert(static_cast<size_t>(index), point);
+            ring->Insert(static_cast<size_t>(index), point);
     }
     m_bbox.SetValid(false);
     SetPending(true);

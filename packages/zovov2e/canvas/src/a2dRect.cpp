@@ -1,5 +1,7 @@
 #include "canvas/a2dRect.h"
 
+#include "a2dBoxPins.h"
+
 #include "artbase/a2dVertexList.h"
 #include "artbase/a2dVpath.h"
 #include "canvas/a2dCanvasObjectFlags.h"
@@ -256,36 +258,12 @@ a2dVertexList* a2dRect::GetAsVertexList(bool& returnIsPolygon, bool transform) c
 
 bool a2dRect::GeneratePins(a2dPinClass* pinClass, a2dConnectTask task, double, double, double)
 {
-    if (!GetGeneratePins() || !pinClass)
-        return false;
-    a2dConnectionGenerator* generator = pinClass->GetConnectionGenerator();
-    a2dPinClass* use = generator ? generator->GetPinClassForTask(pinClass, task, this) : nullptr;
-    if (!use)
-        return false;
-    SetVisiblechilds(true);
-
     const double w = m_width, h = m_height;
-    // The flags of every generated pin: temporary and the third mode bit.
-    const wxUint32 generated = a2dPin::flag_temporary | a2dPin::flag_value4;
-    if (!HasPinNamed("pinc*", true))
-        if (a2dPin* centre = AddPin("pinc", w / 2.0, h / 2.0, generated, use))
-            centre->SetFlags(centre->GetFlags() | a2dPin::flag_internal);
-    const struct
-    {
-        const char* name;
-        double x, y;
-    } around[] = {
+    const a2dBoxPin around[8] = {
         { "pin1", 0.0, 0.0 }, { "pin2", 0.0, h / 2.0 }, { "pin3", 0.0, h },     { "pin4", w / 2.0, h },
         { "pin5", w, h },     { "pin6", w, h / 2.0 },   { "pin7", w, 0.0 },     { "pin8", w / 2.0, 0.0 },
     };
-    for (const auto& pin : around)
-        if (!HasPinNamed(pin.name, true))
-            AddPin(pin.name, pin.x, pin.y, generated, use);
-
-    wxASSERT_MSG(HasPins(true), "HasPins( true )");
-    if (HasChildren())
-        GetChildObjectList()->SetSpecificFlags(false, a2dCanvasObjectFlags::PRERENDERASCHILD, "a2dPin");
-    return true;
+    return a2dGenerateBoxPins(*this, pinClass, task, w / 2.0, h / 2.0, around);
 }
 
 void a2dRect::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,

@@ -41,6 +41,7 @@ public:
         wxColour m_fillColour = {};
         a2dDrawStyle m_style = a2dFILLED;
         wxImage m_image = {};
+        std::vector<size_t> m_ringSizes = {};
     };
 
     RecordingDrawer(int w = 100, int h = 100) : a2dDrawer2D(w, h) {}
@@ -88,6 +89,18 @@ protected:
         call.m_fillRule = fillStyle;
         if (m_decompose)
             a2dDrawer2D::DoDrawPolygon(points, fillStyle);
+    }
+    void DoDrawPolyPolygon(const std::vector<a2dVertexArray>& rings, wxPolygonFillMode fillStyle) override
+    {
+        Call& call = Record("polypolygon", 0, 0, 0, 0);
+        call.m_fillRule = fillStyle;
+        for (const a2dVertexArray& ring : rings)
+        {
+            call.m_ringSizes.push_back(ring.size());
+            call.m_points.insert(call.m_points.end(), ring.begin(), ring.end());
+        }
+        if (m_decompose)
+            a2dDrawer2D::DoDrawPolyPolygon(rings, fillStyle);
     }
     void DoDrawLines(const a2dVertexArray& points) override
     {

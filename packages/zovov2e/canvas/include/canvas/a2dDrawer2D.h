@@ -261,6 +261,9 @@ public:
     // wxWINDING_RULE (2). Arc vertices are drawn as arcs.
     void DrawPolygon(const a2dVertexList* list, bool spline = false, wxPolygonFillMode fillStyle = wxODDEVEN_RULE);
     void DrawPolygon(const a2dVertexArray& points, bool spline = false, wxPolygonFillMode fillStyle = wxODDEVEN_RULE);
+    // All rings as one shape: one fill over all of them by fillStyle, every ring
+    // stroked. Arc vertices are drawn as arcs.
+    void DrawPolyPolygon(const std::vector<const a2dVertexList*>& rings, wxPolygonFillMode fillStyle = wxWINDING_RULE);
     // An open line through the vertices.
     void DrawLines(const a2dVertexList* list, bool spline = false);
     void DrawLines(const a2dVertexArray& points, bool spline = false);
@@ -319,6 +322,8 @@ protected:
     virtual void DoDrawPoint(double x, double y);
     // A closed polygon; by default its outline as lines.
     virtual void DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle);
+    // Closed rings filled as one shape; by default every ring as a polygon.
+    virtual void DoDrawPolyPolygon(const std::vector<a2dVertexArray>& rings, wxPolygonFillMode fillStyle);
     // An open line; by default line by line.
     virtual void DoDrawLines(const a2dVertexArray& points);
     // By default every sub-path cut into lines: closed ones as polygons (winding rule),
@@ -415,6 +420,7 @@ protected:
     void DoDrawRoundedRectangle(double x, double y, double width, double height, double radius) override;
     void DoDrawLine(double x1, double y1, double x2, double y2) override;
     void DoDrawPolygon(const a2dVertexArray& points, wxPolygonFillMode fillStyle) override;
+    void DoDrawPolyPolygon(const std::vector<a2dVertexArray>& rings, wxPolygonFillMode fillStyle) override;
     void DoDrawLines(const a2dVertexArray& points) override;
     // All closed sub-paths are filled together, so that holes stay open.
     void DoDrawVpath(const a2dVpath& path) override;

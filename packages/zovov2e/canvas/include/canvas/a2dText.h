@@ -142,6 +142,17 @@ public:
     static const wxString fontSizeHandleName;
     static const wxString rotateHandleName;
 
+    // --- pins and snapping (a2dTextPins.cpp)
+    // With GeneratePins: "pinc" and "pin1" ... "pin8" on the untransformed box, each
+    // added while no unconnected pin has its name.
+    bool GeneratePins(a2dPinClass* pinClass, a2dConnectTask task, double x, double y,
+                      double margin = 0.0) override;
+    // After a change of shape: the first pin of each name back onto the box; whether
+    // the text has pins.
+    bool AdjustPinLocation();
+    // Pins, the origin and nine points of the box (one corner twice).
+    a2dCanvasObjectList* GetSnapVpath(wxUint32 snapToWhat) override;
+
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
     static a2dPropertyIdFont* PROPID_Font;
