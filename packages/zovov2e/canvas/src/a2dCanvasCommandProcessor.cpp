@@ -1,4 +1,5 @@
 #include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
 
 #include <wx/dialog.h>
 #include <wx/intl.h>
@@ -349,4 +350,20 @@ void a2dCanvasCommandProcessor::OnBusyEnd(a2dCommandProcessorEvent& event)
 
 void a2dCanvasCommandProcessor::OnEditProperties(a2dPropertyEditEvent&)
 {
+}
+
+bool a2dCanvasCommandProcessor::AddPointToCurrent(double x, double y)
+{
+    if (a2dPolygonL* polygon = dynamic_cast<a2dPolygonL*>(m_currentObject))
+        Submit(new a2dCommand_AddPoint(polygon, x, y, nullptr, true), m_withUndo);
+    return true;
+}
+
+bool a2dCanvasCommandProcessor::MoveSegmentOfCurrent(int index, double x, double y)
+{
+    a2dPolygonL* polygon = dynamic_cast<a2dPolygonL*>(m_currentObject);
+    if (polygon && index >= 0 && polygon->GetSegments() && static_cast<size_t>(index) < polygon->GetSegments()->size())
+        Submit(new a2dCommand_MoveSegment(polygon, x, y, polygon->GetSegmentAtIndex(static_cast<size_t>(index)), true),
+               m_withUndo);
+    return true;
 }

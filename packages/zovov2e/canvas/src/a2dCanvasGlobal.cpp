@@ -6,7 +6,10 @@
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dLayerInfo.h"
 #include "canvas/a2dPinClass.h"
+#include "canvas/a2dCanvasObject.h"
 #include "general/a2dComEvent.h"
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasGlobal, a2dGeneralGlobal);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasModule, wxModule);
@@ -94,4 +97,48 @@ void a2dCanvasModule::OnExit()
     wxNullLayerInfo = nullptr;
     a2dCanvasGlobals = nullptr;
     a2dPinClass::DeleteAll();
+}
+
+bool a2dLayerGroup::InGroup(wxUint16 layer) const
+{
+    for (wxUint16 entry : *this)
+        if (entry == wxLAYER_ALL || entry == layer)
+            return true;
+    return false;
+}
+
+wxString a2dLayerGroup::ToText() const
+{
+    wxString text;
+    for (wxUint16 entry : *this)
+        text << entry << L' ';
+    return text;
+}
+
+bool a2dLayerGroup::FromText(const wxString& text)
+{
+    if (text.empty())
+    {
+        clear();
+        return true;
+    }
+    size_t i = 0;
+    const size_t n = text.length();
+    while (i < n)
+    {
+        while (i < n && wxStrchr(L" \t\r\n", text[i]))
+            ++i;
+        if (i >= n)
+            break;
+        unsigned long value = 0;
+        while (i < n && text[i] >= L'0' && text[i] <= L'9')
+        {
+            value = std::min<unsigned long>(value * 10 + (text[i] - L'0'), 0xffff);
+            ++i;
+        }
+        while (i < n && !wxStrchr(L" \t\r\n", text[i]))
+            ++i;
+        push_back(static_cast<wxUint16>(value));
+    }
+    return true;
 }

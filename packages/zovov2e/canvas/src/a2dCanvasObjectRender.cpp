@@ -63,9 +63,9 @@ void SetDefaultStyles(a2dCanvasObject* object, a2dDrawer2D* drawer, bool fillSet
     }
     a2dHabitat* habitat = HabitatOf(object);
     if (!fillSet)
-        drawer->SetDrawerFill(habitat ? habitat->GetFill() : a2dFill());
+        drawer->SetDrawerFill(habitat ? habitat->GetFourthFill() : a2dFill());
     if (!strokeSet)
-        drawer->SetDrawerStroke(habitat ? habitat->GetStroke() : a2dStroke());
+        drawer->SetDrawerStroke(habitat ? habitat->GetFourthStroke() : a2dStroke());
     drawer->SetStyleValue(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "artbase/a2dArcGeometry.h"
 #include "canvas/a2dConnectionGenerator.h"
+#include "general/a2dComEvent.h"
 #include "canvas/a2dHandle.h"
 #include "canvas/a2dLayers.h"
 #include "canvas/a2dPin.h"
@@ -9,6 +10,10 @@
 #include "canvas/a2dRestrictionEngine.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dHabitat, a2dObject);
+
+const int a2dHabitat::StrokeChangedId = wxNewId();
+const int a2dHabitat::FillChangedId = wxNewId();
+const int a2dHabitat::TargetChangedId = wxNewId();
 
 namespace
 {
@@ -18,9 +23,44 @@ const double HandleSize = 9.0;
 
 a2dHabitat::a2dHabitat()
     : m_connectionGenerator(new a2dConnectionGenerator),
+      m_fill(wxColour(0, 149, 25), a2dFILL_HORIZONTAL_HATCH),
+      m_stroke(wxColour(0, 255, 0), 0, a2dSTROKE_SOLID),
+      m_fourthFill(wxColour(255, 255, 255), a2dFILL_TRANSPARENT),
+      m_fourthStroke(wxColour(0, 0, 0), 0, a2dSTROKE_SOLID),
       m_selectStroke(wxColour(255, 0, 0), 2, a2dSTROKE_SOLID),
       m_selectFill(wxColour(255, 255, 255), a2dFILL_TRANSPARENT)
 {
+}
+
+namespace
+{
+void Broadcast(a2dHabitat* habitat, int id)
+{
+    if (!a2dCanvasGlobals)
+        return;
+    a2dComEvent event(habitat, id);
+    a2dCanvasGlobals->ProcessEvent(event);
+}
+} // namespace
+
+void a2dHabitat::SetFill(const a2dFill& fill)
+{
+    if (&fill != &m_fill)
+        m_fill = fill;
+    Broadcast(this, FillChangedId);
+}
+
+void a2dHabitat::SetStroke(const a2dStroke& stroke)
+{
+    if (&stroke != &m_stroke)
+        m_stroke = stroke;
+    Broadcast(this, StrokeChangedId);
+}
+
+void a2dHabitat::SetTarget(wxUint16 target)
+{
+    m_target = target;
+    Broadcast(this, TargetChangedId);
 }
 
 void a2dHabitat::SetConnectionGenerator(a2dConnectionGenerator* generator)

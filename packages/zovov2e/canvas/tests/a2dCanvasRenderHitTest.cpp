@@ -171,8 +171,8 @@ TEST(a2dCanvasObjectRenderTest, OrderOfPrerenderChildrenObjectChildrenAndPropert
     a2dSmrtPtr<a2dHabitat> habitat = new a2dHabitat();
     const a2dFill habitatFill(*wxGREEN);
     const a2dStroke habitatStroke(*wxBLUE, 1.0);
-    habitat->SetFill(habitatFill);
-    habitat->SetStroke(habitatStroke);
+    habitat->SetFourthFill(habitatFill);
+    habitat->SetFourthStroke(habitatStroke);
     a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("d", habitat.Get());
 
     a2dCanvasObjectPtr parent = new RenderRect("parent", 10, 0, 50, 50);

@@ -57,6 +57,10 @@ public:
     void SetAppendObjects(bool append) { m_appendObjects = append; }
     bool GetWithUndo() const { return m_withUndo; }
     void SetWithUndo(bool withUndo) { m_withUndo = withUndo; }
+    // A vertex appended to, or the vertex at index of, the current object (a polygon or
+    // polyline), in the coordinates of its parent; stored as SetWithUndo says.
+    bool AddPointToCurrent(double x, double y);
+    bool MoveSegmentOfCurrent(int index, double x, double y);
 
     // --- measuring
     void ClearMeasurements();

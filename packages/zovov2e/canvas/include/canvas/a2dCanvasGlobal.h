@@ -6,10 +6,27 @@
 
 #include "general/a2dGeneralGlobal.h"
 
+#include <vector>
+
 class a2dArtProvider;
 class a2dClipboard;
 class a2dDrawingPart;
 class a2dHabitat;
+
+// An ordered list of layer numbers (duplicates allowed); wxLAYER_ALL stands for every
+// layer.
+class a2dLayerGroup : public std::vector<wxUint16>
+{
+public:
+    using std::vector<wxUint16>::vector;
+
+    bool InGroup(wxUint16 layer) const;
+    // Each number followed by one blank.
+    wxString ToText() const;
+    // Appends the numbers of the text (blanks, tabs, line ends between them; a token
+    // without leading digits gives 0); an empty text empties the group.
+    bool FromText(const wxString& text);
+};
 
 class a2dCanvasGlobal : public a2dGeneralGlobal
 {

@@ -4,6 +4,7 @@
 
 #include "artbase/a2dFill.h"
 #include "artbase/a2dStroke.h"
+#include "canvas/a2dCanvasGlobal.h"
 #include "general/a2dObject.h"
 #include "general/a2dSmrtPtr.h"
 
@@ -32,11 +33,36 @@ public:
     a2dPin* GetPin();
     void SetPin(a2dPin* pin);
 
-    // Styles of objects in a drawing without a layer setup.
+    // The current stroke and fill, given to new objects. Setting one sends the canvas
+    // globals an a2dComEvent with StrokeChangedId or FillChangedId, also when nothing
+    // changed.
     const a2dFill& GetFill() const { return m_fill; }
-    void SetFill(const a2dFill& fill) { m_fill = fill; }
+    void SetFill(const a2dFill& fill);
     const a2dStroke& GetStroke() const { return m_stroke; }
-    void SetStroke(const a2dStroke& stroke) { m_stroke = stroke; }
+    void SetStroke(const a2dStroke& stroke);
+    static const int StrokeChangedId;
+    static const int FillChangedId;
+    // Styles of objects in a drawing without a layer setup.
+    const a2dFill& GetFourthFill() const { return m_fourthFill; }
+    void SetFourthFill(const a2dFill& fill) { m_fourthFill = fill; }
+    const a2dStroke& GetFourthStroke() const { return m_fourthStroke; }
+    void SetFourthStroke(const a2dStroke& stroke) { m_fourthStroke = stroke; }
+
+    // Source layers of layer operations, read and written in place.
+    a2dLayerGroup& GetGroupA() { return m_groupA; }
+    a2dLayerGroup& GetGroupB() { return m_groupB; }
+    // Target layer of layer operations; setting it sends TargetChangedId.
+    wxUint16 GetTarget() const { return m_target; }
+    void SetTarget(wxUint16 target);
+    static const int TargetChangedId;
+    // The cursor position kept for the coordinate entry.
+    double GetCursorX() const { return m_cursorX; }
+    double GetCursorY() const { return m_cursorY; }
+    void SetCursorPosition(double x, double y)
+    {
+        m_cursorX = x;
+        m_cursorY = y;
+    }
     // Styles of the highlight frame.
     const a2dFill& GetHighLightFill() const { return m_highLightFill; }
     void SetHighLightFill(const a2dFill& fill) { m_highLightFill = fill; }
@@ -131,6 +157,13 @@ protected:
     a2dSmrtPtr<a2dPin> m_pin;
     a2dFill m_fill;
     a2dStroke m_stroke;
+    a2dFill m_fourthFill;
+    a2dStroke m_fourthStroke;
+    a2dLayerGroup m_groupA;
+    a2dLayerGroup m_groupB;
+    wxUint16 m_target = 0;
+    double m_cursorX = 0.0;
+    double m_cursorY = 0.0;
     a2dFill m_highLightFill;
     a2dStroke m_highLightStroke;
     double m_hitMarginWorld = 1.0;

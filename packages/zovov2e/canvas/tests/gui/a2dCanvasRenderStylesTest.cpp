@@ -21,8 +21,8 @@ struct StyleScene
 {
     StyleScene()
     {
-        habitat->SetFill(habitatFill);
-        habitat->SetStroke(habitatStroke);
+        habitat->SetFourthFill(habitatFill);
+        habitat->SetFourthStroke(habitatStroke);
         drawing = new a2dDrawing("d", habitat.Get());
     }
 
