@@ -172,7 +172,8 @@ const a2dCommandId& a2dCommand_SetCursor::Id()
 
 a2dObject* a2dCommand_SetCursor::DoClone(CloneOptions, a2dRefMap*) const
 {
-    return new a2dCommand_SetCursor(*this);
+    // The old position belongs to a run of the original.
+    return new a2dCommand_SetCursor(m_x, m_y, m_polar, m_relative);
 }
 
 void a2dCommand_SetCursor::WarpTo(double x, double y) const
