@@ -660,7 +660,9 @@ void a2dText::OnHandleEventEntry(wxEvent& event)
 void a2dText::OnMouseEvent(a2dCanvasObjectMouseEvent& event)
 {
     const wxUint16 mode = PROPID_Editmode->GetPropertyValue(this);
-    PROPID_SkipBase->SetPropertyToObject(this, false);
+    // Only edit copies carry the switch; texts in a drawing stay as they are.
+    if (GetEditingRender())
+        PROPID_SkipBase->SetPropertyToObject(this, false);
     if (mode != 1)
     {
         event.Skip();

@@ -496,4 +496,13 @@ TEST(a2dTextEditingTest, DeviceFontHandlesSizeAndFlipTheText)
     handle(wxEVT_LEFT_UP, false, 0.0, -16.0);
     EXPECT_DOUBLE_EQ(edit.text->GetFont().GetSize(), 16.0);
     EXPECT_FALSE(edit.text->GetNextLineUp());
+
+    // The rotation handle turns the copy to point at the pointer.
+    a2dCanvasObject* rotate = edit.copy->Find(a2dText::rotateHandleName);
+    ASSERT_NE(rotate, nullptr);
+    wxMouseEvent mouse(wxEVT_MOTION);
+    mouse.SetLeftDown(true);
+    a2dHandleMouseEvent turn(&ic, rotate, 0.0, 10.0, mouse);
+    edit.copy->ProcessEvent(turn);
+    EXPECT_NEAR(edit.copy->GetTransformMatrix().GetRotation(), 90.0, 1e-9);
 }
