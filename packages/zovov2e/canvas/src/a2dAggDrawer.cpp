@@ -344,11 +344,6 @@ void a2dAggDrawer::DoSetClippingRegion()
 void a2dAggDrawer::DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
                                wxUint8 opacity)
 {
-    if (IsInverting())
-    {
-        a2dDrawer2D::DoDrawImage(image, xc, yc, width, height, opacity);
-        return;
-    }
     wxRect area;
     std::vector<unsigned char> rgba;
     if (!ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))

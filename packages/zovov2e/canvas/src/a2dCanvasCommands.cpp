@@ -1,5 +1,8 @@
 #include "canvas/a2dCanvasCommands.h"
 
+#include "a2dCanvasObjectShared.h"
+
+#include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dDrawingCommandIds.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPolygonL.h"
@@ -420,4 +423,13 @@ bool a2dCommand_ChangeText::Do()
 bool a2dCommand_ChangeText::Undo()
 {
     return Do();
+}
+
+void a2dCanvasShared::SubmitOrDo(a2dCanvasObject* object, a2dCommand* command)
+{
+    a2dSmrtPtr<a2dCommand> keep(command);
+    if (a2dCanvasCommandProcessor* processor = object->GetCanvasCommandProcessor())
+        processor->Submit(command, true);
+    else
+        command->Do();
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class a2dCommand;
 class a2dIterC;
 
 namespace a2dCanvasShared
@@ -51,5 +52,20 @@ public:
 // Whether the object is reading the objects it holds right now: it encloses the
 // element being read.
 bool IsLoadingContent(const a2dCanvasObject* object);
+
+// Event-table entries take any event: the one of the expected kind goes to its
+// handler, any other is passed on.
+template <class E, class F>
+void ForwardAs(wxEvent& event, F handle)
+{
+    if (E* typed = dynamic_cast<E*>(&event))
+        handle(*typed);
+    else
+        event.Skip();
+}
+
+// Submits command to the command processor of object's drawing as one undo step;
+// outside a drawing it is only done.
+void SubmitOrDo(a2dCanvasObject* object, a2dCommand* command);
 
 } // namespace a2dCanvasShared

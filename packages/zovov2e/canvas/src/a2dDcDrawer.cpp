@@ -180,15 +180,9 @@ void a2dDcDrawer::DoDrawImage(const wxImage& image, double xc, double yc, double
                               wxUint8 opacity)
 {
     wxDC* dc = GetDrawDC();
-    if (IsInverting() || !dc)
-    {
-        if (dc)
-            a2dDrawer2D::DoDrawImage(image, xc, yc, width, height, opacity);
-        return;
-    }
     wxRect area;
     std::vector<unsigned char> rgba;
-    if (!ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))
+    if (!dc || !ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))
         return;
     wxImage patch(area.width, area.height, false);
     patch.InitAlpha();

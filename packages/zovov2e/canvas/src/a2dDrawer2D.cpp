@@ -578,7 +578,12 @@ void a2dDrawer2D::DrawText(const wxString& text, double x, double y, int alignme
 void a2dDrawer2D::DrawImage(const wxImage& image, double xc, double yc, double width, double height,
                             wxUint8 opacity)
 {
-    if (!m_disableDrawing && image.IsOk())
+    if (m_disableDrawing || !image.IsOk())
+        return;
+    // Inverting pixels of an image means nothing: its outline is inverted instead.
+    if (IsInverting())
+        a2dDrawer2D::DoDrawImage(image, xc, yc, width, height, opacity);
+    else
         DoDrawImage(image, xc, yc, width, height, opacity);
 }
 

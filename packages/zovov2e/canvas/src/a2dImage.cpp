@@ -1,5 +1,6 @@
 #include "canvas/a2dImage.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "artbase/a2dGlobal.h"
 #include "artbase/a2dStockStyles.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -319,9 +320,8 @@ void a2dImage::DoRender(a2dIterC& ic, wxUint8)
     if (!drawer)
         return;
     auto styled = [this]() {
-        const bool stroked = !a2dStockTransparentStroke || GetStroke().GetRefData() != a2dStockTransparentStroke->GetRefData();
-        const bool filled = !a2dStockTransparentFill || GetFill().GetRefData() != a2dStockTransparentFill->GetRefData();
-        return stroked || filled;
+        return !a2dCanvasShared::SharesData(GetStroke(), a2dStockTransparentStroke) ||
+               !a2dCanvasShared::SharesData(GetFill(), a2dStockTransparentFill);
     };
     if (!m_patternontop && styled())
         drawer->DrawRoundedRectangleAtCentre(0.0, 0.0, m_width, m_height, 0.0);

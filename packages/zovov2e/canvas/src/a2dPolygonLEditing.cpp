@@ -5,6 +5,8 @@
 // vertices, Tab switches to transform editing and back.
 #include "canvas/a2dPolygonL.h"
 
+#include "a2dCanvasObjectShared.h"
+
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
@@ -54,23 +56,10 @@ a2dRestrictionEngine* EngineOf(const a2dCanvasObject* object)
 
 void Submit(a2dCanvasObject* object, a2dCommand* command)
 {
-    a2dSmrtPtr<a2dCommand> keep(command);
-    if (a2dCanvasCommandProcessor* processor = object->GetCanvasCommandProcessor())
-        processor->Submit(command, true);
-    else
-        command->Do();
+    a2dCanvasShared::SubmitOrDo(object, command);
 }
 
-// The table's entries take any event: the one of the expected kind goes to its
-// handler, any other is passed on.
-template <class E, class F>
-void ForwardAs(wxEvent& event, F handle)
-{
-    if (E* typed = dynamic_cast<E*>(&event))
-        handle(*typed);
-    else
-        event.Skip();
-}
+using a2dCanvasShared::ForwardAs;
 } // namespace
 
 // ----------------------------------------------------------------------------

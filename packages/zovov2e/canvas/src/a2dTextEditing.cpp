@@ -3,6 +3,7 @@
 // of the edit copy reaches the edited object as one a2dCommand_ChangeText.
 #include "canvas/a2dText.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
@@ -342,17 +343,9 @@ void a2dText::SubmitChange()
     a2dText* edited = GetEditedText();
     if (!edited)
         return;
-    a2dCommand_ChangeText* command =
-        new a2dCommand_ChangeText(edited, m_text, m_caret, m_font, m_linespace, m_textflags, m_alignment);
-    a2dDrawing* drawing = edited->GetRoot();
-    if (a2dCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr)
-    {
-        processor->Submit(command, true);
-        return;
-    }
     // Outside a drawing the change still reaches the object, without undo.
-    command->Do();
-    delete command;
+    a2dCanvasShared::SubmitOrDo(
+        edited, new a2dCommand_ChangeText(edited, m_text, m_caret, m_font, m_linespace, m_textflags, m_alignment));
 }
 
 void a2dText::DeleteSelectedText()
@@ -643,18 +636,12 @@ void a2dText::OnChar(wxKeyEvent& event)
 
 void a2dText::OnMouseEventEntry(wxEvent& event)
 {
-    if (a2dCanvasObjectMouseEvent* mouse = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event))
-        OnMouseEvent(*mouse);
-    else
-        event.Skip();
+    a2dCanvasShared::ForwardAs<a2dCanvasObjectMouseEvent>(event, [this](a2dCanvasObjectMouseEvent& e) { OnMouseEvent(e); });
 }
 
 void a2dText::OnHandleEventEntry(wxEvent& event)
 {
-    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
-        OnHandleEvent(*handle);
-    else
-        event.Skip();
+    a2dCanvasShared::ForwardAs<a2dHandleMouseEvent>(event, [this](a2dHandleMouseEvent& e) { OnHandleEvent(e); });
 }
 
 void a2dText::OnMouseEvent(a2dCanvasObjectMouseEvent& event)

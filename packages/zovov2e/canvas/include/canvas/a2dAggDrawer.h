@@ -36,8 +36,7 @@ protected:
     void DoDrawPoint(double x, double y) override;
     // Device fonts are drawn by the toolkit into a coverage bitmap, then blended.
     void DoDrawText(const wxString& text, double x, double y, int alignment, bool background) override;
-    // The covered device pixels blended into the buffer (within the clip mask); the
-    // inverting styles draw the image's outline.
+    // The covered device pixels blended into the buffer (within the clip mask).
     void DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
                      wxUint8 opacity) override;
     void DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed, wxPolygonFillMode fillRule) override;

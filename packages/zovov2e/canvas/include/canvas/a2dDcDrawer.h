@@ -35,8 +35,7 @@ protected:
     // Device fonts are drawn by the context itself, upright, in the stroke colour,
     // scaled to the text box's height in pixels.
     void DoDrawText(const wxString& text, double x, double y, int alignment, bool background) override;
-    // The covered device pixels as one bitmap with alpha; the inverting styles draw
-    // the image's outline.
+    // The covered device pixels as one bitmap with alpha.
     void DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
                      wxUint8 opacity) override;
 

@@ -282,7 +282,7 @@ public:
                   bool background = true);
     // The image centred at (xc, yc), its pixels stretched to width by height; its top row
     // lies on the side that is up on the device. Opacity 255 is opaque, 0 invisible;
-    // the image's own alpha or mask is kept.
+    // the image's own alpha or mask is kept. The inverting styles draw its outline.
     void DrawImage(const wxImage& image, double xc, double yc, double width, double height,
                    wxUint8 opacity = 255);
 
