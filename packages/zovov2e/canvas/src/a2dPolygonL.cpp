@@ -72,6 +72,16 @@ a2dLineSegment* a2dPolygonL::SegmentOfIndex(int index) const
     return (*m_lsegments)[static_cast<size_t>(index)];
 }
 
+namespace
+{
+// The vertex list holding segment: the ring of its index for outlines of several rings.
+a2dVertexList* RingHolding(const a2dPolygonL& polygon, a2dLineSegment* segment)
+{
+    const int index = segment ? polygon.GetIndexSegment(segment) : -1;
+    return index >= 0 ? polygon.GetSegmentListAtIndex(static_cast<size_t>(index)) : nullptr;
+}
+} // namespace
+
 void a2dPolygonL::InsertSegment(size_t index, a2dLineSegment* segment)
 {
     m_lsegments->Insert(index, segment);
@@ -80,7 +90,8 @@ void a2dPolygonL::InsertSegment(size_t index, a2dLineSegment* segment)
 void a2dPolygonL::RemoveSegment(double& x, double& y, a2dLineSegment* segment, bool transform)
 {
     a2dSmrtPtr<a2dLineSegment> keep(segment ? segment : m_lsegments->back());
-    if (keep && m_lsegments->Remove(keep.Get()))
+    a2dVertexList* ring = RingHolding(*this, keep.Get());
+    if (ring && ring->Remove(keep.Get()))
     {
         x = keep->m_x;
         y = keep->m_y;
@@ -103,8 +114,8 @@ void a2dPolygonL::SetPosXYSegment(a2dLineSegment* segment, double x, double y, b
 {
     if (fromWorld)
         FromWorld(x, y);
-    if (segment)
-        m_lsegments->SetPointAdjustArcs(segment, x, y, true);
+    if (a2dVertexList* ring = RingHolding(*this, segment))
+        ring->SetPointAdjustArcs(segment, x, y, true);
     m_bbox.SetValid(false);
     SetPending(true);
 }
@@ -153,16 +164,6 @@ void a2dPolygonL::GetPosXYMidSegment(int index, double& x, double& y, bool trans
     if (a2dLineSegment* segment = SegmentOfIndex(index))
         GetPosXYMidSegment(segment, x, y, transform);
 }
-
-namespace
-{
-// The vertex list holding segment: the ring of its index for outlines of several rings.
-a2dVertexList* RingHolding(const a2dPolygonL& polygon, a2dLineSegment* segment)
-{
-    const int index = segment ? polygon.GetIndexSegment(segment) : -1;
-    return index >= 0 ? polygon.GetSegmentListAtIndex(static_cast<size_t>(index)) : nullptr;
-}
-} // namespace
 
 void a2dPolygonL::SetPosXYMidSegment(a2dLineSegment* segment, double x, double y, bool fromWorld)
 {

@@ -115,27 +115,7 @@ bool a2dPolygonL::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
 
     SetVisiblechilds(true);
     SetChildrenOnSameLayer(true);
-    a2dVertexList* list = m_lsegments.Get();
-    a2dVertexList* sourceList = original ? original->GetSegments() : nullptr;
-    for (size_t i = 0; i < list->size(); ++i)
-    {
-        a2dLineSegment* segment = (*list)[i];
-        a2dLineSegment* source = sourceList && i < sourceList->size() ? (*sourceList)[i] : nullptr;
-        a2dPolyHandleL* handle = new a2dPolyHandleL(this, segment, source, list, sourceList, kIndex);
-        Append(handle);
-        handle->SetBin2(true);
-        handle->SetLayer(m_layer);
-        if (segment->GetArc())
-        {
-            const a2dArcSegment* arc = static_cast<const a2dArcSegment*>(segment);
-            a2dPolyHandleL* arcHandle =
-                new a2dPolyHandleL(this, segment, source, list, sourceList, arc->m_x2, arc->m_y2, kIndexArc);
-            arcHandle->SetArcHandle(true);
-            arcHandle->SetLayer(m_layer);
-            Append(arcHandle);
-            arcHandle->SetBin2(true);
-        }
-    }
+    AddVertexHandles(m_lsegments.Get(), original ? original->GetSegments() : nullptr, kIndex, kIndexArc);
     for (const a2dCanvasObjectPtr& child : *m_childobjects)
         if (dynamic_cast<a2dPolyHandleL*>(child.Get()))
             child->SetPrerenderaschild(false);
@@ -143,6 +123,30 @@ bool a2dPolygonL::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
     Update(updatemask_force);
     SetPending(true);
     return true;
+}
+
+void a2dPolygonL::AddVertexHandles(a2dVertexList* list, a2dVertexList* sourceList, const wxString& name,
+                                   const wxString& nameArc)
+{
+    for (size_t i = 0; i < list->size(); ++i)
+    {
+        a2dLineSegment* segment = (*list)[i];
+        a2dLineSegment* source = sourceList && i < sourceList->size() ? (*sourceList)[i] : nullptr;
+        a2dPolyHandleL* handle = new a2dPolyHandleL(this, segment, source, list, sourceList, name);
+        Append(handle);
+        handle->SetBin2(true);
+        handle->SetLayer(m_layer);
+        if (segment->GetArc())
+        {
+            const a2dArcSegment* arc = static_cast<const a2dArcSegment*>(segment);
+            a2dPolyHandleL* arcHandle =
+                new a2dPolyHandleL(this, segment, source, list, sourceList, arc->m_x2, arc->m_y2, nameArc);
+            arcHandle->SetArcHandle(true);
+            arcHandle->SetLayer(m_layer);
+            Append(arcHandle);
+            arcHandle->SetBin2(true);
+        }
+    }
 }
 
 // ----------------------------------------------------------------------------

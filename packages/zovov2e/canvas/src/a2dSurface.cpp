@@ -144,31 +144,6 @@ void a2dSurface::InsertSegment(size_t index, a2dLineSegment* segment)
         m_holes[ring - 1]->Insert(position, segment);
 }
 
-void a2dSurface::RemoveSegment(double& x, double& y, a2dLineSegment* segment, bool transform)
-{
-    a2dSmrtPtr<a2dLineSegment> keep(segment ? segment : m_lsegments->back());
-    a2dVertexList* ring = RingOf(keep.Get());
-    if (ring && ring->Remove(keep.Get()))
-    {
-        x = keep->m_x;
-        y = keep->m_y;
-        if (transform)
-            m_lworld.TransformPoint(x, y);
-    }
-    m_bbox.SetValid(false);
-    SetPending(true);
-}
-
-void a2dSurface::SetPosXYSegment(a2dLineSegment* segment, double x, double y, bool fromWorld)
-{
-    if (fromWorld)
-        FromWorld(x, y);
-    if (a2dVertexList* ring = RingOf(segment))
-        ring->SetPointAdjustArcs(segment, x, y, true);
-    m_bbox.SetValid(false);
-    SetPending(true);
-}
-
 void a2dSurface::SetHandleToIndex(a2dPolyHandleL* handle, size_t index)
 {
     wxCHECK_RET(handle, "handle");

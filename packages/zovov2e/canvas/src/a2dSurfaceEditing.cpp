@@ -86,30 +86,8 @@ bool a2dSurface::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
     SetChildrenOnSameLayer(true);
     a2dSurface* original = dynamic_cast<a2dSurface*>(GetOriginal());
     for (size_t h = 0; h < m_holes.size(); ++h)
-    {
-        a2dVertexList* ring = m_holes[h].Get();
-        a2dVertexList* sourceRing =
-            original && h < original->m_holes.size() ? original->m_holes[h].Get() : nullptr;
-        for (size_t i = 0; i < ring->size(); ++i)
-        {
-            a2dLineSegment* segment = (*ring)[i];
-            a2dLineSegment* source = sourceRing && i < sourceRing->size() ? (*sourceRing)[i] : nullptr;
-            a2dPolyHandleL* handle = new a2dPolyHandleL(this, segment, source, ring, sourceRing, kIndexHole);
-            Append(handle);
-            handle->SetBin2(true);
-            handle->SetLayer(m_layer);
-            if (segment->GetArc())
-            {
-                const a2dArcSegment* arc = static_cast<const a2dArcSegment*>(segment);
-                a2dPolyHandleL* arcHandle =
-                    new a2dPolyHandleL(this, segment, source, ring, sourceRing, arc->m_x2, arc->m_y2, kIndexHoleArc);
-                arcHandle->SetArcHandle(true);
-                Append(arcHandle);
-                arcHandle->SetBin2(true);
-                arcHandle->SetLayer(m_layer);
-            }
-        }
-    }
+        AddVertexHandles(m_holes[h].Get(), original && h < original->m_holes.size() ? original->m_holes[h].Get() : nullptr,
+                         kIndexHole, kIndexHoleArc);
     for (const a2dCanvasObjectPtr& child : *m_childobjects)
         if (dynamic_cast<a2dPolyHandleL*>(child.Get()))
             child->SetPrerenderaschild(false);

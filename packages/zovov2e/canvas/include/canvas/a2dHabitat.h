@@ -99,6 +99,9 @@ public:
     // Hit margin of views, in pixels.
     wxUint16 GetHitMarginDevice() const { return m_hitMarginDevice; }
     void SetHitMarginDevice(wxUint16 pixels) { m_hitMarginDevice = pixels; }
+    // The layer library references are put on.
+    wxUint16 GetLibraryLayer() const { return m_libraryLayer; }
+    void SetLibraryLayer(wxUint16 layer) { m_libraryLayer = layer; }
     // The two draw-style words of views; a view draws the passes of both.
     unsigned int GetDrawStyle() const { return m_drawStyle; }
     void SetDrawStyle(unsigned int mask) { m_drawStyle = mask; }
@@ -180,6 +183,7 @@ protected:
     a2dStroke m_select2Stroke;
     a2dFill m_select2Fill;
     wxUint16 m_hitMarginDevice = 2;
+    wxUint16 m_libraryLayer = 0;
     unsigned int m_drawStyle = 0x40001;
     unsigned int m_selectDrawStyle = 0x200;
     double m_gridX = 10.0;

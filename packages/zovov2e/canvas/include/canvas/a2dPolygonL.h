@@ -167,6 +167,10 @@ protected:
     a2dVertexList* ApproximatedCopy(bool closed, double accuracy) const;
 
     // --- editing steps
+    // A handle name for every vertex of list and nameArc for every arc middle, bound
+    // to the vertex at the same place in sourceList, as children on this layer.
+    void AddVertexHandles(a2dVertexList* list, a2dVertexList* sourceList, const wxString& name,
+                          const wxString& nameArc);
     void OnPolygonMouseEntry(wxEvent& event);
     void OnPolygonHandleEntry(wxEvent& event);
     void OnHandleEnterLeave(wxEvent& event);

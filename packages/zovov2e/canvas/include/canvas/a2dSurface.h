@@ -33,10 +33,9 @@ public:
     void SetContourWidth(double) override {}
     double GetContourWidth() const override { return 0.0; }
 
-    // --- vertex operations on all rings, by global index or by vertex
+    // --- vertex operations on all rings, by global index or by vertex (removing and
+    // moving a vertex find its ring through these)
     void InsertSegment(size_t index, a2dLineSegment* segment) override;
-    void RemoveSegment(double& x, double& y, a2dLineSegment* segment = nullptr, bool transform = true) override;
-    void SetPosXYSegment(a2dLineSegment* segment, double x, double y, bool fromWorld = false) override;
     void SetHandleToIndex(a2dPolyHandleL* handle, size_t index) override;
     int GetIndexSegment(a2dLineSegment* segment) const override;
     // The vertex at a global index; null for a ring's end and above the last hole.
