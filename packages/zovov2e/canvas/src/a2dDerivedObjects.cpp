@@ -2,12 +2,17 @@
 
 #include "a2dCanvasObjectShared.h"
 
+#include "canvas/a2dHitEvent.h"
+#include "canvas/a2dIterC.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNumberText.h"
+#include "general/a2dWalkerIOHandler.h"
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
 #include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
 #include <wx/intl.h>
+
+#include <cmath>
 
 namespace a2dDerivedObjects
 {
@@ -138,4 +143,156 @@ bool Link(const a2dDerivedSlots& slots, a2dObject* other)
         }
     return linked;
 }
+
+a2dAffineMatrix EndPlacement(double anchorx, double anchory, double dx, double dy, double xscale, double yscale)
+{
+    const double pi = 3.141592653589793;
+    const double degrees = (dx == 0.0 && dy == 0.0) ? 0.0 : std::atan2(dy, dx) * 180.0 / pi;
+    a2dAffineMatrix placement;
+    placement.Scale(xscale, yscale, 0.0, 0.0);
+    placement.Rotate(degrees, 0.0, 0.0);
+    placement.Translate(anchorx, anchory);
+    return placement;
+}
+
+void RenderEnd(a2dIterC& ic, a2dCanvasObject* object, const a2dAffineMatrix& placement, wxUint8 clipparent)
+{
+    if (!object)
+        return;
+    a2dIterCUScope level(ic, placement, clipparent);
+    const bool sameLayer = object->GetChildrenOnSameLayer();
+    object->SetPending(true);
+    object->SetChildrenOnSameLayer(true);
+    object->Render(ic, clipparent);
+    object->SetPending(true);
+    object->SetChildrenOnSameLayer(sameLayer);
+}
+
+bool HitEnd(a2dIterC& ic, a2dCanvasObject* object, const a2dAffineMatrix& placement, a2dHitEvent& hitEvent)
+{
+    a2dAffineMatrix inverse = placement;
+    if (!object || inverse.GetDeterminant() == 0.0 || !inverse.Invert())
+        return false;
+    const double keepX = hitEvent.m_x, keepY = hitEvent.m_y;
+    a2dIterCUScope level(ic, placement, a2dBoundingBox::_HIT);
+    const bool hit = object->IsHitWorld(ic, hitEvent) != nullptr;
+    hitEvent.m_x = keepX;
+    hitEvent.m_y = keepY;
+    return hit;
+}
 } // namespace a2dDerivedObjects
+
+// ----------------------------------------------------------------------------
+// a2dEndObjects
+// ----------------------------------------------------------------------------
+
+void a2dEndObjects::CopyFrom(const a2dEndObjects& other, a2dObject::CloneOptions options)
+{
+    m_xscale = other.m_xscale;
+    m_yscale = other.m_yscale;
+    if (!(options & a2dObject::clone_members))
+    {
+        m_begin = other.m_begin;
+        m_end = other.m_end;
+        return;
+    }
+    m_begin = other.m_begin ? wxStaticCast(other.m_begin->Clone(options), a2dCanvasObject) : nullptr;
+    m_end = other.m_end ? wxStaticCast(other.m_end->Clone(options), a2dCanvasObject) : nullptr;
+}
+
+void a2dEndObjects::Clear()
+{
+    m_end = nullptr;
+    m_begin = nullptr;
+}
+
+void a2dEndObjects::Set(a2dCanvasObject& owner, a2dCanvasObjectPtr& slot, a2dCanvasObject* object)
+{
+    owner.SetPending(true);
+    slot = object;
+    if (object && owner.GetRoot())
+        object->SetRoot(owner.GetRoot(), true);
+}
+
+bool a2dEndObjects::Update(int mode)
+{
+    bool changed = false;
+    if (m_begin)
+        changed = m_begin->Update(mode) || changed;
+    if (m_end)
+        changed = m_end->Update(mode) || changed;
+    return changed;
+}
+
+a2dBoundingBox a2dEndObjects::Box(const a2dAffineMatrix& beginPlacement, const a2dAffineMatrix& endPlacement) const
+{
+    a2dBoundingBox box;
+    if (m_begin)
+        box.Expand(m_begin->GetMappedBbox(beginPlacement));
+    if (m_end)
+        box.Expand(m_end->GetMappedBbox(endPlacement));
+    return box;
+}
+
+void a2dEndObjects::Render(a2dIterC& ic, const a2dAffineMatrix& beginPlacement,
+                           const a2dAffineMatrix& endPlacement, wxUint8 clipparent) const
+{
+    a2dDerivedObjects::RenderEnd(ic, m_begin.Get(), beginPlacement, clipparent);
+    a2dDerivedObjects::RenderEnd(ic, m_end.Get(), endPlacement, clipparent);
+}
+
+bool a2dEndObjects::Hit(a2dIterC& ic, const a2dAffineMatrix& beginPlacement, const a2dAffineMatrix& endPlacement,
+                        a2dHitEvent& hitEvent) const
+{
+    return a2dDerivedObjects::HitEnd(ic, m_begin.Get(), beginPlacement, hitEvent) ||
+           a2dDerivedObjects::HitEnd(ic, m_end.Get(), endPlacement, hitEvent);
+}
+
+void a2dEndObjects::Walk(a2dCanvasObject& owner, wxObject* parent, a2dWalkerIOHandler& handler) const
+{
+    handler.WalkTask(parent, &owner, a2dWalker_AttachedStart);
+    owner.a2dCanvasObject::DoWalker(parent, handler);
+    if (m_begin)
+        m_begin->Walker(&owner, handler);
+    if (m_end)
+        m_end->Walker(&owner, handler);
+    handler.WalkTask(parent, &owner, a2dWalker_AttachedEnd);
+}
+
+a2dDerivedSlots a2dEndObjects::Slots()
+{
+    return a2dDerivedSlots{ { m_beginAttribute, &m_begin, &m_beginId }, { m_endAttribute, &m_end, &m_endId } };
+}
+
+void a2dEndObjects::Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                         a2dObjectList* towrite)
+{
+    if (xmlparts != a2dXmlSer_attrib)
+    {
+        a2dDerivedObjects::SaveObjects(parent, out, towrite, Slots());
+        return;
+    }
+    if (m_begin || m_end)
+    {
+        out.WriteAttribute(L"xscale", a2dDoubleToText(m_xscale * out.GetScale()));
+        out.WriteAttribute(L"yscale", a2dDoubleToText(m_yscale * out.GetScale()));
+    }
+    a2dDerivedObjects::SaveIds(out, Slots());
+}
+
+void a2dEndObjects::Load(a2dObject* owner, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
+{
+    if (xmlparts != a2dXmlSer_attrib)
+    {
+        a2dDerivedObjects::LoadObjects(owner, parser, Slots());
+        return;
+    }
+    m_xscale = parser.GetAttributeValueDouble(L"xscale", 0.0) * parser.GetScale();
+    m_yscale = parser.GetAttributeValueDouble(L"yscale", 0.0) * parser.GetScale();
+    a2dDerivedObjects::LoadIds(owner, parser, Slots());
+}
+
+bool a2dEndObjects::Link(a2dObject* other)
+{
+    return a2dDerivedObjects::Link(Slots(), other);
+}
