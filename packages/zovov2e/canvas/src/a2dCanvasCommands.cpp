@@ -31,6 +31,29 @@ a2dObject* a2dCommand_SetCanvasProperty::DoClone(CloneOptions, a2dRefMap*) const
     return new a2dCommand_SetCanvasProperty(*this);
 }
 
+namespace
+{
+void SetTargetPending(a2dObject* target)
+{
+    if (a2dCanvasObject* object = wxDynamicCast(target, a2dCanvasObject))
+        object->SetPending(true);
+}
+} // namespace
+
+bool a2dCommand_SetCanvasProperty::Do()
+{
+    const bool done = a2dCommand_SetProperty::Do();
+    SetTargetPending(GetTarget());
+    return done;
+}
+
+bool a2dCommand_SetCanvasProperty::Undo()
+{
+    const bool undone = a2dCommand_SetProperty::Undo();
+    SetTargetPending(GetTarget());
+    return undone;
+}
+
 // ----------------------------------------------------------------------------
 // a2dCommand_AddObject
 // ----------------------------------------------------------------------------

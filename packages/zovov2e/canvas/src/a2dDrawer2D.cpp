@@ -680,6 +680,12 @@ void a2dDrawer2D::DrawCircle(double x, double y, double radius)
         DoDrawCircle(x, y, radius);
 }
 
+void a2dDrawer2D::DrawEllipse(double xc, double yc, double width, double height)
+{
+    // Equal angles make the whole ellipse.
+    DrawEllipticArc(xc, yc, width, height, 0.0, 0.0, false);
+}
+
 void a2dDrawer2D::DrawXCross(double x, double y, double width, double height)
 {
     const double hw = width / 2.0;

@@ -1,6 +1,7 @@
 #include "canvas/a2dWH.h"
 
 #include "artbase/a2dVpath.h"
+#include "canvas/a2dCanvasObjectEvent.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
@@ -14,6 +15,10 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dWH, a2dCanvasObject);
 A2D_IMPLEMENT_PROPERTY_IDS(a2dWH, a2dCanvasObject)
+
+wxBEGIN_EVENT_TABLE(a2dWH, a2dCanvasObject)
+    EVT_CUSTOM(a2dEVT_HANDLE_MOUSE, wxID_ANY, a2dWH::OnHandleEventEntry)
+wxEND_EVENT_TABLE()
 
 a2dPropertyIdDouble* a2dWH::PROPID_Width = nullptr;
 a2dPropertyIdDouble* a2dWH::PROPID_Height = nullptr;
@@ -127,4 +132,25 @@ void a2dWH::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_fla
     m_width = parser.GetAttributeValueDouble(L"width") * scale;
     m_height = parser.GetAttributeValueDouble(L"height") * scale;
     m_bbox.SetValid(false);
+}
+
+bool a2dWH::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
+{
+    PROPID_IncludeChildren->SetPropertyToObject(this, false);
+    PROPID_Allowrotation->SetPropertyToObject(this, true);
+    PROPID_Allowskew->SetPropertyToObject(this, true);
+    return a2dCanvasObject::DoStartEdit(editmode, editstyle);
+}
+
+void a2dWH::OnHandleEventEntry(wxEvent& event)
+{
+    a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event);
+    if (!handle || !GetEditingRender() || PROPID_Editmode->GetPropertyValue(this) != 1)
+    {
+        event.Skip();
+        return;
+    }
+    // The kit's matrix editing on the bare box: a side of extent 0 keeps its size and
+    // a motion that would make a factor of 0 is left out.
+    a2dCanvasObject::OnHandleEvent(*handle);
 }

@@ -1,16 +1,18 @@
 // a2dArc: a circular arc around the object's origin, from its start point
 // counter-clockwise (y up) to the direction of its end point, drawn as a pie or as a
-// chord, or as a band of a contour width. Its edit handles come with the editing of
-// circles and arcs.
+// chord, or as a band of a contour width. In edit mode 1 handles drag its radius and
+// its two angles; Tab switches to the standard handles and back.
 #pragma once
 
 #include "canvas/a2dCanvasObject.h"
 
+class a2dHandleMouseEvent;
 class a2dVpath;
 
 class a2dArc : public a2dCanvasObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dArc);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     a2dArc();
@@ -56,6 +58,9 @@ public:
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
     // That path cut into straight vertices; returnIsPolygon becomes true.
     a2dVertexList* GetAsVertexList(bool& returnIsPolygon, bool transform = true) const override;
+    // Mode 1: the handles "_radius_", "startangle", "endangle" and the guide "around";
+    // other modes the standard handles with rotation and skew.
+    bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle) override;
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
@@ -81,6 +86,14 @@ protected:
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
                 a2dObjectList* towrite) override;
     void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
+    // On the edit copy in mode 1: dragging a handle sets the radius or an angle
+    // (snapped by the habitat's angle rules); the release submits it with the matrix as
+    // one undo step.
+    void OnHandleEvent(a2dHandleMouseEvent& event);
+    void OnHandleEventEntry(wxEvent& event);
+    // On the edit copy: Tab switches the edit mode between 0 and 1.
+    void OnChar(wxKeyEvent& event);
 
     // The arc's path in the object's frame.
     a2dVpath* MakePath() const;

@@ -25,6 +25,11 @@ public:
                                  const a2dAffineMatrix& matrix);
     a2dCommand_SetCanvasProperty(const a2dCommand_SetCanvasProperty& other) = default;
 
+    // A property that writes a field directly leaves the box as it was: both set the
+    // object pending, so that its box and drawing follow the value.
+    bool Do() override;
+    bool Undo() override;
+
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 };

@@ -251,6 +251,8 @@ public:
     // In pixel mode device pixels.
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawCircle(double x, double y, double radius);
+    // The axis-parallel ellipse of width by height centred on (xc, yc).
+    void DrawEllipse(double xc, double yc, double width, double height);
     // Two diagonals of the width by height box centred on (x, y).
     void DrawXCross(double x, double y, double width, double height);
     // One pixel in the stroke colour.

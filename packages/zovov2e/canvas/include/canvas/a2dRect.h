@@ -1,14 +1,18 @@
 // a2dRect: the rectangle from its origin to (width, height) with a rounding radius
 // (positive rounds outward, negative cuts the corners inside the box) and a contour
-// width (the outline becomes a band of that width). Its edit handles come with the
-// editing of box shapes.
+// width (the outline becomes a band of that width). Edit modes 1 and 2 edit its
+// size, rounding, rotation and skew by its own handles; mode 1 keeps the rounding in
+// proportion to the smaller side.
 #pragma once
 
 #include "canvas/a2dWH.h"
 
+class a2dHandleMouseEvent;
+
 class a2dRect : public a2dWH
 {
     wxDECLARE_DYNAMIC_CLASS(a2dRect);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     a2dRect();
@@ -35,6 +39,10 @@ public:
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
     // The outline, arcs cut into lines within the habitat's accuracy; always closed.
     a2dVertexList* GetAsVertexList(bool& returnIsPolygon, bool transform = true) const override;
+    // Modes 1 and 2: the guide "around", eight sizing handles, the rounding handle when
+    // "AllowRounding" (true when the object carries no value), rotation and skew
+    // handles when allowed. Other modes: the standard handles.
+    bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle) override;
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
@@ -53,6 +61,13 @@ protected:
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
                 a2dObjectList* towrite) override;
     void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
+    // On the edit copy in modes 1 and 2: a drag resizes, rounds, turns or skews the
+    // copy; the release submits matrix, size and radius as one undo step.
+    void OnHandleEvent(a2dHandleMouseEvent& event);
+    void OnHandleEventEntry(wxEvent& event);
+    // Moves the copy's handles and guides to the current size.
+    void PlaceEditChildren();
 
     // The outline's segments, in the object's frame or mapped through its matrix.
     a2dVpath* MakeOutline(bool transform) const;

@@ -1,7 +1,7 @@
 // a2dWH: the abstract base of the objects described by a width and a height from their
 // local origin; the shape spans (0, 0) to (width, height), either may be negative.
-// Position, rotation and skew live in the local matrix. Its edit handles come with
-// the editing of box shapes.
+// Position, rotation and skew live in the local matrix. Edited with the standard
+// handles, which in mode 1 scale, turn and skew the local matrix.
 #pragma once
 
 #include "canvas/a2dCanvasObject.h"
@@ -11,6 +11,7 @@ class a2dVpath;
 class a2dWH : public a2dCanvasObject
 {
     wxDECLARE_ABSTRACT_CLASS(a2dWH);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     a2dWH() = default;
@@ -29,6 +30,8 @@ public:
                           wxUint32 snapToWhat, double thresHoldWorld) override;
     // The closed outline of the box, with the object's styles and layer.
     a2dCanvasObjectList* ConvertToVpaths(bool transform = true) override;
+    // The standard handles, without children, with rotation and skew.
+    bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle) override;
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
@@ -44,6 +47,10 @@ protected:
                 a2dObjectList* towrite) override;
     // "width" and "height" are required.
     void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
+    // On the edit copy in mode 1: the standard handles change the local matrix; each
+    // release submits it to the edited object. Other modes and handles go on.
+    void OnHandleEventEntry(wxEvent& event);
 
     // A new list holding one new vector path on segments (taken over), with the
     // object's stroke, fill and layer.
