@@ -50,10 +50,22 @@ a2dCanvasObject* Child(const a2dCanvasObject& object, const wxString& name)
     return object.Find(name);
 }
 
+// A rectangle edited by the standard handles, as every object without handles of its
+// own is (the rectangle itself brings its own).
+class StandardEditRect : public a2dRect
+{
+public:
+    using a2dRect::a2dRect;
+    bool DoStartEdit(wxUint16 editmode, wxUint16 editstyle) override
+    {
+        return a2dCanvasObject::DoStartEdit(editmode, editstyle);
+    }
+};
+
 // A 40 x 20 rectangle whose minimum corner is at (10, 30) in its parent.
 a2dSmrtPtr<a2dRect> EditableRect()
 {
-    a2dSmrtPtr<a2dRect> rect(new a2dRect(10.0, 30.0, 40.0, 20.0));
+    a2dSmrtPtr<a2dRect> rect(new StandardEditRect(10.0, 30.0, 40.0, 20.0));
     rect->SetEditable(true);
     rect->SetLayer(3);
     return rect;
