@@ -139,10 +139,7 @@ bool a2dEllipse::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
 {
     if (!GetEditable())
         return false;
-    PROPID_IncludeChildren->SetPropertyToObject(this, false);
-    PROPID_Allowrotation->SetPropertyToObject(this, true);
-    PROPID_Allowskew->SetPropertyToObject(this, true);
-    return a2dCanvasObject::DoStartEdit(editmode, editstyle);
+    return a2dWH::DoStartEdit(editmode, editstyle);
 }
 
 void a2dEllipse::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,

@@ -266,9 +266,7 @@ bool a2dEllipticArc::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
         a2dShapeEditing::AddHandle(*this, end.m_x, end.m_y, endHandle);
         a2dShapeEditing::FinishHandles(*this);
     }
-    PROPID_Allowrotation->SetPropertyToObject(this, true);
-    PROPID_Allowskew->SetPropertyToObject(this, true);
-    return a2dCanvasObject::DoStartEdit(editmode, editstyle);
+    return a2dWH::DoStartEdit(editmode, editstyle);
 }
 
 void a2dEllipticArc::OnHandleEventEntry(wxEvent& event)

@@ -174,3 +174,34 @@ TEST(a2dEllipticArcTest, ChordEndsRoundTripAndCopies)
     EXPECT_EQ(shared->GetBeginObject(), chord->GetBeginObject());
     EXPECT_NE(cloned->GetBeginObject(), chord->GetBeginObject());
 }
+
+TEST(a2dEllipticArcTest, FileValuesOutsideTheUsualRangeDrawAndHitQuietly)
+{
+    // A scale of 0 leaves the end object without an inverse; angles beyond a turn; a
+    // head without width ends a scaled band.
+    const char* files[] = {
+        "<o classname=\"a2dEndsEllipticChord\" width=\"20\" height=\"10\" start=\"-90\" end=\"400\" chord=\"true\" "
+        "contourwidth=\"2\" xscale=\"0\" yscale=\"2\" beginobj=\"701\"><derived><o classname=\"a2dCircle\" id=\"701\" "
+        "radius=\"1\"/></derived></o>",
+        "<o classname=\"a2dScaledEndLine\" x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" contourwidth=\"1\" begin=\"601\" "
+        "end=\"602\"><derived><o classname=\"a2dArrow\" id=\"601\" l1=\"2\" l2=\"1\" b=\"0\"/><o classname=\"a2dArrow\" "
+        "id=\"602\" l1=\"4\" l2=\"0\" b=\"0\"/></derived></o>",
+        "<o classname=\"a2dEllipse\" width=\"0\" height=\"10\" contourwidth=\"4\"/>",
+    };
+    for (const char* file : files)
+    {
+        a2dSmrtPtr<a2dCanvasObject> object = LoadXml(file);
+        ASSERT_NE(object.Get(), nullptr) << file;
+        object->Update(a2dCanvasObject::updatemask_force);
+        RecordingDrawer* drawer = new RecordingDrawer(100, 100);
+        a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(100, 100, drawer);
+        a2dIterC ic(part.Get(), 0);
+        object->Render(ic, 1);
+        for (const RecordingDrawer::Call& call : drawer->m_calls)
+            for (const wxPoint2DDouble& point : call.m_points)
+                EXPECT_TRUE(std::isfinite(point.m_x) && std::isfinite(point.m_y)) << file;
+        ic.SetHitMarginWorld(0.5);
+        a2dHitEvent hit(5, 0.2);
+        object->IsHitWorld(ic, hit);
+    }
+}
