@@ -4,6 +4,8 @@
 
 #include <expat.h>
 
+#include <algorithm>
+
 #include <climits>
 #include <cstring>
 
@@ -194,6 +196,7 @@ void a2dIOHandlerXMLPullExpat::InitializeLoad()
     a2dIOHandlerXMLPull::InitializeLoad();
     m_buffer = nullptr;
     m_eof = false;
+    m_chunkSize = ChunkSize;
     m_handlerFailure = nullptr;
     if (m_parser)
         XML_ParserFree(m_parser);
@@ -213,6 +216,7 @@ void a2dIOHandlerXMLPullExpat::ResetLoad()
 {
     m_buffer = nullptr;
     m_eof = false;
+    m_chunkSize = ChunkSize;
     m_handlerFailure = nullptr;
     std::wstring().swap(m_decoded);
     a2dIOHandlerXMLPull::ResetLoad();
@@ -249,7 +253,8 @@ void a2dIOHandlerXMLPullExpat::ParseChunk()
         m_eof = true;
         return;
     }
-    m_buffer = static_cast<char*>(XML_GetBuffer(m_parser, ChunkSize));
+    const size_t size = m_chunkSize;
+    m_buffer = static_cast<char*>(XML_GetBuffer(m_parser, static_cast<int>(size)));
     if (!m_buffer)
     {
         if (a2dTheGeneralGlobal)
@@ -261,17 +266,19 @@ void a2dIOHandlerXMLPullExpat::ParseChunk()
     if (m_streami)
     {
         // Streams may deliver less than asked before their end.
-        while (got < ChunkSize)
+        while (got < size)
         {
-            const size_t read = Read(m_buffer + got, ChunkSize - got);
+            const size_t read = Read(m_buffer + got, size - got);
             if (read == 0)
                 break;
             got += read;
         }
     }
-    m_eof = got < ChunkSize;
+    m_eof = got < size;
+    const size_t queued = m_elements.size();
     const XML_Status status = XML_ParseBuffer(m_parser, static_cast<int>(got), m_eof ? XML_TRUE : XML_FALSE);
     m_buffer = nullptr;
+    m_chunkSize = m_elements.size() > queued ? ChunkSize : std::min<size_t>(size * 2, MaxChunkSize);
     if (m_handlerFailure)
     {
         std::exception_ptr failure = m_handlerFailure;

@@ -45,6 +45,12 @@ protected:
     char* m_buffer = nullptr;
     // A read returned less than a full chunk: the final chunk was parsed.
     bool m_eof = false;
+    // The parser scans a token cut by a chunk's end again from its start with the next
+    // chunk. While chunks end inside one token (a long attribute value or text), each
+    // next chunk is twice as long, so reading that token stays linear; a chunk that
+    // completes a tag brings the size back to ChunkSize.
+    size_t m_chunkSize = ChunkSize;
+    enum : size_t { MaxChunkSize = 1024 * 1024 };
 
 private:
     friend struct a2dExpatHandlers;
