@@ -7,6 +7,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/textdlg.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
@@ -46,6 +47,12 @@ int a2dUiRunner::FileDialog(const wxString& message, const wxString& defaultDir,
     else
         paths.Add(dialog.GetPath());
     return answer;
+}
+
+wxString a2dUiRunner::TextFromUser(const wxString& message, const wxString& caption,
+                                   const wxString& defaultValue, wxWindow* parent)
+{
+    return wxGetTextFromUser(message, caption, defaultValue, parent, wxDefaultCoord, wxDefaultCoord, true);
 }
 
 int a2dUiRunner::SingleChoiceIndex(const wxString& message, const wxString& caption,

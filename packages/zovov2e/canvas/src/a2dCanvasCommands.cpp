@@ -3,11 +3,16 @@
 #include "a2dCanvasObjectShared.h"
 
 #include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dDrawingCommandIds.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dSLine.h"
 #include "canvas/a2dText.h"
+#include "canvas/a2dWirePolylineL.h"
+#include "general/a2dError.h"
+#include "general/a2dGeneralGlobal.h"
 
 #include <algorithm>
 
@@ -133,6 +138,91 @@ bool a2dCommand_AddObject::Undo()
     // A pin taken away keeps no connection to the pins that stay.
     if (a2dPin* pin = dynamic_cast<a2dPin*>(m_canvasobject.Get()))
         pin->Disconnect(nullptr);
+    return true;
+}
+
+// ----------------------------------------------------------------------------
+// a2dCommand_ReleaseObject
+// ----------------------------------------------------------------------------
+
+a2dCommand_ReleaseObject::a2dCommand_ReleaseObject(a2dCanvasObject* parent, a2dCanvasObject* object,
+                                                   bool allParents)
+    : a2dCommand(true, Id()), m_canvasobject(object), m_parent(parent), m_allParents(allParents)
+{
+    wxASSERT_MSG(parent, "parent");
+    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_ReleaseObject::~a2dCommand_ReleaseObject()
+{
+    m_parent = nullptr;
+    m_canvasobject = nullptr;
+}
+
+const a2dCommandId& a2dCommand_ReleaseObject::Id()
+{
+    return a2dDrawingCommandIds::ReleaseObject();
+}
+
+bool a2dCommand_ReleaseObject::PreDo()
+{
+    wxCHECK_MSG(m_parent && m_canvasobject, true, "parent and object needed");
+    m_canvasobject->DependentCommands(m_parent, this);
+    if (!m_canvasobject->HasPins())
+        return true;
+
+    std::vector<a2dPinPtr> pins;
+    for (const a2dCanvasObjectPtr& child : *m_canvasobject->GetChildObjectList())
+        if (a2dPin* pin = dynamic_cast<a2dPin*>(child.Get()))
+            pins.emplace_back(pin);
+
+    // The wires that meet the object, once per meeting.
+    std::vector<a2dSmrtPtr<a2dWirePolylineL>> wires;
+    for (const a2dPinPtr& pin : pins)
+    {
+        const std::vector<a2dPinPtr> partners(pin->GetConnectedPins().begin(), pin->GetConnectedPins().end());
+        for (const a2dPinPtr& partner : partners)
+        {
+            if (!partner || partner->GetRelease() || !partner->IsConnectedTo())
+                continue;
+            a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(partner->GetParent());
+            if (wire && wire != m_canvasobject.Get() && wire->IsConnect() && !wire->GetBin() && !wire->GetRelease())
+                wires.emplace_back(wire);
+        }
+    }
+    for (const a2dPinPtr& pin : pins)
+        pin->ConnectLinkedPins(true);
+    m_canvasobject->DisConnectWith(nullptr, wxEmptyString, true);
+    for (const auto& wire : wires)
+        wire->OptimizeRerouteWires(m_parent, true, true, true);
+    return true;
+}
+
+bool a2dCommand_ReleaseObject::Do()
+{
+    wxCHECK_MSG(m_parent && m_canvasobject, false, "parent and object needed");
+    m_index = m_parent->IndexOf(m_canvasobject);
+    if (m_index < 0 && a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportError(a2dError_canvasObjectRelease);
+    if (!m_allParents)
+        a2dCanvasObject::PROPID_Parent->SetPropertyValue(m_canvasobject, m_parent);
+    m_canvasobject->SetRelease(true);
+    m_canvasobject->SetPending(true);
+    return true;
+}
+
+bool a2dCommand_ReleaseObject::Undo()
+{
+    wxCHECK_MSG(m_parent && m_canvasobject, false, "parent and object needed");
+    m_canvasobject->SetRelease(false);
+    m_canvasobject->SetPending(true);
+    // Before the parent's update the flagged entry is still listed: it lives again
+    // in its place instead of being listed twice.
+    if (m_parent->IndexOf(m_canvasobject) >= 0)
+        return true;
+    m_parent->Insert(m_index < 0 ? m_parent->GetChildObjectList() ? m_parent->GetChildObjectList()->size() : 0
+                                 : static_cast<size_t>(m_index),
+                     m_canvasobject, false);
     return true;
 }
 

@@ -156,6 +156,10 @@ void a2dCanvasObject::ConnectPins(a2dCanvasObject*, a2dPin* pinc, a2dPin* pinoth
         pinc->ConnectTo(pinother);
 }
 
+void a2dCanvasObject::DependentCommands(a2dCanvasObject*, a2dCommand*)
+{
+}
+
 bool a2dCanvasObject::ConnectWith(a2dCanvasObject* parent, a2dCanvasObject* toConnect,
                                   const wxString& pinname, double margin, bool undo)
 {

@@ -8,6 +8,7 @@
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dPin.h"
+#include "canvas/a2dPort.h"
 
 a2dPinClass* a2dPinClass::Standard = nullptr;
 a2dPinClass* a2dPinClass::Any = nullptr;
@@ -30,6 +31,7 @@ a2dPinClass::a2dPinClass(const wxString& name)
 a2dPinClass::~a2dPinClass()
 {
     m_connectionGenerator = nullptr;
+    m_parPinTemplate = nullptr;
     m_refusePinTemplate = nullptr;
     m_acceptPinTemplate = nullptr;
     m_pinTemplate = nullptr;
@@ -100,6 +102,22 @@ a2dPin* a2dPinClass::GetRefusePinTemplate()
 void a2dPinClass::SetRefusePinTemplate(a2dPin* pin)
 {
     m_refusePinTemplate = pin;
+}
+
+a2dParPin* a2dPinClass::GetParPinTemplate()
+{
+    if (!m_parPinTemplate)
+    {
+        const a2dHabitat* habitat = a2dCanvasGlobals ? a2dCanvasGlobals->GetHabitat() : nullptr;
+        const double size = habitat ? habitat->GetPinSize() : 9.0;
+        m_parPinTemplate = new a2dParPin(this, size, size);
+    }
+    return m_parPinTemplate.Get();
+}
+
+void a2dPinClass::SetParPinTemplate(a2dParPin* pin)
+{
+    m_parPinTemplate = pin;
 }
 
 a2dConnectionGenerator* a2dPinClass::GetConnectionGenerator() const

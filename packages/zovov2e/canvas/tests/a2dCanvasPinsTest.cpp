@@ -78,7 +78,12 @@ protected:
     {
         m_class = std::make_unique<a2dPinClass>("standard");
         m_class->AddConnectable(m_class.get());
-        m_class->SetConnectionGenerator(new a2dConnectionGenerator());
+        a2dConnectionGenerator* generator = new a2dConnectionGenerator();
+        // Wires made between the test's pins take the test's class at both ends.
+        a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(generator->GetConnectObject());
+        wire->SetWireBeginClass(m_class.get());
+        wire->SetWireEndClass(m_class.get());
+        m_class->SetConnectionGenerator(generator);
         m_drawing = new a2dDrawing;
         m_top = new a2dCanvasObject();
         m_top->SetRoot(m_drawing);
@@ -659,7 +664,7 @@ TEST_F(a2dCanvasPinsTest, PinGenerationNeedsAConnectionGenerator)
     generator->SetGeneratePinsOnAnyObject(true);
     EXPECT_TRUE(box->GeneratePinsPossibleConnections(m_class.get(), a2dConnectTask_MayConnect, 5, 5));
     EXPECT_EQ(box->GetConnectTemplate(m_class.get(), nullptr, m_class.get()),
-              generator->GetTemplateWire());
+              generator->GetConnectObject());
 }
 
 TEST_F(a2dCanvasPinsTest, SetBinOnConnectablePinsFlagsPinsThatCouldJoin)

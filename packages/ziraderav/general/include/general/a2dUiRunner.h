@@ -25,6 +25,11 @@ public:
     virtual int MessageBox(const wxString& message, const wxString& caption, long style,
                            wxWindow* parent);
 
+    // A text query centred on the screen; answers the text entered, or an empty
+    // text when cancelled.
+    virtual wxString TextFromUser(const wxString& message, const wxString& caption,
+                                  const wxString& defaultValue, wxWindow* parent);
+
     // A file selector with style flags as those of wxFileSelector (wxFD_SAVE, ...);
     // answers the chosen path, or an empty text when cancelled.
     virtual wxString FileSelector(const wxString& message, const wxString& defaultDir,

@@ -3,7 +3,7 @@
 // ports, the cameleon root and the XML form come later.
 #pragma once
 
-#include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dHasParameters.h"
 #include "general/a2dComEvent.h"
 
 class a2dDrawing;
@@ -13,9 +13,11 @@ class a2dCameleonEvent;
 // A new cameleon or cameleon instance is in use in a drawing.
 wxDECLARE_EVENT(a2dEVT_CAMELEON, a2dCameleonEvent);
 
-class a2dCameleon : public a2dCanvasObject
+class a2dCameleon : public a2dHasParameters
 {
     wxDECLARE_DYNAMIC_CLASS(a2dCameleon);
+    // Class-wide ids of cameleons; none at start.
+    A2D_DECLARE_PROPERTY_IDS()
 
 public:
     a2dCameleon(const wxString& name = wxEmptyString, double x = 0.0, double y = 0.0,
@@ -26,7 +28,7 @@ protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 };
 
-class a2dCameleonInst : public a2dCanvasObject
+class a2dCameleonInst : public a2dHasParameters
 {
     wxDECLARE_DYNAMIC_CLASS(a2dCameleonInst);
 

@@ -75,6 +75,33 @@ protected:
     a2dCanvasObjectPtr m_parent;
 };
 
+// Takes a child out of its parent (the delete of a drawing). When submitted it first
+// hands the object's connections to the wires that met at its pins, disconnects it and
+// lets those wires clean up, each change a command of its own before this one.
+class a2dCommand_ReleaseObject : public a2dCommand
+{
+public:
+    // allParents false: only parent drops the object, other parents keep it.
+    a2dCommand_ReleaseObject(a2dCanvasObject* parent, a2dCanvasObject* object, bool allParents = true);
+    ~a2dCommand_ReleaseObject() override;
+
+    static const a2dCommandId& Id();
+
+    bool PreDo() override;
+    // Flags the object for release; the parent drops it at its next update.
+    bool Do() override;
+    // Puts the object back where it was.
+    bool Undo() override;
+
+    a2dCanvasObject* GetObject() const { return m_canvasobject.Get(); }
+
+protected:
+    a2dCanvasObjectPtr m_canvasobject;
+    a2dCanvasObjectPtr m_parent;
+    int m_index = 0;
+    bool m_allParents;
+};
+
 // Connects two pins; undo disconnects them.
 class a2dCommand_ConnectPins : public a2dCommand
 {

@@ -506,6 +506,9 @@ public:
     bool HasPins(bool realcheck = false);
     // Undoes the connections between this object's pins and other's (all of them
     // without other); with undo through commands of the drawing.
+    // Called when a command is about to release this object from parent: commands that
+    // must go with the release are submitted here. The base has none.
+    virtual void DependentCommands(a2dCanvasObject* parent, class a2dCommand* command);
     virtual bool DisConnectWith(a2dCanvasObject* other = nullptr,
                                 const wxString& pinname = wxEmptyString, bool undo = false);
 

@@ -151,6 +151,15 @@ public:
     double GetLastPointMeasuredX() const { return m_lastPointMeasuredX; }
     double GetLastPointMeasuredY() const { return m_lastPointMeasuredY; }
 
+    // --- cameleons: placeholder drawings of ports, appearances and cameleons are sized
+    // in units of the cameleon scale; rows and columns of cameleons placed in a grid
+    double GetCameleonScale() const { return m_cameleonScale; }
+    void SetCameleonScale(double scale) { m_cameleonScale = scale; }
+    double GetCameleonRowSpacing() const { return m_cameleonRowSpacing; }
+    void SetCameleonRowSpacing(double spacing) { m_cameleonRowSpacing = spacing; }
+    double GetCameleonColumnSpacing() const { return m_cameleonColumnSpacing; }
+    void SetCameleonColumnSpacing(double spacing) { m_cameleonColumnSpacing = spacing; }
+
 protected:
     // A habitat is not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
@@ -197,4 +206,7 @@ protected:
     wxString m_unitsMeasure = wxS("non");
     double m_lastPointMeasuredX = 0.0;
     double m_lastPointMeasuredY = 0.0;
+    double m_cameleonScale = 1.0;
+    double m_cameleonRowSpacing = 3.0;
+    double m_cameleonColumnSpacing = 30.0;
 };

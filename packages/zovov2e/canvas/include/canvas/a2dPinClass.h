@@ -1,6 +1,6 @@
 // a2dPinClass: a kind of connection point, the kinds it may be joined to, the looks
 // of its pins and its connection generator. All classes of the process live in one
-// list, which owns them. The parameter-pin template comes with parameter pins.
+// list, which owns them.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,7 @@
 #include "general/a2dSmrtPtr.h"
 
 class a2dPin;
+class a2dParPin;
 class a2dConnectionGenerator;
 
 class a2dPinClass
@@ -40,6 +41,10 @@ public:
     void SetAcceptPinTemplate(a2dPin* pin);
     a2dPin* GetRefusePinTemplate();
     void SetRefusePinTemplate(a2dPin* pin);
+    // Template of the parameter pins of ports of this class: made on first use with
+    // the default habitat's pin size.
+    a2dParPin* GetParPinTemplate();
+    void SetParPinTemplate(a2dParPin* pin);
 
     // May be none.
     a2dConnectionGenerator* GetConnectionGenerator() const;
@@ -73,5 +78,6 @@ private:
     a2dSmrtPtr<a2dPin> m_pinTemplate;
     a2dSmrtPtr<a2dPin> m_acceptPinTemplate;
     a2dSmrtPtr<a2dPin> m_refusePinTemplate;
+    a2dSmrtPtr<a2dParPin> m_parPinTemplate;
     a2dSmrtPtr<a2dConnectionGenerator> m_connectionGenerator;
 };

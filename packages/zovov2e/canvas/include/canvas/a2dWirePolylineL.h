@@ -82,6 +82,28 @@ public:
     // Edits of the vertices take the pins along.
     bool AdjustAfterChange(bool final) override;
 
+    // --- topology, without undo (the wire commands record what reverses them)
+    // Splits the wire at splitPin, an inner pin of this wire: the part after it goes to
+    // a new wire (newWire, emptied, or a copy of this one) appended to parent, whose
+    // first pin (newPin or a copy of splitPin) is joined to splitPin and its partners.
+    // The new pin; null, nothing changed, for an end pin, a pin off the wire or a pin
+    // of another object.
+    a2dPin* SplitAtPin(a2dCanvasObject* parent, a2dPin* splitPin, a2dPin* newPin, a2dWirePolylineL* newWire,
+                       double margin);
+    // Undoes a split: the wire of pin2 (the new pin) is joined back onto this one and
+    // leaves parent; pin becomes "dynamic" again.
+    bool JoinAtPin(a2dCanvasObject* parent, a2dPin* pin, a2dPin* pin2);
+    // Merges the wire of pin2, an end pin joined to the end pin pin of this wire, into
+    // this one; the other wire is released and leaves parent. atBegin: it was put in
+    // front; reversed: its vertices were taken backwards.
+    bool MergAtPin(a2dCanvasObject* parent, a2dPin* pin, a2dPin* pin2, bool* atBegin, bool* reversed);
+    // Tidies the wire after rerouting or deleting: unconnected inner pins go, a wire of
+    // zero length between two pins goes (removeZeroLength), wires of the same stroke
+    // meeting end to begin are merged (joinReversed: also begin to begin and end to
+    // end), and the matrix goes into the vertices. With undo every change is its own
+    // command of the wire's drawing.
+    void OptimizeRerouteWires(a2dCanvasObject* parent, bool removeZeroLength, bool joinReversed, bool undo);
+
     // --- editing
     // Moves vertex index to (x, y) (the parent's frame) and drags vertex neighbour
     // along, so that the segment between them stays horizontal or vertical.
