@@ -179,12 +179,12 @@ bool a2dCommand_RemoveZeroWire::Do()
     // Without one partner at each end there is nothing to join: change nothing.
     if (!begin || begin->GetConnectedPinsNr() != 1)
     {
-        wxFAIL_COND_MSG("begin->GetConnectedPinsNr() == 1", "Can only be used with one connected pin");
+        wxFAIL_COND_MSG(begin->GetConnectedPinsNr() == 1, "Can only be used with one connected pin");
         return false;
     }
     if (!end || end->GetConnectedPinsNr() != 1)
     {
-        wxFAIL_COND_MSG("end->GetConnectedPinsNr() == 1", "Can only be used with one connected pin");
+        wxFAIL_COND_MSG(end->GetConnectedPinsNr() == 1, "Can only be used with one connected pin");
         return false;
     }
     m_pinAtBegin = begin->IsConnectedTo();

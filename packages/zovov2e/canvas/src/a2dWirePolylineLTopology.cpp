@@ -40,14 +40,39 @@ void RemoveChild(a2dCanvasObject* parent, a2dCanvasObject* child)
 }
 
 // pin, which must be a child of wire; false after the assertion otherwise, so that no
-// pin becomes the child of two objects.
-bool OwnedBy(a2dPin* pin, a2dWirePolylineL* wire, const char* condition)
+// pin becomes the child of two objects. The condition is only quoted in the report.
+bool OwnedBy(a2dPin* pin, a2dWirePolylineL* wire, bool split)
 {
     wxCHECK_MSG(pin, false, "no pin given");
     if (pin->GetParent() == wire)
         return true;
-    wxFAIL_COND_MSG(condition, "splitPin not part of wire");
+    if (split)
+    {
+        wxFAIL_COND_MSG(splitPin->GetParent() == this, "splitPin not part of wire");
+    }
+    else
+    {
+        wxFAIL_COND_MSG(joinPin->GetParent() == this, "splitPin not part of wire");
+    }
     return false;
+}
+
+// The other wire of a join or merge at pin (of wire) and pin2 (of the other wire),
+// both end pins; null, after the assertions, when they do not fit.
+a2dWirePolylineL* WireToJoin(a2dCanvasObject* parent, a2dWirePolylineL* wire, a2dPin* pin, a2dPin* pin2)
+{
+    wxCHECK_MSG(parent && pin2, nullptr, "parent object and pins must be set");
+    if (!OwnedBy(pin, wire, false))
+        return nullptr;
+    if (!IsEndName(pin) || !IsEndName(pin2))
+        return nullptr;
+    a2dWirePolylineL* other = dynamic_cast<a2dWirePolylineL*>(pin2->GetParent());
+    if (!other || other == wire)
+    {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        return nullptr;
+    }
+    return other;
 }
 } // namespace
 
@@ -55,7 +80,7 @@ a2dPin* a2dWirePolylineL::SplitAtPin(a2dCanvasObject* parent, a2dPin* splitPin, 
                                      a2dWirePolylineL* newWire, double margin)
 {
     wxCHECK_MSG(parent, nullptr, "parent object must be set");
-    if (!OwnedBy(splitPin, this, "splitPin->GetParent() == this"))
+    if (!OwnedBy(splitPin, this, true))
         return nullptr;
     if (IsEndName(splitPin))
         return nullptr;
@@ -132,17 +157,9 @@ a2dPin* a2dWirePolylineL::SplitAtPin(a2dCanvasObject* parent, a2dPin* splitPin, 
 
 bool a2dWirePolylineL::JoinAtPin(a2dCanvasObject* parent, a2dPin* pin, a2dPin* pin2)
 {
-    wxCHECK_MSG(parent && pin2, false, "parent object and pins must be set");
-    if (!OwnedBy(pin, this, "joinPin->GetParent() == this"))
+    a2dSmrtPtr<a2dWirePolylineL> other(WireToJoin(parent, this, pin, pin2));
+    if (!other)
         return false;
-    if (!IsEndName(pin) || !IsEndName(pin2))
-        return false;
-    a2dSmrtPtr<a2dWirePolylineL> other(dynamic_cast<a2dWirePolylineL*>(pin2->GetParent()));
-    if (!other || other.Get() == this)
-    {
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
-        return false;
-    }
 
     a2dVertexList* points = GetSegments();
     a2dVertexList* otherPoints = other->GetSegments();
@@ -175,17 +192,9 @@ bool a2dWirePolylineL::JoinAtPin(a2dCanvasObject* parent, a2dPin* pin, a2dPin* p
 
 bool a2dWirePolylineL::MergAtPin(a2dCanvasObject* parent, a2dPin* pin, a2dPin* pin2, bool* atBegin, bool* reversed)
 {
-    wxCHECK_MSG(parent && pin2, false, "parent object and pins must be set");
-    if (!OwnedBy(pin, this, "joinPin->GetParent() == this"))
+    a2dSmrtPtr<a2dWirePolylineL> other(WireToJoin(parent, this, pin, pin2));
+    if (!other)
         return false;
-    if (!IsEndName(pin) || !IsEndName(pin2))
-        return false;
-    a2dSmrtPtr<a2dWirePolylineL> other(dynamic_cast<a2dWirePolylineL*>(pin2->GetParent()));
-    if (!other || other.Get() == this)
-    {
-        wxFAIL_MSG("wxStaticCast() used incorrectly");
-        return false;
-    }
     bool ignoredAtBegin = false;
     bool ignoredReversed = false;
     bool& front = atBegin ? *atBegin : ignoredAtBegin;

@@ -16,6 +16,7 @@
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dPort.h"
+#include "general/a2dCommandId.h"
 #include "general/a2dError.h"
 #include "general/a2dRefMap.h"
 #include "general/a2dValueProperties.h"
@@ -405,4 +406,42 @@ TEST(a2dParPinTest, PortIdBindsBeforeAndAfterThePort)
         const std::string saved = SaveXml(*loadedPin);
         EXPECT_NE(saved.find("portid=\"500\""), std::string::npos) << saved;
     }
+}
+
+TEST(a2dCameleonModuleTest, ClassesCommandIdsAndTheCameleonsIdTable)
+{
+    for (const char* name : { "a2dHasParameters", "a2dPort", "a2dParPin", "a2dCameleon", "a2dCameleonInst" })
+    {
+        wxObject* made = wxCreateDynamicObject(name);
+        EXPECT_NE(dynamic_cast<a2dCanvasObject*>(made), nullptr) << name;
+        delete made;
+    }
+    EXPECT_TRUE(wxClassInfo::FindClass("a2dCameleon")->IsKindOf(wxCLASSINFO(a2dHasParameters)));
+    for (const char* name : { "a2dPort", "SplitAtPin", "JoinAtPin", "EliminateMatrix", "RemoveZeroWire" })
+        EXPECT_EQ(a2dCommandId::GetCommandByName(name).GetName(), name);
+
+    // A class-wide id of cameleons that appends on every set (0x020); 0x040 clears first.
+    static a2dSmrtPtr<a2dPropertyIdString> tag = new a2dPropertyIdString("cameleonTag", a2dPropertyId::multiple, wxString());
+    if (!a2dCameleon::PropertyIdRegistry().count("cameleonTag"))
+        a2dCameleon::AddPropertyId(tag.Get());
+    a2dSmrtPtr<a2dCameleon> cameleon = new a2dCameleon("c");
+    EXPECT_TRUE(cameleon->HasPropertyId(tag.Get()));
+    tag->SetPropertyValue(cameleon.Get(), "a");
+    tag->SetPropertyValue(cameleon.Get(), "b");
+    a2dPropertyList all;
+    cameleon->CollectProperties(all, tag.Get());
+    EXPECT_EQ(all.size(), 1u);
+    size_t stored = 0;
+    for (const auto& property : cameleon->GetPropertyList())
+        stored += property->GetId() == tag.Get() ? 1 : 0;
+    EXPECT_EQ(stored, 2u);
+    tag->SetPropertyValue(cameleon.Get(), "c", a2dPropertyId::setRemoveExisting);
+    stored = 0;
+    for (const auto& property : cameleon->GetPropertyList())
+        stored += property->GetId() == tag.Get() ? 1 : 0;
+    EXPECT_EQ(stored, 1u);
+    EXPECT_EQ(tag->GetPropertyValue(cameleon.Get()), "c");
+    // Ports do not know the cameleon's ids.
+    a2dSmrtPtr<a2dPort> port = new a2dPort;
+    EXPECT_FALSE(port->HasPropertyId(tag.Get()));
 }
