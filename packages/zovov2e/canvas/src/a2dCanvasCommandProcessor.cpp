@@ -17,10 +17,12 @@
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
 #include "canvas/a2dRect.h"
+#include "canvas/a2dSelectCommands.h"
 #include "canvas/a2dSLine.h"
 #include "canvas/a2dText.h"
 #include "canvas/a2dVectorPath.h"
 #include "general/a2dCommandProcessorEvent.h"
+#include "general/a2dGeneralGlobal.h"
 #include "general/a2dPropertyEditEvent.h"
 #include "general/a2dPropertyList.h"
 
@@ -366,4 +368,36 @@ bool a2dCanvasCommandProcessor::MoveSegmentOfCurrent(int index, double x, double
         Submit(new a2dCommand_MoveSegment(polygon, x, y, polygon->GetSegmentAtIndex(static_cast<size_t>(index)), true),
                m_withUndo);
     return true;
+}
+
+// ----------------------------------------------------------------------------
+// selection by box
+// ----------------------------------------------------------------------------
+
+namespace
+{
+bool SubmitSelectInBox(a2dCanvasCommandProcessor& processor, bool select, double x1, double y1, double x2, double y2)
+{
+    if (!a2dCanvasGlobals || !a2dCanvasGlobals->GetActiveDrawingPart())
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportError(a2dError_NoView, wxEmptyString);
+        return false;
+    }
+    wxCHECK_MSG(processor.GetCurrentParent(), false, "no current parent to select in");
+    processor.Submit(new a2dCommand_SetFlags(processor.GetCurrentParent(), a2dCanvasObjectFlags::SELECTED, select, false,
+                                             a2dCanvasObjectFlags::ALL, a2dBoundingBox(x1, y1, x2, y2)),
+                     processor.GetWithUndo());
+    return true;
+}
+} // namespace
+
+bool a2dCanvasCommandProcessor::SelectObjects(double x1, double y1, double x2, double y2)
+{
+    return SubmitSelectInBox(*this, true, x1, y1, x2, y2);
+}
+
+bool a2dCanvasCommandProcessor::DeSelectObjects(double x1, double y1, double x2, double y2)
+{
+    return SubmitSelectInBox(*this, false, x1, y1, x2, y2);
 }

@@ -50,6 +50,7 @@ public:
     void KeepUntilLoaded(a2dObject* object);
 
     const wxString& GetVersion() const { return m_version; }
+    void SetVersion(const wxString& version) { m_version = version; }
     a2dObject* GetLoadedObject() const { return m_doc; }
 
 protected:

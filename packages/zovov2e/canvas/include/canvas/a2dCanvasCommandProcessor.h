@@ -45,6 +45,11 @@ public:
 
     // Drops the selection of the objects shown by the active drawing part.
     void DeselectAll();
+    // Selects or deselects the children of the current parent lying wholly inside the
+    // box spanned by the two corners; false (a2dError_NoView) without an active
+    // drawing part.
+    bool SelectObjects(double x1, double y1, double x2, double y2);
+    bool DeSelectObjects(double x1, double y1, double x2, double y2);
 
     // --- where new objects go
     // Null stands for the root; anything but a direct child of the root makes the

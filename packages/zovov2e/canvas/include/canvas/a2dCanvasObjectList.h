@@ -66,6 +66,7 @@ public:
                                       std::vector<long>* objectsIndex = nullptr) const;
     // Replaces every object that is also held elsewhere by a copy (options 0x7).
     void MakeReferencesUnique();
+    void MakeUnique() { MakeReferencesUnique(); }
 
     // --- insertion and plain look-ups
     void Insert(size_t before, a2dCanvasObject* object, bool ignoreReleased = true);

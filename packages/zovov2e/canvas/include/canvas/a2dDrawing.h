@@ -1,7 +1,7 @@
 // a2dDrawing: one hierarchy of canvas objects under a root object, with its layer
 // setup, units, habitat, modification count, own undo processor and the update
-// cycle that turns pending objects into update events for the drawing parts. The
-// XML form comes later.
+// cycle that turns pending objects into update events for the drawing parts. Stored
+// as its "o" element, or on its own as a "cvg" document.
 #pragma once
 
 #include <wx/datetime.h>
@@ -84,6 +84,14 @@ public:
     void ArrangeCameleons(unsigned int perRow);
     // The object written inside the drawing when it is saved: the root by default.
     a2dObject* GetSaveStartObject() const { return m_saveStartObject.Get(); }
+
+    // --- XML form
+    // With a parent the drawing's "o" element; without one a whole "cvg" document.
+    void Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite) override;
+    void Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser) override;
+    // Saves with start (the root when null) as the object written inside the drawing;
+    // the setting stays for later saves.
+    void SaveFrom(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite, a2dObject* start);
 
     // --- layers
     // May be none.
@@ -168,6 +176,9 @@ public:
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
     void DoWalker(wxObject* parent, a2dWalkerIOHandler& handler) override;
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
 
     // --- event table
     void OnDoEvent(a2dCommandProcessorEvent& event);

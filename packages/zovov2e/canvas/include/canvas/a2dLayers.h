@@ -1,7 +1,7 @@
 // a2dLayers: the layer table of a drawing, a document or a habitat. Its children are
 // the layer infos; maps by index and name and three sorted lists are derived from
-// them and rebuilt on demand. Asking for a missing index adds that layer. The XML
-// form and the layers file come later.
+// them and rebuilt on demand. Asking for a missing index adds that layer. Stored as
+// its "o" element in drawings and documents, or on its own as a layers file.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -90,6 +90,13 @@ public:
     // Adds the layer 0 "default" when no child has index 0.
     void AddDefaultIfMissing();
 
+    // --- layers file
+    // Writes the table as a layers file, replacing fileName only once the whole file
+    // was written; false (reported) on failure.
+    bool SaveLayers(const wxString& fileName);
+    // Replaces the layers by those of a layers file; false (reported) on failure.
+    bool LoadLayers(const wxString& fileName);
+
     const wxFileName& GetFileName() const { return m_fileName; }
     void SetFileName(const wxFileName& fileName) { m_fileName = fileName; }
 
@@ -108,6 +115,9 @@ public:
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
     bool DoUpdate(int mode, const a2dBoundingBox& childbox, const a2dBoundingBox& clipbox,
                   const a2dBoundingBox& propbox) override;
 

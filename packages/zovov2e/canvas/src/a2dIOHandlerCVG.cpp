@@ -1,0 +1,149 @@
+#include "canvas/a2dIOHandlerCVG.h"
+
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dLayers.h"
+#include "general/a2dGeneralGlobal.h"
+#include "general/a2dObjectList.h"
+#include "general/a2dWalker_SetProperty.h"
+
+#include <wx/intl.h>
+
+#include <cstring>
+#include <string>
+
+wxIMPLEMENT_DYNAMIC_CLASS(a2dIOHandlerCVGIn, a2dIOHandlerXmlSerIn);
+wxIMPLEMENT_DYNAMIC_CLASS(a2dIOHandlerCVGOut, a2dIOHandlerXmlSerOut);
+
+// ----------------------------------------------------------------------------
+// a2dIOHandlerCVGIn
+// ----------------------------------------------------------------------------
+
+a2dIOHandlerCVGIn::a2dIOHandlerCVGIn()
+{
+    // Class names of older files.
+    a2dClassRenameMap& renames = GetClassRenames();
+    renames[L"a2dOneColourFill"] = L"a2dFill";
+    renames[L"a2dLinearGradientFill"] = L"a2dFill";
+    renames[L"a2dRadialGradientFill"] = L"a2dFill";
+    renames[L"a2dOneColourStroke"] = L"a2dStroke";
+}
+
+a2dIOHandlerCVGIn::~a2dIOHandlerCVGIn() = default;
+
+bool a2dIOHandlerCVGIn::CanLoad(wxInputStream& stream, const a2dObject* object, const wxClassInfo* classInfo)
+{
+    if (object && !wxDynamicCast(object, a2dDrawing) && !wxDynamicCast(object, a2dLayers))
+        return false;
+    if (classInfo && !classInfo->IsKindOf(wxCLASSINFO(a2dDrawing)))
+        return false;
+
+    m_streami = &stream;
+    SeekI(0);
+    char start[sniffSize];
+    size_t got = 0;
+    // Streams may deliver less than asked before their end.
+    while (got < sizeof(start))
+    {
+        const size_t read = Read(start + got, sizeof(start) - got);
+        if (read == 0)
+            break;
+        got += read;
+    }
+    SeekI(0);
+    if (got < 6 || std::memcmp(start, "<?xml ", 6) != 0)
+        return false;
+    // Only ASCII is looked for: the bytes are searched as they are.
+    const std::string head(start, got);
+    if (head.find("<cvg") == std::string::npos || head.find("classname") == std::string::npos)
+        return false;
+    return !stream.GetLastError() || stream.GetLastError() == wxSTREAM_EOF;
+}
+
+bool a2dIOHandlerCVGIn::LoadLayers(wxInputStream& stream, a2dLayers* layers)
+{
+    wxCHECK_MSG(layers, false, "no layer table to load into");
+    m_streami = &stream;
+    m_doc = layers;
+
+    struct ResetGuard
+    {
+        a2dIOHandlerCVGIn& reader;
+        ~ResetGuard() { reader.ResetLoad(); }
+    };
+    InitializeLoad();
+    ResetGuard guard{ *this };
+    try
+    {
+        Next();
+        Require(START_TAG, L"cvg");
+        Next();
+        for (const wchar_t* skipped : { L"title", L"desc" })
+        {
+            if (GetEventType() != START_TAG || GetTagName() != skipped)
+                continue;
+            Next();
+            Require(END_TAG, skipped);
+            Next();
+        }
+        if (GetEventType() == START_TAG && GetTagName() == L"o" &&
+            GetAttributeText(L"classname") == L"a2dLayers")
+            layers->Load(nullptr, *this);
+        Require(END_TAG, L"cvg");
+        Next();
+        LinkReferences(false);
+        layers->UpdateIndexes();
+        return true;
+    }
+    catch (const a2dIOHandlerXMLException& error)
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportErrorF(a2dError_XMLparse, _("CVG parsing error: '%s' at line %d column %d"),
+                                              error.m_message, error.m_line, error.m_column);
+    }
+    return false;
+}
+
+// ----------------------------------------------------------------------------
+// a2dIOHandlerCVGOut
+// ----------------------------------------------------------------------------
+
+a2dIOHandlerCVGOut::a2dIOHandlerCVGOut() = default;
+
+a2dIOHandlerCVGOut::~a2dIOHandlerCVGOut() = default;
+
+bool a2dIOHandlerCVGOut::CanSave(const a2dObject*)
+{
+    return true;
+}
+
+bool a2dIOHandlerCVGOut::SaveLayers(wxOutputStream& stream, a2dLayers* layers)
+{
+    wxCHECK_MSG(layers, false, "no layer table to save");
+    m_streamo = &stream;
+    m_doc = layers;
+    if (!IsOk())
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, _("Sorry, could not open stream for saving"));
+        return false;
+    }
+    InitializeSave();
+    a2dWalker_SetCheck(false).Start(layers);
+    WriteStartDocument(L"1.0", L"UTF-8", true);
+    WriteStartElementAttributes(L"cvg", true);
+    WriteAttribute(L"classname", GetClassInfo()->GetClassName());
+    WriteEndAttributes(false);
+    WriteElement(L"title", L"layersettings");
+    WriteElement(L"desc", L"description");
+    a2dObjectList towrite;
+    layers->Save(nullptr, *this, &towrite);
+    WriteEndElement(true);
+    WriteEndDocument();
+    ResetSave();
+    // A stream that failed on the way holds no whole file.
+    if (IsOk())
+        return true;
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, _("Sorry, could not open stream for saving"));
+    return false;
+}
