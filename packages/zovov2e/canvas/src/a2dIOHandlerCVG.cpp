@@ -8,7 +8,6 @@
 
 #include <wx/intl.h>
 
-#include <cstring>
 #include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dIOHandlerCVGIn, a2dIOHandlerXmlSerIn);
@@ -32,26 +31,20 @@ a2dIOHandlerCVGIn::~a2dIOHandlerCVGIn() = default;
 
 bool a2dIOHandlerCVGIn::CanLoad(wxInputStream& stream, const a2dObject* object, const wxClassInfo* classInfo)
 {
-    if (object && !wxDynamicCast(object, a2dDrawing) && !wxDynamicCast(object, a2dLayers))
+    if (object && !dynamic_cast<const a2dDrawing*>(object) && !dynamic_cast<const a2dLayers*>(object))
         return false;
     if (classInfo && !classInfo->IsKindOf(wxCLASSINFO(a2dDrawing)))
         return false;
 
+    // "<?xml " first, as every tree reader asks.
+    if (!a2dIOHandlerXmlSerIn::CanLoad(stream, object, classInfo))
+        return false;
     m_streami = &stream;
     SeekI(0);
     char start[sniffSize];
-    size_t got = 0;
-    // Streams may deliver less than asked before their end.
-    while (got < sizeof(start))
-    {
-        const size_t read = Read(start + got, sizeof(start) - got);
-        if (read == 0)
-            break;
-        got += read;
-    }
+    stream.ReadAll(start, sizeof(start));
+    const size_t got = stream.LastRead();
     SeekI(0);
-    if (got < 6 || std::memcmp(start, "<?xml ", 6) != 0)
-        return false;
     // Only ASCII is looked for: the bytes are searched as they are.
     const std::string head(start, got);
     if (head.find("<cvg") == std::string::npos || head.find("classname") == std::string::npos)

@@ -64,9 +64,17 @@ bool a2dLayers::SaveLayers(const wxString& fileName)
                                               fileName);
         return false;
     }
-    // The written layers are the table's own, not shared ones.
+    // The written layers are the table's own, not shared ones. The table's indexes
+    // are no other holders: they go first and are rebuilt after.
+    m_layerIndex.clear();
+    m_layerNames.clear();
+    m_layerSort.clear();
+    m_orderSort.clear();
+    m_reverseOrderSort.clear();
+    m_indexesValid = false;
     if (HasChildren())
         GetChildObjectList()->MakeUnique();
+    UpdateIndexes();
 
     a2dSmrtPtr<a2dIOHandlerCVGOut> out = new a2dIOHandlerCVGOut;
     if (!out->SaveLayers(writer.GetStream(), this))

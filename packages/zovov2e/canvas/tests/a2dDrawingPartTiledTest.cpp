@@ -138,6 +138,7 @@ TEST(a2dDrawingPartTiledTest, ShiftBufferRedrawsTheUncoveredStrip)
 TEST(a2dDrawingPartTiledTest, LayerThatEmptiesGivesOneAvailabilityEvent)
 {
     TiledFixture fixture;
+    fixture.drawing->SetLayerSetup(new a2dLayers);
     fixture.drawing->GetLayerSetup()->AddIfMissing(3);
     a2dCanvasObject* rect = new a2dRect(0, 0, 10, 10);
     rect->SetLayer(3);

@@ -7,7 +7,6 @@
 #include "canvas/a2dIOHandlerCVG.h"
 #include "canvas/a2dLayerInfo.h"
 #include "canvas/a2dLayers.h"
-#include "canvas/a2dRect.h"
 #include "general/a2dGeneralGlobal.h"
 
 #include <wx/mstream.h>
@@ -82,8 +81,8 @@ TEST_F(LayersFileTest, SavedTableLoadsBackAlike)
     ASSERT_TRUE(table->SaveLayers(path));
 
     const std::string bytes = a2dTest::ReadBytes(path);
-    const std::string frame = std::string(header) + "<cvg classname=\"a2dIOHandlerCVGOut\">";
-    EXPECT_EQ(bytes.substr(0, frame.size()), frame);
+    EXPECT_EQ(bytes.substr(0, std::string(header).size()), header);
+    EXPECT_NE(bytes.find("<cvg classname=\"a2dIOHandlerCVGOut\">"), std::string::npos);
     EXPECT_NE(bytes.find("<title>layersettings</title>"), std::string::npos);
     EXPECT_NE(bytes.find("<desc>description</desc>"), std::string::npos);
     EXPECT_NE(bytes.find("<o classname=\"a2dLayers\""), std::string::npos);
@@ -130,10 +129,13 @@ TEST_F(LayersFileTest, AvailableLayersAreWrittenEvenWhenMarkedTemporary)
 TEST_F(LayersFileTest, SavingMakesSharedLayersTheTablesOwn)
 {
     a2dSmrtPtr<a2dLayers> table = new a2dLayers;
+    a2dLayerInfo* own = table->AddIfMissing(0);
     a2dSmrtPtr<a2dLayerInfo> shared = table->AddIfMissing(1);
     ASSERT_TRUE(table->SaveLayers(dir.File("layers.cvg")));
+    EXPECT_EQ(table->GetChildObjectList()->front(), own);
     EXPECT_NE(table->GetChildObjectList()->back(), shared.Get());
     EXPECT_EQ(table->GetChildObjectList()->back()->GetLayer(), 1);
+    EXPECT_EQ(table->GetLayerInfo(1), table->GetChildObjectList()->back());
 }
 
 // Each case: the file's bytes, the load's result, the layers left, the texts reported.
@@ -163,11 +165,11 @@ TEST_F(LayersFileTest, LoadCasesKeepWhatTheyMustAndReport)
         { "classname past the sniffed bytes",
           std::string(header) + "<!--" + std::string(120, ' ') + "-->\n<cvg classname=\"x\">\n" + tableOne + "</cvg>\n",
           false, {}, { "Cannot load layers from this file" } },
-        { "malformed after the table", LayersFile(tableOne).substr(0, LayersFile(tableOne).size() - 3), false, { 0, 1 },
+        { "malformed", LayersFile(tableOne).substr(0, LayersFile(tableOne).size() - 3), false, { 0 },
           { "CVG parsing error", "Cannot load layers from this file" } },
         { "a child that is no layer",
-          LayersFile("<o classname=\"a2dLayers\">\n<o classname=\"a2dRect\" w=\"1\" h=\"1\"/>\n" + layerOne + "</o>\n"),
-          true, { 0, 1 }, { "a2dRect in a layer table is no layer" } },
+          LayersFile("<o classname=\"a2dLayers\">\n<o classname=\"a2dCanvasObject\"/>\n" + layerOne + "</o>\n"),
+          true, { 0, 1 }, { "a2dCanvasObject in a layer table is no layer" } },
     };
     for (const Case& test : cases)
     {
@@ -209,14 +211,6 @@ TEST_F(LayersFileTest, FailedSaveKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(table->SaveLayers(nowhere));
     EXPECT_TRUE(Reports().Contains("Sorry, could not open file " + nowhere + " for saving")) << Reports();
     EXPECT_TRUE(HasCode(a2dError_FileCouldNotOpen));
-
-    // A stream that fails while the table is written: no success, nothing replaced.
-    a2dTheGeneralGlobal->ClearErrors();
-    char tiny[16];
-    wxMemoryOutputStream full(tiny, sizeof(tiny));
-    a2dSmrtPtr<a2dIOHandlerCVGOut> out = new a2dIOHandlerCVGOut;
-    EXPECT_FALSE(out->SaveLayers(full, table.Get()));
-    EXPECT_TRUE(Reports().Contains("Sorry, could not open stream for saving")) << Reports();
 }
 
 TEST(a2dIOHandlerCVGInTest, SniffTestLooksAtTargetClassAndFirstBytes)

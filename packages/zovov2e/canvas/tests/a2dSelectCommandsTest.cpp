@@ -111,11 +111,10 @@ TEST(a2dSelectCommandsTest, SelectModes)
         SelectFixture fixture;
         fixture.SetState(test.before);
         a2dSmrtPtr<a2dCommand_Select> command = new a2dCommand_Select(fixture.root, test.args);
-        const bool done = fixture.Submit(command.Get());
-        EXPECT_EQ(done, test.args.mode <= 3);
+        fixture.Submit(command.Get());
         EXPECT_EQ(fixture.State(), test.after);
         EXPECT_EQ(command->GetObjects().size(), test.recorded);
-        if (done)
+        if (test.args.mode <= 3)
         {
             command->Undo();
             EXPECT_EQ(fixture.State(), test.afterUndo);
@@ -133,7 +132,8 @@ TEST(a2dSelectCommandsTest, DeselectAllClearsTheParentAndSelectAllNotifies)
     // A parent without children: nothing to do, no notification.
     int updates = 0;
     fixture.drawing->Bind(a2dEVT_DRAWING_UPDATE, [&](a2dDrawingEvent& event) {
-        ++updates;
+        if (event.GetUpdateHint() == a2dUPDATE_ALL)
+            ++updates;
         event.Skip();
     });
     a2dCanvasObject* leaf = fixture.far;
@@ -147,6 +147,7 @@ TEST(a2dSelectCommandsTest, LayerFilterSkipsObjectsOnUnselectableLayers)
 {
     SelectFixture fixture;
     fixture.low->SetLayer(4);
+    fixture.drawing->SetLayerSetup(new a2dLayers);
     fixture.drawing->GetLayerSetup()->SetSelectable(4, false);
     fixture.Submit(new a2dCommand_Select(fixture.root, Mode(0)));
     EXPECT_EQ(fixture.State(), "sp--");

@@ -27,7 +27,7 @@ TEST(a2dTilesTest, TileCountsFollowTheBuffer)
         int size;
         int count;
     };
-    const Case cases[] = { { 1000, 4 }, { 0, 1 }, { -5, 1 }, { 256, 1 }, { 257, 2 }, { 0x7FFFFF00, 0x800000 },
+    const Case cases[] = { { 1000, 4 }, { 0, 1 }, { -5, 1 }, { 256, 1 }, { 257, 2 }, { 0x7FFFFF00, 0x7FFFFF },
                            { 0x7FFFFF01, 1 }, { INT_MAX, 1 } };
     for (const Case& test : cases)
         EXPECT_EQ(a2dTiles::TileCount(test.size), test.count) << test.size;
