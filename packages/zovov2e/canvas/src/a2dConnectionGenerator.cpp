@@ -1,6 +1,7 @@
 #include "canvas/a2dConnectionGenerator.h"
 
 #include "artbase/a2dVertexList.h"
+#include "canvas/a2dArrow.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -53,8 +54,12 @@ a2dWirePolylineL* a2dConnectionGenerator::MakeTemplateWire(const wxColour& colou
     wire->SetStroke(a2dStroke(colour, width, static_cast<a2dStrokeStyle>(style)));
     wire->SetWireBeginClass(beginClass);
     wire->SetWireEndClass(endClass);
-    // The arrow end object comes with the arrow primitive.
-    (void)arrow;
+    if (arrow)
+    {
+        a2dArrow* head = new a2dArrow(0.0, 0.0, 4.0, 0.0, 2.0, false);
+        head->SetStroke(wire->GetStroke());
+        wire->SetEndObject(head);
+    }
     return wire;
 }
 

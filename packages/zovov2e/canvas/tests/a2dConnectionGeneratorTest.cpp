@@ -6,6 +6,7 @@
 
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dArrow.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dPin.h"
@@ -248,6 +249,14 @@ TEST(a2dGeneratorVariantsTest, PinClassesAndPartnerTables)
     a2dWirePolylineL* owTemplate = AsWire(objectWire->GetConnectObject());
     EXPECT_EQ(owTemplate->GetWireBeginClass(), a2dConnectionGeneratorObjectWire::Wire);
     EXPECT_EQ(owTemplate->GetStroke().GetColour(), wxColour(100, 250, 100, 255));
+    // Its end is an arrow head in the wire's stroke.
+    const a2dArrow* head = dynamic_cast<const a2dArrow*>(owTemplate->GetEndObject());
+    ASSERT_NE(head, nullptr);
+    EXPECT_DOUBLE_EQ(head->GetL1(), 4.0);
+    EXPECT_DOUBLE_EQ(head->GetL2(), 0.0);
+    EXPECT_DOUBLE_EQ(head->GetBase(), 2.0);
+    EXPECT_FALSE(head->GetSpline());
+    EXPECT_EQ(head->GetStroke().GetColour(), wxColour(100, 250, 100, 255));
 
     // Connectable lists in their order; the first answers tasks 5, 6 and 10.
     ASSERT_EQ(F::ObjectInput->GetConnectables().size(), 2u);
