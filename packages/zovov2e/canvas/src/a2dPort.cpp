@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "a2dCanvasObjectShared.h"
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -194,11 +195,7 @@ bool a2dPort::DoStartEdit(wxUint16, wxUint16)
         a2dGeneralGlobal::GetUiRunner()->TextFromUser(_("give name for the port:"), _("Port Naming"), GetName(), nullptr);
     if (!answer.empty())
     {
-        a2dSmrtPtr<a2dCommand_Port> command(new a2dCommand_Port(edited, answer));
-        if (a2dCanvasCommandProcessor* processor = edited->GetCanvasCommandProcessor())
-            processor->Submit(command.Get(), true);
-        else
-            command->Do();
+        a2dCanvasShared::SubmitOrDo(edited, new a2dCommand_Port(edited, answer));
     }
     edited->SetEditing(false);
     return true;
