@@ -1,6 +1,7 @@
 // a2dArc: editing by its radius and angle handles.
 #include "canvas/a2dArc.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "a2dShapeEditing.h"
 #include "canvas/a2dCanvasObjectEvent.h"
 #include "canvas/a2dHandle.h"
@@ -47,10 +48,7 @@ bool a2dArc::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
 
 void a2dArc::OnHandleEventEntry(wxEvent& event)
 {
-    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
-        OnHandleEvent(*handle);
-    else
-        event.Skip();
+    a2dCanvasShared::ForwardAs<a2dHandleMouseEvent>(event, [this](a2dHandleMouseEvent& e) { OnHandleEvent(e); });
 }
 
 void a2dArc::OnHandleEvent(a2dHandleMouseEvent& event)

@@ -3,6 +3,7 @@
 // Each mouse release submits one undoable command with the copy's matrix.
 #include "canvas/a2dCanvasObject.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dBaseTool.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
@@ -461,10 +462,7 @@ void a2dCanvasObject::OnCanvasObjectMouseEventEntry(wxEvent& event)
 
 void a2dCanvasObject::OnHandleEventEntry(wxEvent& event)
 {
-    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
-        OnHandleEvent(*handle);
-    else
-        event.Skip();
+    a2dCanvasShared::ForwardAs<a2dHandleMouseEvent>(event, [this](a2dHandleMouseEvent& e) { OnHandleEvent(e); });
 }
 
 void a2dCanvasObject::OnCharEntry(wxEvent& event)

@@ -1,5 +1,6 @@
 #include "canvas/a2dEllipticArc.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "a2dRoundShapes.h"
 #include "a2dShapeEditing.h"
 #include "artbase/a2dVertexList.h"
@@ -271,10 +272,7 @@ bool a2dEllipticArc::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
 
 void a2dEllipticArc::OnHandleEventEntry(wxEvent& event)
 {
-    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
-        OnHandleEvent(*handle);
-    else
-        event.Skip();
+    a2dCanvasShared::ForwardAs<a2dHandleMouseEvent>(event, [this](a2dHandleMouseEvent& e) { OnHandleEvent(e); });
 }
 
 void a2dEllipticArc::OnHandleEvent(a2dHandleMouseEvent& event)

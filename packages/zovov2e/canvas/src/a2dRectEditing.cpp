@@ -1,6 +1,7 @@
 // a2dRect: editing by its own handles in modes 1 and 2.
 #include "canvas/a2dRect.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "a2dShapeEditing.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObjectEvent.h"
@@ -111,10 +112,7 @@ bool a2dRect::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
 
 void a2dRect::OnHandleEventEntry(wxEvent& event)
 {
-    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
-        OnHandleEvent(*handle);
-    else
-        event.Skip();
+    a2dCanvasShared::ForwardAs<a2dHandleMouseEvent>(event, [this](a2dHandleMouseEvent& e) { OnHandleEvent(e); });
 }
 
 void a2dRect::PlaceEditChildren()

@@ -1,5 +1,6 @@
 #include "canvas/a2dSLine.h"
 
+#include "a2dCanvasObjectShared.h"
 #include "artbase/a2dLine.h"
 #include "artbase/a2dVpath.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
@@ -308,10 +309,7 @@ bool a2dSLine::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
 
 void a2dSLine::OnHandleEventEntry(wxEvent& event)
 {
-    if (a2dHandleMouseEvent* handle = dynamic_cast<a2dHandleMouseEvent*>(&event))
-        OnHandleEvent(*handle);
-    else
-        event.Skip();
+    a2dCanvasShared::ForwardAs<a2dHandleMouseEvent>(event, [this](a2dHandleMouseEvent& e) { OnHandleEvent(e); });
 }
 
 void a2dSLine::OnHandleEvent(a2dHandleMouseEvent& event)
