@@ -85,7 +85,8 @@ void a2dDrawingPartTiled::UpdateArea(bool deleteDone)
         area->y -= 2;
         area->width += 4;
         area->height += 4;
-        a2dDrawingPart::UpdateArea(area->x, area->y, area->width, area->height, area->m_id);
+        // Virtual: a derived part may redraw in its own way.
+        UpdateArea(area->x, area->y, area->width, area->height, area->m_id);
         area->m_update = true;
         if (deleteDone)
             it = m_updateAreas.Delete(it);

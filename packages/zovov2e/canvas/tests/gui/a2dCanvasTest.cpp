@@ -8,6 +8,7 @@
 #include "canvas/a2dDcDrawer.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPartTiled.h"
+#include "canvas/a2dLayers.h"
 #include "canvas/a2dRect.h"
 
 #include <wx/app.h>
@@ -297,18 +298,98 @@ TEST(a2dCanvasTest, WheelZoomsAboutTheMouseOrScrollsWithAlt)
     EXPECT_EQ(scene.canvas->GetUnitsPerPixelX(), 1.0);
 }
 
-TEST(a2dCanvasTest, ChangedObjectsAreRedrawnAloneAtIdleTime)
+TEST(a2dCanvasTest, ChangedAreasAreRedrawnAloneAtIdleTime)
 {
     a2dSmrtPtr<RecordingPart> part = new RecordingPart(500, 400);
     CanvasScene scene(400, 300, part.Get());
-    a2dSmrtPtr<a2dRect> rect = new a2dRect(10, 10, 20, 20);
-    scene.drawing->GetRootObject()->Append(rect.Get());
     ASSERT_TRUE(Settle([&] { return part->GetUpdateAreas().empty() && !part->GetTiles().HasUpdates(); }));
 
+    part->m_redrawn.clear();
+    part->AddPendingUpdateArea(10, 10, 20, 20);
+    part->AddPendingUpdateArea(300, 280, 30, 10);
+    EXPECT_TRUE(part->m_redrawn.empty());
+    ASSERT_TRUE(Settle([&] { return !part->m_redrawn.empty() && part->GetUpdateAreas().empty(); }));
+    // Each area grows by 2 pixels for its redraw; nothing else is redrawn.
+    EXPECT_EQ(part->m_redrawn, (std::vector<wxRect>{ wxRect(8, 8, 24, 24), wxRect(298, 278, 34, 14) }));
+
+    // A changed object: its area alone, once the drawing has processed it.
+    scene.drawing->SetLayerSetup(new a2dLayers);
+    a2dSmrtPtr<a2dRect> rect = new a2dRect(10, 10, 20, 20);
+    scene.drawing->GetRootObject()->Append(rect.Get());
+    ASSERT_TRUE(Settle([&] { return !scene.drawing->GetUpdatesPending() && part->GetUpdateAreas().empty(); }));
     part->m_redrawn.clear();
     rect->SetPending(true);
     EXPECT_TRUE(part->m_redrawn.empty());
     ASSERT_TRUE(Settle([&] { return !part->m_redrawn.empty() && part->GetUpdateAreas().empty(); }));
     for (const wxRect& area : part->m_redrawn)
-        EXPECT_LT(area.width * area.height, 500 * 400 / 4) << area.x << "," << area.y << " " << area.width;
+        EXPECT_LT(area.width * area.height, 500 * 400 / 10) << area.x << "," << area.y << " " << area.width;
+}
+
+TEST(a2dCanvasTest, FreezingTheWindowFreezesItsDrawingPartOnce)
+{
+    CanvasScene scene(300, 200);
+    a2dDrawingPart* part = scene.canvas->GetDrawingPart();
+    scene.canvas->Freeze();
+    scene.canvas->Freeze();
+    EXPECT_EQ(part->GetFreezeCount(), 1);
+    scene.canvas->Thaw();
+    EXPECT_EQ(part->GetFreezeCount(), 1);
+    scene.canvas->Thaw();
+    EXPECT_EQ(part->GetFreezeCount(), 0);
+
+    // Without a drawing part only the operations that test for one remain.
+    scene.canvas->SetDrawing(nullptr);
+    EXPECT_EQ(scene.canvas->GetDrawingPart(), nullptr);
+    EXPECT_FALSE(scene.canvas->SetScrollMaximum(0, 0, 10, 10));
+    EXPECT_EQ(scene.canvas->GetUnitsPerPixelX(), 1.0);
+    EXPECT_TRUE(scene.canvas->GetYaxis());
+}
+
+TEST(a2dCanvasTest, SelfContainedWindowShowsItsOwnDrawingAndZoomsToShowAll)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "own");
+    TestCanvas* canvas = new TestCanvas(frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300), 0);
+    frame->SetClientSize(400, 300);
+    frame->Show();
+    ASSERT_TRUE(Settle([&] { return canvas->IsShownOnScreen() && canvas->GetClientSize() == wxSize(400, 300); }));
+    ASSERT_TRUE(canvas->GetDrawing());
+    EXPECT_TRUE(wxDynamicCast(canvas->GetDrawingPart(), a2dDrawingPartTiled));
+    EXPECT_EQ(canvas->GetDrawingPart()->GetShowObject(), canvas->GetDrawing()->GetRootObject());
+    EXPECT_EQ(canvas->GetDrawingPart()->GetDrawer2D()->GetBufferWidth(), 500);
+
+    canvas->SetMappingToRect(0, 0, 800, 150, false);
+    EXPECT_DOUBLE_EQ(canvas->GetUnitsPerPixelX(), 2.0);
+    canvas->SetMappingToRect(0, 0, 100, 600, true);
+    EXPECT_DOUBLE_EQ(canvas->GetUnitsPerPixelY(), 2.0);
+    // The height decided: the area is the client height in world units on both axes.
+    EXPECT_DOUBLE_EQ(canvas->m_scrollAreaMaxY, 600.0);
+    EXPECT_GE(canvas->m_scrollAreaMaxX, 600.0);
+
+    // A box of no height is taken as 1000 units high.
+    canvas->GetDrawing()->GetRootObject()->Append(new a2dRect(0, 0, 400, 0));
+    canvas->ZoomToShowAll(false);
+    EXPECT_DOUBLE_EQ(canvas->GetUnitsPerPixelY(), 1000.0 / 300);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+TEST(a2dCanvasTest, ThumbMovesToItsShareOfTheAreaAndOtherKeysGoToTheParent)
+{
+    CanvasScene scene(400, 300);
+    scene.canvas->SetScrollbarsEnabled(true);
+    scene.canvas->SetMapping(0, 0, 1, 1);
+    const double width = scene.canvas->m_scrollAreaMaxX - scene.canvas->m_scrollAreaMinX;
+    wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBRELEASE, 0, wxHORIZONTAL);
+    thumb.SetPosition(50000);
+    scene.Send(thumb);
+    // The position's share of the range, in whole pixels.
+    const double range = width / scene.canvas->GetScrollStepX() * 10000;
+    EXPECT_NEAR(scene.canvas->GetVisibleMinX(), 50000 / range * width, 0.5);
+
+    int parentKeys = 0;
+    scene.frame->Bind(wxEVT_CHAR, [&](wxKeyEvent&) { ++parentKeys; });
+    scene.Key('a');
+    EXPECT_EQ(parentKeys, 1);
+    scene.Key(WXK_DOWN);
+    EXPECT_EQ(parentKeys, 1);
 }
