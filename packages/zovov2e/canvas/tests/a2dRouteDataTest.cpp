@@ -508,3 +508,41 @@ TEST_F(a2dRouteGridTest, RerouteTakesTheWireOutOfTheCountsBeforeAddingItsNewCour
     EXPECT_EQ(Describe(Vertices(wire)), Describe({ { 0, 20 }, { 0, 40 }, { 40, 40 } }));
     EXPECT_EQ(grid.GetHorizontalOccupation(GX(grid, 20), GY(grid, 40)), 1);
 }
+
+TEST_F(a2dRouteGridTest, RouteEndsOnTheWireItHangsOn)
+{
+    // The wire's begin hangs on a pin in the middle of another wire; its end's partner
+    // moved. The search runs from the moved side and may end anywhere on that wire.
+    a2dWirePolylineL* trunk = Wire(nullptr, nullptr, { { 40, 0 }, { 40, 40 } });
+    a2dPin* middle = trunk->AddPin("dynamic", 40, 20, 1, a2dPinClass::Standard);
+    a2dPin* b = Anchor(0, -20);
+    // The present course lies far from the new route.
+    a2dWirePolylineL* wire = Wire(middle, b, { { 40, 20 }, { 60, 20 }, { 60, -20 }, { 0, -20 } });
+    wire->SetReroute(true);
+    b->SetPosXY(0, 40);
+    a2dRouteData grid(m_top, false);
+
+    ASSERT_TRUE(grid.RerouteWire(wire, wire->FindEndPin(), wire->FindBeginPin(), true, false));
+    // The end pin went onto its partner; the list still runs from begin to end.
+    EXPECT_DOUBLE_EQ(wire->FindEndPin()->GetPosX(), 0);
+    EXPECT_DOUBLE_EQ(wire->FindEndPin()->GetPosY(), 40);
+    EXPECT_EQ(Describe(Vertices(wire)), Describe({ { 40, 20 }, { 40, 40 }, { 0, 40 } }));
+    const a2dRoutePoint& reached = grid.GetRoutePoint(GX(grid, 40), GY(grid, 40), a2dRouteData::dir_xplus);
+    EXPECT_TRUE(reached.flags & a2dRouteData::ROUTE_TARGETWIRE);
+    EXPECT_EQ(reached.cost, 40);
+}
+
+TEST_F(a2dRouteGridTest, GoalBetweenGridPointsGetsACornerVertex)
+{
+    a2dPin* a = Anchor(0, 20);
+    a2dPin* b = Anchor(-8, 20);
+    a2dWirePolylineL* wire = Wire(a, b, { { 0, 20 }, { -8, 20 } });
+    wire->SetReroute(true);
+    b->SetPosXY(-21, 30);
+    a2dRouteData grid(m_top, false);
+    ASSERT_TRUE(grid.RerouteWire(wire, wire->FindEndPin(), wire->FindBeginPin(), false, false));
+    // Along the present course, up at (-20, 20) to the first of the four points around
+    // the goal, then a corner level with the goal.
+    EXPECT_EQ(grid.GetRoutePoint(GX(grid, -20), GY(grid, 28), a2dRouteData::dir_yplus).cost, 27);
+    EXPECT_EQ(Describe(Vertices(wire)), Describe({ { -21, 30 }, { -20, 30 }, { -20, 20 }, { 0, 20 } }));
+}
