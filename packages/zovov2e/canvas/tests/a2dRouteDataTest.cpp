@@ -142,6 +142,13 @@ TEST_F(a2dRouteGridTest, SizeFromTheChildrenWithMarginAndTheCellLimit)
     }
     a2dRouteData::m_cellSize = 4;
 
+    {
+        a2dTest::AssertScope scope;
+        a2dRouteData orphan(nullptr, false);
+        EXPECT_FALSE(orphan.IsValid());
+        EXPECT_TRUE(scope.Saw("parent object must be set"));
+    }
+
     // A grid is never copied or written.
     EXPECT_EQ(grid->Clone(a2dObject::clone_deep), nullptr);
     EXPECT_EQ(wxString(grid->GetClassInfo()->GetClassName()), "a2dRouteData");
@@ -545,4 +552,19 @@ TEST_F(a2dRouteGridTest, GoalBetweenGridPointsGetsACornerVertex)
     // the goal, then a corner level with the goal.
     EXPECT_EQ(grid.GetRoutePoint(GX(grid, -20), GY(grid, 28), a2dRouteData::dir_yplus).cost, 27);
     EXPECT_EQ(Describe(Vertices(wire)), Describe({ { -21, 30 }, { -20, 30 }, { -20, 20 }, { 0, 20 } }));
+}
+
+TEST_F(a2dRouteGridTest, MovedWireKeepsItsCourseInItsOwnFrame)
+{
+    // The wire's vertices lie 100 to the left of where its matrix puts them.
+    a2dPin* a = Anchor(8, 8);
+    a2dPin* b = Anchor(0, 8);
+    a2dWirePolylineL* wire = Wire(a, b, { { -92, 8 }, { -100, 8 } });
+    wire->SetPosXY(100, 0);
+    wire->SetReroute(true);
+    b->SetPosXY(16, 12);
+    a2dRouteData grid(m_top, false);
+    ASSERT_TRUE(grid.RerouteWire(wire, wire->FindEndPin(), wire->FindBeginPin(), true, false));
+    EXPECT_EQ(Describe(Vertices(wire)), Describe({ { -92, 8 }, { -92, 12 }, { -84, 12 } }));
+    EXPECT_EQ(grid.GetHorizontalOccupation(8, 8), 1);
 }
