@@ -196,3 +196,19 @@ TEST(a2dManhattanPath, RouteBetweenPinsAvoidsTheEndObjectsBox)
     path.RouteFromPin(a, 300, 0, 0);
     ExpectPoints(path, { { 0, 0 }, { 20, 0 }, { 20, -30 }, { 320, -30 }, { 320, 0 }, { 300, 0 } });
 }
+
+TEST(a2dManhattanPath, ShapeBuildersWorkInThePathFrame)
+{
+    a2dManhattanPath path;
+    path.SetDistances(20, 400);
+    path.MakeSideStepPath(10, 50, 1);
+    ExpectPoints(path, { { 0, 0 }, { 0, 20 }, { 30, 20 }, { 30, 50 }, { 10, 50 } });
+    path.MakeOvershootPath(10, -50);
+    ExpectPoints(path, { { 0, 0 }, { 0, 20 }, { 10, 20 }, { 10, -50 } });
+    path.SetDistances(0, 400);
+    path.MakeSideStepPath(10, 50, 1);
+    ExpectPoints(path, { { 0, 0 }, { 10, 0 }, { 10, 50 } });
+    // A turn-back behind the start on the right goes round the extent.
+    path.MakeTurnBackPath(30, -100, -1);
+    ExpectPoints(path, { { 0, 0 }, { 400, 0 }, { 400, -100 }, { 30, -100 } });
+}
