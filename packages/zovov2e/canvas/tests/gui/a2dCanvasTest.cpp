@@ -50,6 +50,19 @@ public:
     std::vector<wxRect> m_redrawn;
 };
 
+// A drawer that records the rectangles copied to the window.
+class RecordingDrawer : public a2dMemDcDrawer
+{
+public:
+    using a2dMemDcDrawer::a2dMemDcDrawer;
+    void BlitBuffer(wxDC& dc, const wxRect& rect, const wxPoint& offset) override
+    {
+        m_blits.push_back(rect);
+        a2dMemDcDrawer::BlitBuffer(dc, rect, offset);
+    }
+    std::vector<wxRect> m_blits;
+};
+
 // Runs the event loop until done holds (or about two seconds have passed).
 bool Settle(const std::function<bool()>& done)
 {
@@ -392,4 +405,51 @@ TEST(a2dCanvasTest, ThumbMovesToItsShareOfTheAreaAndOtherKeysGoToTheParent)
     EXPECT_EQ(parentKeys, 1);
     scene.Key(WXK_DOWN);
     EXPECT_EQ(parentKeys, 1);
+}
+
+TEST(a2dCanvasTest, PaintCopiesTheDamagedRectanglesFromTheBuffer)
+{
+    RecordingDrawer* drawer = new RecordingDrawer(500, 400);
+    a2dSmrtPtr<a2dDrawingPartTiled> part = new a2dDrawingPartTiled(drawer);
+    CanvasScene scene(400, 300, part.Get());
+    // Everything pending shown first, so that only the damage below is painted.
+    int quiet = 0;
+    ASSERT_TRUE(Settle([&] {
+        const bool idle = part->GetUpdateAreas().empty() && !part->GetTiles().HasUpdates() && !drawer->m_blits.empty();
+        quiet = idle ? quiet + 1 : 0;
+        return quiet > 5;
+    }));
+    drawer->m_blits.clear();
+    const wxRect damaged(20, 30, 40, 50);
+    scene.canvas->Refresh(false, &damaged);
+    scene.canvas->Update();
+    ASSERT_TRUE(Settle([&] { return !drawer->m_blits.empty(); }));
+    // Every copied rectangle lies in the damaged one and together they cover it.
+    wxRect covered;
+    for (const wxRect& blit : drawer->m_blits)
+    {
+        EXPECT_TRUE(damaged.Contains(blit)) << blit.x << "," << blit.y << " " << blit.width << "x" << blit.height;
+        covered = covered.IsEmpty() ? blit : covered.Union(blit);
+    }
+    EXPECT_EQ(covered, damaged);
+}
+
+TEST(a2dCanvasTest, DrawingPartSeesEventsFirstAndStepsSetTheArea)
+{
+    CanvasScene scene(400, 300);
+    // A key the part handles never reaches the window's scrolling.
+    scene.canvas->GetDrawingPart()->Bind(wxEVT_CHAR, [](wxKeyEvent&) {});
+    scene.canvas->SetMapping(0, 0, 1, 1);
+    scene.Key(WXK_DOWN);
+    EXPECT_EQ(scene.canvas->GetVisibleMinY(), 0.0);
+
+    scene.canvas->SetYaxis(true);
+    scene.canvas->SetScrollStepsAndArea(4, 3, 10, 10, 5, 6);
+    EXPECT_FALSE(scene.canvas->GetYaxis());
+    EXPECT_EQ(scene.canvas->GetScrollStepX(), 100.0);
+    EXPECT_EQ(scene.canvas->GetScrollStepY(), 100.0);
+    EXPECT_GE(scene.canvas->m_scrollAreaMaxX, 1000.0);
+    EXPECT_EQ(scene.canvas->GetVisibleMinX(), 5.0);
+    EXPECT_EQ(scene.canvas->GetVisibleMinY(), 6.0);
+    EXPECT_EQ(scene.canvas->GetUnitsPerPixelX(), 1.0);
 }
