@@ -57,14 +57,6 @@ public:
     double GetScrollStepY() const { return m_scrollStepY; }
     bool SetScrollbarsEnabled(bool enabled);
     bool GetScrollbarsEnabled() const { return m_scrollbarsEnabled; }
-    void SetKeepInsideScrollArea(bool keep) { m_keepInsideScrollArea = keep; }
-    void SetClampToScrollArea(bool clamp) { m_clampToScrollArea = clamp; }
-    void SetScrollOnThumbTrack(bool on) { m_scrollOnThumbTrack = on; }
-    void SetRefitOnResize(bool refit, bool alsoSmall = true)
-    {
-        m_refitOnResize = refit;
-        m_refitOnSmallResize = alsoSmall;
-    }
 
     // --- mapping and zooming
     void SetMapping(double vx, double vy, double uppX, double uppY);

@@ -26,7 +26,9 @@ public:
     using a2dCanvas::a2dCanvas;
     using a2dCanvas::m_bufferWidth;
     using a2dCanvas::m_horizontalScrollbarShown;
+    using a2dCanvas::m_keepInsideScrollArea;
     using a2dCanvas::m_lastSizeWidth;
+    using a2dCanvas::m_refitOnResize;
     using a2dCanvas::m_scrollAreaMaxX;
     using a2dCanvas::m_scrollAreaMaxY;
     using a2dCanvas::m_scrollAreaMinX;
@@ -180,7 +182,7 @@ TEST(a2dCanvasTest, FirstMappingFillsTheWindowAndTheAreaGrowsButNeverShrinks)
 TEST(a2dCanvasTest, KeptInsideTheAreaTheViewIsMovedBackOrFitted)
 {
     CanvasScene scene(800, 600);
-    scene.canvas->SetKeepInsideScrollArea(true);
+    scene.canvas->m_keepInsideScrollArea = true;
     scene.canvas->SetScrollMaximum(0, 0, 2000, 2000);
     scene.canvas->SetMapping(0, 0, 1, 1);
     scene.canvas->SetVisibleMinX(-50);
@@ -452,4 +454,21 @@ TEST(a2dCanvasTest, DrawingPartSeesEventsFirstAndStepsSetTheArea)
     EXPECT_EQ(scene.canvas->GetVisibleMinX(), 5.0);
     EXPECT_EQ(scene.canvas->GetVisibleMinY(), 6.0);
     EXPECT_EQ(scene.canvas->GetUnitsPerPixelX(), 1.0);
+}
+
+TEST(a2dCanvasTest, RefitScalesThePictureWithTheWindow)
+{
+    CanvasScene scene(400, 300);
+    scene.canvas->m_refitOnResize = true;
+    scene.canvas->SetMapping(0, 0, 1, 1);
+    double wx = 0, wy = 0;
+    scene.canvas->GetDrawingPart()->DeviceToWorld(250, 175, &wx, &wy);
+    ASSERT_TRUE(scene.Resize(500, 350));
+    // The visible height stays: the picture grows with the window about its middle.
+    EXPECT_NEAR(scene.canvas->GetUnitsPerPixelY(), 300.0 / 350, 1e-9);
+    EXPECT_NEAR(scene.canvas->GetVisibleHeight(), 300.0, 1e-9);
+    double ax = 0, ay = 0;
+    scene.canvas->GetDrawingPart()->DeviceToWorld(250, 175, &ax, &ay);
+    EXPECT_NEAR(ax, wx, 1e-9);
+    EXPECT_NEAR(ay, wy, 1e-9);
 }
