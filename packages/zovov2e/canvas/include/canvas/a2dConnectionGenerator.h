@@ -15,11 +15,14 @@
 #include "general/a2dObject.h"
 #include "general/a2dSmrtPtr.h"
 
+class a2dBaseTool;
 class a2dCanvasObject;
 class a2dDrawingPart;
 class a2dPin;
 class a2dPinClass;
 class a2dPort;
+class a2dRefMap;
+class a2dVertexList;
 class a2dWirePolylineL;
 
 // The situations in which a pin class is asked for.
@@ -143,6 +146,46 @@ public:
     a2dCanvasObjectList& GetRoutedWires() { return m_routedWires; }
     a2dCanvasObject* GetParent() const { return m_parent; }
 
+    // --- the reroute cycle: prepare when a drag starts, RerouteWires(false, true) on
+    // every drag step, RerouteWires(true, true) when it ends
+    // Collects the wires joined to objects (children of parent), replaces direct joins
+    // of them by wires when createWires, and makes the routed copies; the three flags
+    // steer FindConnectedWires. tool (may be null) shows the copies; refs re-links
+    // the copies' connections.
+    void PrepareForRerouteWiresOfObjects(a2dCanvasObject* parent, const a2dCanvasObjectList& objects,
+                                         bool walkWires, bool selectedEnds, bool stopAtSelectedWire,
+                                         bool createWires, a2dBaseTool* tool, a2dRefMap* refs);
+    // Joins of the objects' pins that would not follow by themselves get wires of
+    // their own (see the source for which). skipSelected leaves partners whose
+    // object is selected: it moves along.
+    void CreateWiresOnPins(a2dCanvasObject* parent, const a2dCanvasObjectList& objects, bool undo,
+                           bool skipSelected);
+    // The routed wires of m_wiresToReroute: edit copies with wire ends standing for
+    // the partners that stay, or the wires themselves with m_noEditCopies.
+    void PrepareForRerouteWires(a2dBaseTool* tool, a2dRefMap* refs);
+    // Brings the routed wires to their moved pins by the route method (on a drag step
+    // only with m_rerouteOnDrag); final writes them back to the drawing's wires
+    // through commands and ends the cycle. reset: every grid route starts from the
+    // wires of the drawing.
+    void RerouteWires(bool final, bool reset = true);
+    // The routed copies take the vertices and pin places of their wires again.
+    void ResetPositionsToOrignals();
+    // Tidies the wires to reroute: loose inner pins go, and with removeZero wires of
+    // no length between two single joins.
+    void OptimizeRerouteWires(bool removeZero);
+    // After objects (children of parent) were moved by program: their wires follow,
+    // undoably.
+    void RerouteWiresOfMovedObjects(a2dCanvasObject* parent, const a2dCanvasObjectList& objects);
+    // Joins the chosen end pins of wire to coinciding pins of m_parent's children.
+    void AutoConnectWireEnds(a2dWirePolylineL* wire, bool atBegin, bool atEnd);
+
+    // --- the grid route method
+    // Orders the routed wires (a wire hanging on another's middle is routed after it)
+    // and builds the routing grid over m_parent's children.
+    void PrepareGridRoute();
+    // Routes wire once in the present grid; changed is set when a pin moved.
+    void RerouteWire(a2dWirePolylineL* wire, bool& changed);
+
     // --- settings
     bool GetRerouteOnDrag() const { return m_rerouteOnDrag; }
     void SetRerouteOnDrag(bool value) { m_rerouteOnDrag = value; }
@@ -213,7 +256,23 @@ protected:
     bool m_noEditCopies = false;
     // Partner classes of the variants for tasks 1 and 8.
     std::map<a2dPinClass*, a2dPinClass*> m_partners;
+
+private:
+    // The route methods (a2dConnectionGeneratorRoute.cpp).
+    void RouteWiresByMethod(bool final, bool reset);
+    void RouteByPasses();
+    // The vertex edit of the method for pin of wire, whose partner moved; clearance is
+    // the growing distance of the Manhattan rebuilds, tagsRemoved tells the Manhattan
+    // end method that vertices it had added went before.
+    void EditVertices(a2dWirePolylineL* wire, a2dPin* pin, a2dPin* partner, double& clearance,
+                      bool tagsRemoved = false);
+    // The commit of RerouteWires.
+    void CommitRoutedWires();
 };
+
+// Takes from refs the connected pins of pin other than keep, so that copies made
+// through refs do not link to them.
+void RemoveRefsNotThis(a2dRefMap& refs, a2dPin* pin, a2dPin* keep);
 
 // "input" joins "output"; wires run from an output (their "begin", class "input") to
 // an input (their "end", class "output").

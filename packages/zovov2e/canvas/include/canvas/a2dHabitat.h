@@ -160,6 +160,10 @@ public:
     double GetCameleonColumnSpacing() const { return m_cameleonColumnSpacing; }
     void SetCameleonColumnSpacing(double spacing) { m_cameleonColumnSpacing = spacing; }
 
+    // The grid route method lays every wire as one straight segment.
+    bool GetRouteStraight() const { return m_routeStraight; }
+    void SetRouteStraight(bool value) { m_routeStraight = value; }
+
 protected:
     // A habitat is not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
@@ -209,4 +213,5 @@ protected:
     double m_cameleonScale = 1.0;
     double m_cameleonRowSpacing = 3.0;
     double m_cameleonColumnSpacing = 30.0;
+    bool m_routeStraight = false;
 };
