@@ -12,6 +12,7 @@
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dPort.h"
+#include "canvas/a2dRouteData.h"
 #include "canvas/a2dWalker_FindPinsToConnect.h"
 #include "canvas/a2dWirePolylineL.h"
 
@@ -28,6 +29,7 @@ a2dConnectionGenerator::a2dConnectionGenerator()
 
 a2dConnectionGenerator::~a2dConnectionGenerator()
 {
+    m_routeData = nullptr;
     m_connectObject = nullptr;
 }
 

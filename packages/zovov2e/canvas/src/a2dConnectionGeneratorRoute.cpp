@@ -6,7 +6,9 @@
 #include "a2dRerouteShared.h"
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dManhattanPath.h"
 #include "canvas/a2dPin.h"
+#include "canvas/a2dRouteData.h"
 #include "canvas/a2dWirePolylineL.h"
 
 #include <cmath>
@@ -45,10 +47,13 @@ int PassLimit(a2dRouteMethod method)
 std::vector<wxPoint2DDouble> ManhattanPath(double clearance, a2dPin* a, a2dPin* b, const wxPoint2DDouble& to,
                                            double angle)
 {
-    (void)clearance;
-    (void)angle;
-    // Until the path builder exists the path is the straight connection.
-    return { a->GetAbsXY(), b ? b->GetAbsXY() : to };
+    a2dManhattanPath path;
+    path.SetDistances(clearance, 400.0);
+    if (b)
+        path.RouteBetweenPins(a, b);
+    else
+        path.RouteFromPin(a, to.m_x, to.m_y, angle);
+    return std::vector<wxPoint2DDouble>(path.m_points, path.m_points + path.m_count);
 }
 
 enum class Course
@@ -176,7 +181,8 @@ void a2dConnectionGenerator::RouteWiresByMethod(bool final, bool reset)
                 if (a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(object.Get()))
                     RerouteWire(wire, changed);
     }
-    (void)final;
+    if (final)
+        m_routeData = nullptr;
 }
 
 void a2dConnectionGenerator::RouteByPasses()
@@ -401,6 +407,8 @@ void a2dConnectionGenerator::PrepareGridRoute()
         }
     }
     m_routedWires.Sort();
+    if (!m_routedWires.empty())
+        m_routeData = new a2dRouteData(m_parent, false);
 }
 
 void a2dConnectionGenerator::RerouteWire(a2dWirePolylineL* wire, bool& changed)
@@ -434,7 +442,13 @@ void a2dConnectionGenerator::RerouteWire(a2dWirePolylineL* wire, bool& changed)
         }
         const bool atEnd = pin == end;
         a2dPin* other = atEnd ? begin : end;
-        if (straight || !other)
+        if (!straight && other && m_routeData)
+        {
+            // Its answer does not matter: without a route the wire is straight, on a
+            // grid too large it stays as it is.
+            m_routeData->RerouteWire(wire, pin, other, atEnd, false);
+        }
+        else
         {
             // Laid out, but not counted in the grid: later wires do not avoid it.
             const a2dVertexList* own = wire->GetSegments();
@@ -449,16 +463,6 @@ void a2dConnectionGenerator::RerouteWire(a2dWirePolylineL* wire, bool& changed)
             wire->SetSegments(points);
             wire->SetPending(true);
             wire->SetInRouteGrid(true);
-        }
-        else
-        {
-            // Until the grid search exists the wire takes the straight connection.
-            a2dSmrtPtr<a2dVertexList> points(new a2dVertexList);
-            const wxPoint2DDouble far = InWireFrame(wire, other->GetAbsXY());
-            points->push_back(NewVertex(atEnd ? far : target));
-            points->push_back(NewVertex(atEnd ? target : far));
-            wire->SetSegments(points);
-            wire->SetPending(true);
         }
         if (wire->AdjustPinsToShape(false))
             changed = true;

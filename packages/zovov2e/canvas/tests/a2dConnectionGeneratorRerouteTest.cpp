@@ -3,6 +3,8 @@
 // cycle with its edit copies, wire ends, commit commands, busy events and clean-up.
 #include "testsupport/a2dTestSupport.h"
 
+#include "a2dCanvasTestObjects.h"
+
 #include "canvas/a2dBaseTool.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -158,6 +160,12 @@ TEST_F(a2dRerouteTest, RouteMethodsBringTheWireToTheMovedPartner)
         { StraightEndSegment, zigzag, true, { -30, 20 }, { { -30, 20 }, { 50, 0 }, { 50, 50 }, { 100, 50 } } },
         { StraightEndSegmentUnlessPins, zigzag, false, { 150, 80 }, { { 0, 0 }, { 50, 0 }, { 50, 50 }, { 150, 80 } } },
         { StraightSegmentUnlessPins, zigzag, false, { 150, 80 }, { { 0, 0 }, { 50, 0 }, { 50, 50 }, { 150, 80 } } },
+        // Manhattan paths out of the moved pin around to the other end's partner, the
+        // clearance 100 from the start.
+        { ManhattanSegments, zigzag, false, { 150, 80 }, { { 0, 0 }, { 50, 0 }, { 50, 80 }, { 150, 80 } } },
+        { ManhattanSegments, zigzag, true, { -30, 20 }, { { -30, 20 }, { 70, 20 }, { 70, 50 }, { 100, 50 } } },
+        { ManhattanEndSegments, zigzag, false, { 150, 80 }, { { 0, 0 }, { 50, 0 }, { 50, 80 }, { 150, 80 } } },
+        { ManhattanEndSegments, zigzag, true, { -30, 20 }, { { -30, 20 }, { 70, 20 }, { 70, 50 }, { 100, 50 } } },
         // Horizontal end after a vertical run: the end stays horizontal.
         { ManhattanEndSegmentsStay, zigzag, false, { 150, 80 }, { { 0, 0 }, { 50, 0 }, { 50, 80 }, { 150, 80 } } },
         { ManhattanEndSegmentsStay, zigzag, true, { -30, 20 }, { { -30, 20 }, { 50, 20 }, { 50, 50 }, { 100, 50 } } },
@@ -277,6 +285,37 @@ TEST_F(a2dRerouteTest, RingsOfWiresOnMiddlePinsEnd)
     }
 }
 
+namespace
+{
+// Every segment runs along an axis, from the partner of "begin" to that of "end".
+void ExpectRectilinearBetween(const a2dWirePolylineL* wire, const a2dPin* from, const a2dPin* to)
+{
+    const Points points = PointsOf(wire);
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_EQ(points.front(), PlaceOf(from));
+    EXPECT_EQ(points.back(), PlaceOf(to));
+    for (size_t i = 1; i < points.size(); ++i)
+        EXPECT_TRUE(points[i].first == points[i - 1].first || points[i].second == points[i - 1].second)
+            << "segment " << i;
+}
+} // namespace
+
+TEST_F(a2dRerouteTest, GridMethodLaysRectilinearRoutesAndTagsThemAsInTheGrid)
+{
+    a2dPin* a = Block(0, 0);
+    a2dPin* b = Block(100, 48, 180);
+    a2dWirePolylineL* wire = Wire(a, b, { { 0, 0 }, { 48, 0 }, { 48, 48 }, { 100, 48 } });
+    b->GetParent()->SetPosXY(152, 80);
+    RouteInPlace({ wire }, GridRouting, false);
+    ExpectRectilinearBetween(wire, a, b);
+    EXPECT_TRUE(wire->GetInRouteGrid());
+    EXPECT_NE(m_generator->GetRouteData(), nullptr);
+    // The end of the cycle lets the grid go.
+    m_generator->RerouteWires(true, true);
+    EXPECT_EQ(m_generator->GetRouteData(), nullptr);
+    ExpectRectilinearBetween(wire, a, b);
+}
+
 TEST_F(a2dRerouteTest, GridMethodWithRouteStraightLaysStraightWires)
 {
     m_drawing->GetHabitat()->SetRouteStraight(true);
@@ -337,6 +376,12 @@ TEST_F(a2dRerouteTest, DragCycleRoutesEditCopiesAndCommitsThroughCommands)
     EXPECT_EQ(PointsOf(wire), (Points{ { 0, 0 }, { 100, 0 } }));
     EXPECT_EQ(busy.begins, 2);
     EXPECT_EQ(busy.ends, 2);
+    // Back to the wire of the drawing, pins included, and on again.
+    m_generator->ResetPositionsToOrignals();
+    EXPECT_EQ(PointsOf(copy), (Points{ { 0, 0 }, { 100, 0 } }));
+    EXPECT_EQ(PlaceOf(copy->FindEndPin()), std::make_pair(100.0, 0.0));
+    m_generator->RerouteWires(false, true);
+    EXPECT_EQ(PointsOf(copy), (Points{ { 0, 0 }, { 100, 60 } }));
 
     // The tool moves the object itself at the end of the drag.
     moved->SetPosXY(100, 60);
@@ -477,6 +522,24 @@ TEST_F(a2dRerouteTest, MovedByProgramWiresFollowAtBothEndsAndMovedWiresStay)
 
 // A wire that the move shrinks to nothing between two single joins goes at the commit;
 // one joined to more pins stays.
+TEST_F(a2dRerouteTest, MovedByProgramGridRoutesAroundTheMovedObjectsThemselves)
+{
+    a2dPin* a = Block(0, 0);
+    a2dPin* m = Block(100, 48, 180);
+    a2dWirePolylineL* wire = Wire(a, m, { { 0, 0 }, { 48, 0 }, { 48, 48 }, { 100, 48 } });
+    a2dCanvasObject* moved = m->GetParent();
+    for (int step = 1; step <= 2; ++step)
+    {
+        moved->SetPosXY(100 + 52 * step, 48 + 32 * step);
+        ASSERT_EQ(m_generator->GetRouteMethod(), GridRouting);
+        m_generator->RerouteWiresOfMovedObjects(m_top, ListWith({ moved }));
+        ExpectRectilinearBetween(wire, a, m);
+        // No copy is left behind for the next grid to meet.
+        EXPECT_FALSE(moved->FindProperty(a2dCanvasObject::PROPID_Editcopy));
+        EXPECT_EQ(m_generator->GetRouteData(), nullptr);
+    }
+}
+
 TEST_F(a2dRerouteTest, ZeroWireIsRemovedAtTheCommit)
 {
     for (bool morePins : { false, true })
@@ -542,4 +605,54 @@ TEST_F(a2dRerouteTest, MissingParentEndsTheCycleStepsAfterTheAssertion)
     EXPECT_EQ(PointsOf(wire), (Points{ { 0, 0 }, { 100, 0 } }));
     // The cycle never ends here: the wire lets go of its copy.
     wire->RemoveProperty(a2dCanvasObject::PROPID_Editcopy);
+}
+
+// The unless-pins methods give the moved end of a wire whose middle also hangs on the
+// moved pin a segment of its own; the other methods leave the wire.
+TEST_F(a2dRerouteTest, UnlessPinsMethodsGiveTheMovedEndASegment)
+{
+    for (a2dRouteMethod method : { StraightEndSegmentUnlessPins, StraightEndSegment })
+    {
+        SetUp();
+        a2dPin* q = Block(0, 0);
+        a2dPin* m = Block(100, 0, 180);
+        a2dWirePolylineL* wire = Wire(q, m, { { 0, 0 }, { 50, 0 }, { 100, 0 } });
+        a2dPin* middle = wire->AddPin("dynamic", 75, 0, a2dPin::flag_dynamic, a2dPinClass::Standard);
+        // The end comes first in the moved pin's list.
+        wire->FindEndPin()->Disconnect(m);
+        middle->ConnectTo(m);
+        wire->FindEndPin()->ConnectTo(m);
+
+        m_generator->SetRouteMethod(method);
+        const size_t before = Processor()->GetCurrentGroup()->GetSubCommands().size();
+        m_generator->CreateWiresOnPins(m_top, ListWith({ m->GetParent() }), true, true);
+        const Points expected = method == StraightEndSegmentUnlessPins
+                                    ? Points{ { 0, 0 }, { 50, 0 }, { 100, 0 }, { 100, 0 } }
+                                    : Points{ { 0, 0 }, { 50, 0 }, { 100, 0 } };
+        EXPECT_EQ(PointsOf(wire), expected);
+        // The join on the middle became a wire of its own either way.
+        EXPECT_EQ(middle->IsConnectedTo(m), nullptr);
+        EXPECT_GT(Processor()->GetCurrentGroup()->GetSubCommands().size(), before);
+    }
+}
+
+TEST_F(a2dRerouteTest, AutoConnectWireEndsJoinsTheChosenEnds)
+{
+    TestRect* left = new TestRect(-10, -5, 10, 10, "left");
+    TestRect* right = new TestRect(100, -5, 10, 10, "right");
+    m_top->Append(left);
+    m_top->Append(right);
+    a2dPin* out = left->AddPin("out", 10, 5, 0, a2dPinClass::Standard);
+    a2dPin* in = right->AddPin("in", 0, 5, 0, a2dPinClass::Standard);
+    a2dSmrtPtr<a2dWirePolylineL> free = new a2dWirePolylineL(ListOf({ { 0, 0 }, { 100, 0 } }));
+    m_top->Append(free);
+    free->AddPin("begin", 0, 0, 0, a2dPinClass::Standard);
+    free->AddPin("end", 100, 0, 0, a2dPinClass::Standard);
+    m_generator->AddRerouteWire(free, m_top);
+
+    m_generator->AutoConnectWireEnds(free, false, true);
+    EXPECT_EQ(free->FindBeginPin()->IsConnectedTo(), nullptr);
+    EXPECT_EQ(free->FindEndPin()->IsConnectedTo(), in);
+    m_generator->AutoConnectWireEnds(free, true, false);
+    EXPECT_EQ(free->FindBeginPin()->IsConnectedTo(), out);
 }

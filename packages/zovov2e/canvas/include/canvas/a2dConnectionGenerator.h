@@ -22,6 +22,7 @@ class a2dPin;
 class a2dPinClass;
 class a2dPort;
 class a2dRefMap;
+class a2dRouteData;
 class a2dVertexList;
 class a2dWirePolylineL;
 
@@ -145,6 +146,7 @@ public:
     a2dCanvasObjectList& GetRerouteWires() { return m_wiresToReroute; }
     a2dCanvasObjectList& GetRoutedWires() { return m_routedWires; }
     a2dCanvasObject* GetParent() const { return m_parent; }
+    a2dRouteData* GetRouteData() const { return m_routeData.Get(); }
 
     // --- the reroute cycle: prepare when a drag starts, RerouteWires(false, true) on
     // every drag step, RerouteWires(true, true) when it ends
@@ -251,6 +253,8 @@ protected:
     bool m_generatePinsOnAnyObject = true;
     double m_manhattanDistance = 100.0;
     bool m_sendBusyEvents = true;
+    // The routing grid of the present grid reroute.
+    a2dSmrtPtr<a2dRouteData> m_routeData;
     // Not owned.
     a2dCanvasObject* m_parent = nullptr;
     bool m_noEditCopies = false;
