@@ -289,6 +289,9 @@ void a2dConnectionGenerator::PrepareForRerouteWires(a2dBaseTool* tool, a2dRefMap
                     if (!stay)
                         continue;
                     stay->SetInternal(true);
+                    // The wire end is not turned: the copy takes the partner's absolute
+                    // angle, which the Manhattan paths leave and enter by.
+                    stay->SetRotation(partner->GetAbsAngle());
                     stay->SetPosXY(0.0, 0.0, false);
                     end->Append(stay);
                     RemoveRefsNotThis(*refs, partner, pin);

@@ -335,6 +335,7 @@ TEST_F(a2dRerouteTest, GridMethodWithRouteStraightLaysStraightWires)
 TEST_F(a2dRerouteTest, DragCycleRoutesEditCopiesAndCommitsThroughCommands)
 {
     a2dPin* a = Block(0, 0);
+    a->GetParent()->Rotate(90);
     a2dPin* m = Block(100, 0, 180);
     a2dCanvasObject* moved = m->GetParent();
     a2dSmrtPtr<a2dWirePolylineL> wire = Wire(a, m);
@@ -369,6 +370,9 @@ TEST_F(a2dRerouteTest, DragCycleRoutesEditCopiesAndCommitsThroughCommands)
     EXPECT_EQ(copyEnd->IsConnectedTo()->GetParent(), dragged);
     ASSERT_NE(copy->FindBeginPin()->IsConnectedTo(), nullptr);
     EXPECT_EQ(copy->FindBeginPin()->IsConnectedTo()->GetParent(), end);
+    // The stand-in pin lies and points as A's pin does.
+    EXPECT_EQ(PlaceOf(copy->FindBeginPin()->IsConnectedTo()), PlaceOf(a));
+    EXPECT_NEAR(copy->FindBeginPin()->IsConnectedTo()->GetAbsAngle(), a->GetAbsAngle(), 1e-9);
 
     dragged->SetPosXY(100, 60);
     m_generator->RerouteWires(false, true);
@@ -561,6 +565,23 @@ TEST_F(a2dRerouteTest, ZeroWireIsRemovedAtTheCommit)
             EXPECT_EQ(m->IsConnectedTo(q), q);
         }
     }
+}
+
+TEST_F(a2dRerouteTest, LooseMiddlePinIsRemovedByTheCycle)
+{
+    a2dPin* a = Block(0, 0);
+    a2dPin* m = Block(100, 0, 180);
+    a2dWirePolylineL* wire = Wire(a, m);
+    a2dPinPtr loose = wire->AddPin("dynamic", 50, 0, a2dPin::flag_dynamic, a2dPinClass::Standard);
+    a2dPinPtr held = wire->AddPin("dynamic", 60, 0, a2dPin::flag_dynamic, a2dPinClass::Standard);
+    held->ConnectTo(Block(60, 0));
+    m->GetParent()->SetPosXY(100, 30);
+    m_generator->SetRouteMethod(StraightEndSegment);
+    const size_t before = Processor()->GetCurrentGroup()->GetSubCommands().size();
+    m_generator->RerouteWiresOfMovedObjects(m_top, ListWith({ m->GetParent() }));
+    EXPECT_TRUE(loose->GetRelease());
+    EXPECT_FALSE(held->GetRelease());
+    EXPECT_GT(Processor()->GetCurrentGroup()->GetSubCommands().size(), before);
 }
 
 TEST_F(a2dRerouteTest, WithoutCommandProcessorWiresAreCreatedAndTidiedDirectly)
