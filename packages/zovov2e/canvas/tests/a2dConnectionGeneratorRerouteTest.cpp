@@ -214,6 +214,27 @@ TEST_F(a2dRerouteTest, FreeEndOfTheStayMethodIsTaggedAndFollows)
     EXPECT_EQ(PointsOf(wire), (Points{ { 0, 0 }, { 50, 0 }, { 160, 20 } }));
 }
 
+// The Manhattan end method replaces the last two vertices by a tagged path from the
+// new end out to the partner; the next move takes only the tagged vertices away.
+TEST_F(a2dRerouteTest, ManhattanEndSegmentsKeepTheWiresOwnRun)
+{
+    a2dPin* a = Block(0, 0);
+    a2dPin* b = Block(100, 40, 180);
+    a2dWirePolylineL* wire = Wire(a, b, { { 0, 0 }, { 20, 0 }, { 20, 40 }, { 60, 40 }, { 100, 40 } });
+    b->GetParent()->SetPosXY(150, 80);
+    RouteInPlace({ wire }, ManhattanEndSegments, true);
+    EXPECT_EQ(PointsOf(wire), (Points{ { 0, 0 }, { 20, 0 }, { 20, 40 }, { 20, 80 }, { 150, 80 } }));
+    std::vector<bool> tags;
+    for (const auto& vertex : *wire->GetSegments())
+        tags.push_back(vertex->GetBin());
+    EXPECT_EQ(tags, (std::vector<bool>{ false, false, false, true, true }));
+
+    b->GetParent()->SetPosXY(160, 20);
+    RouteInPlace({ wire }, ManhattanEndSegments, true);
+    EXPECT_EQ(PointsOf(wire), (Points{ { 0, 0 }, { 20, 0 }, { 20, 40 }, { 20, 20 }, { 160, 20 } }));
+    EXPECT_EQ(PlaceOf(wire->FindEndPin()), PlaceOf(b));
+}
+
 TEST_F(a2dRerouteTest, DynamicPinFollowsItsPartnerAlongTheWireForEveryMethod)
 {
     for (int method = 0; method <= ManhattanEndSegmentsConvertAndStay; ++method)
