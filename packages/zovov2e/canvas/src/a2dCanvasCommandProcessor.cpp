@@ -7,16 +7,27 @@
 #include <array>
 #include <unordered_set>
 
+#include "canvas/a2dArc.h"
+#include "canvas/a2dArrow.h"
+#include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasMenuItems.h"
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectReference.h"
+#include "canvas/a2dCircle.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dEllipse.h"
+#include "canvas/a2dEllipticArc.h"
+#include "canvas/a2dEndsLine.h"
+#include "canvas/a2dHandle.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dImage.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
 #include "canvas/a2dRect.h"
+#include "canvas/a2dRectC.h"
 #include "canvas/a2dSelectCommands.h"
 #include "canvas/a2dSLine.h"
 #include "canvas/a2dText.h"
@@ -400,4 +411,161 @@ bool a2dCanvasCommandProcessor::SelectObjects(double x1, double y1, double x2, d
 bool a2dCanvasCommandProcessor::DeSelectObjects(double x1, double y1, double x2, double y2)
 {
     return SubmitSelectInBox(*this, false, x1, y1, x2, y2);
+}
+
+// ----------------------------------------------------------------------------
+// adding objects
+// ----------------------------------------------------------------------------
+
+namespace
+{
+a2dCameleon* CameleonOfNew(a2dCanvasObject* object)
+{
+    if (a2dCameleonInst* instance = dynamic_cast<a2dCameleonInst*>(object))
+        return instance->GetCameleon();
+    return dynamic_cast<a2dCameleon*>(object);
+}
+} // namespace
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddCurrent(a2dCanvasObject* object, bool withUndo,
+                                                       const std::vector<const a2dPropertyId*>* ids,
+                                                       a2dCanvasObject* parent)
+{
+    // Held for the call: a new object has no other owner until it is added.
+    a2dCanvasObjectPtr hold(object);
+    wxCHECK_MSG(m_drawing, nullptr, "no drawing to add objects to");
+    if (parent)
+        SetCurrentParent(parent);
+    m_currentObject = object;
+    if (object && ids)
+        object->TakeOverProperties(this, ids);
+    if (!object)
+        return m_currentObject;
+
+    if (withUndo)
+    {
+        wxCHECK_MSG(m_currentParent, m_currentObject, "no current parent to add to");
+        a2dSmrtPtr<a2dCommand_AddObject> command = new a2dCommand_AddObject(m_currentParent, object);
+        command->SetSendBusyEvent(false);
+        Submit(command.Get(), true);
+        const bool cameleon = dynamic_cast<a2dCameleonInst*>(object) || dynamic_cast<a2dCameleon*>(object);
+        if (cameleon && m_drawing)
+        {
+            a2dCameleonEvent event(m_drawing, CameleonOfNew(object));
+            m_drawing->ProcessEvent(event);
+        }
+    }
+    else if (m_drawing)
+    {
+        if (m_appendObjects)
+            m_drawing->Append(object);
+        else
+            m_drawing->Prepend(object);
+    }
+    return m_currentObject;
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddCurrent(a2dCanvasObject* object, bool withUndo)
+{
+    return AddCurrent(object, withUndo, nullptr, nullptr);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddCanvasObject(double x, double y)
+{
+    return AddCurrent(new a2dCanvasObject(x, y), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddReference(double x, double y, a2dCanvasObject* object)
+{
+    return AddCurrent(new a2dCanvasObjectReference(x, y, object), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddOrigin(double x, double y)
+{
+    // The origin's own two-value form takes half sizes: it is placed instead.
+    a2dCanvasObject* origin = new a2dOrigin();
+    origin->SetPosXY(x, y);
+    return AddCurrent(origin, m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddHandle(double x, double y, int w, int h, double angle, int radius)
+{
+    return AddCurrent(new a2dHandle(nullptr, x, y, wxEmptyString, w, h, angle, radius), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddRectC(double x, double y, double w, double h, double angle,
+                                                     double radius)
+{
+    return AddCurrent(new a2dRectC(x, y, w, h, angle, radius), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddArrow(double x, double y, double l1, double l2, double b, int spline)
+{
+    return AddCurrent(new a2dArrow(x, y, l1, l2, b, spline != 0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddRect(double x, double y, double w, double h, double radius)
+{
+    return AddCurrent(new a2dRect(x, y, w, h, radius, 0.0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddCircle(double x, double y, double radius)
+{
+    return AddCurrent(new a2dCircle(x, y, radius, 0.0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddEllipse(double xc, double yc, double w, double h)
+{
+    return AddCurrent(new a2dEllipse(xc, yc, w, h, 0.0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddEllipticArc(double xc, double yc, double w, double h, double start,
+                                                           double end)
+{
+    return AddCurrent(new a2dEllipticArc(xc, yc, w, h, start, end, false, 0.0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddArc(double xc, double yc, double radius, double start, double end)
+{
+    return AddCurrent(new a2dArc(xc, yc, radius, start, end, false, 0.0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddLine(double x1, double y1, double x2, double y2)
+{
+    return AddCurrent(new a2dSLine(x1, y1, x2, y2, 0.0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddEndsLine(double x1, double y1, double x2, double y2)
+{
+    return AddCurrent(new a2dEndsLine(x1, y1, x2, y2, 0.0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddImage(const wxImage& image, double xc, double yc, double w, double h)
+{
+    return AddCurrent(new a2dImage(image, xc, yc, w, h), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddImage(const wxString& filename, int type, double xc, double yc,
+                                                     double w, double h)
+{
+    return AddCurrent(new a2dImage(filename, static_cast<wxBitmapType>(type), xc, yc, w, h), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddText(const wxString& text, double x, double y, double angle,
+                                                    const a2dFont& font)
+{
+    return AddCurrent(new a2dText(text, x, y, font, angle, false, wxMINX | wxMAXY), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddPolygon(a2dVertexList* points, int spline)
+{
+    // Shared with the new object; held while it is made.
+    a2dSmrtPtr<a2dVertexList> hold(points);
+    return AddCurrent(new a2dPolygonL(points, spline != 0), m_withUndo);
+}
+
+a2dCanvasObject* a2dCanvasCommandProcessor::AddPolyline(a2dVertexList* points, int spline)
+{
+    a2dSmrtPtr<a2dVertexList> hold(points);
+    return AddCurrent(new a2dPolylineL(points, spline != 0), m_withUndo);
 }

@@ -9,6 +9,7 @@
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dSLine.h"
+#include "canvas/a2dStyleProperties.h"
 #include "canvas/a2dText.h"
 #include "canvas/a2dWirePolylineL.h"
 #include "general/a2dError.h"
@@ -18,22 +19,65 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCommand_SetCanvasProperty, a2dCommand_SetProperty);
 
-a2dCommand_SetCanvasProperty::a2dCommand_SetCanvasProperty(a2dCanvasObject* object,
-                                                           a2dNamedProperty* property)
+a2dCommand_SetCanvasProperty::a2dCommand_SetCanvasProperty(a2dObject* object, a2dNamedProperty* property)
     : a2dCommand_SetProperty(object, property)
 {
 }
 
-a2dCommand_SetCanvasProperty::a2dCommand_SetCanvasProperty(a2dCanvasObject* object,
-                                                           const a2dPropertyIdMatrix* id,
-                                                           const a2dAffineMatrix& matrix)
-    : a2dCommand_SetProperty(object, id ? new a2dMatrixProperty(id, matrix) : nullptr)
+a2dCommand_SetCanvasProperty::a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdCanvasObject* id,
+                                                           a2dCanvasObject* value)
+    : a2dCommand_SetProperty(object, id)
 {
+    if (id)
+        m_property = new a2dCanvasObjectPtrProperty(id, value, false, false);
+}
+
+a2dCommand_SetCanvasProperty::a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdMatrix* id,
+                                                           const a2dAffineMatrix& matrix)
+    : a2dCommand_SetProperty(object, id)
+{
+    if (id)
+        m_property = new a2dMatrixProperty(id, matrix);
+}
+
+a2dCommand_SetCanvasProperty::a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdPoint2D* id,
+                                                           const wxPoint2DDouble& point, int index, bool flag)
+    : a2dCommand_SetProperty(object, id)
+{
+    if (id)
+        m_property = new a2dPoint2DProperty(id, point, index, flag);
+}
+
+a2dCommand_SetCanvasProperty::a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdFill* id,
+                                                           const a2dFill& fill)
+    : a2dCommand_SetProperty(object, id)
+{
+    if (id)
+        m_property = new a2dFillProperty(id, fill);
+}
+
+a2dCommand_SetCanvasProperty::a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdStroke* id,
+                                                           const a2dStroke& stroke)
+    : a2dCommand_SetProperty(object, id)
+{
+    if (id)
+        m_property = new a2dStrokeProperty(id, stroke);
 }
 
 a2dObject* a2dCommand_SetCanvasProperty::DoClone(CloneOptions, a2dRefMap*) const
 {
     return new a2dCommand_SetCanvasProperty(*this);
+}
+
+a2dCommand* a2dCommand_SetCanvasProperty::CloneAndBind(a2dObject* object)
+{
+    wxASSERT_MSG(!m_propRefObject, "!m_propRefObject");
+    // A template without a value binds a command that changes nothing.
+    if (!m_property)
+        return new a2dCommand_SetCanvasProperty(object, static_cast<a2dNamedProperty*>(nullptr));
+    a2dNamedProperty* copy = m_property->Clone(clone_flat);
+    wxASSERT_MSG(copy && copy->GetId(), "id not set in property");
+    return new a2dCommand_SetCanvasProperty(object, copy);
 }
 
 namespace
@@ -118,12 +162,13 @@ const a2dCommandId& a2dCommand_AddObject::Id()
 bool a2dCommand_AddObject::Do()
 {
     wxCHECK_MSG(m_parent && m_canvasobject, false, "parent and object needed");
+    // After an undo the flagged entry may still wait in the list for the parent's
+    // next update: it lives again instead of being listed twice.
+    const bool waiting = m_canvasobject->GetRelease() && m_parent->IndexOf(m_canvasobject) >= 0;
     m_canvasobject->SetRelease(false);
     m_canvasobject->SetPending(true);
     m_canvasobject->SetParent(m_parent);
-    // After an undo the object may still wait in the list for the parent's next
-    // update; appending it again would leave it in the list twice.
-    if (m_parent->IndexOf(m_canvasobject) < 0)
+    if (!waiting)
         m_parent->Append(m_canvasobject);
     if (dynamic_cast<a2dPin*>(m_canvasobject.Get()))
         m_parent->SetSpecificFlags(true, a2dCanvasObjectFlags::HASPINS);
@@ -205,7 +250,10 @@ bool a2dCommand_ReleaseObject::Do()
     if (m_index < 0 && a2dTheGeneralGlobal)
         a2dTheGeneralGlobal->ReportError(a2dError_canvasObjectRelease);
     if (!m_allParents)
+    {
+        m_formerParent = m_canvasobject->GetProperty(a2dCanvasObject::PROPID_Parent, 0);
         a2dCanvasObject::PROPID_Parent->SetPropertyValue(m_canvasobject, m_parent);
+    }
     m_canvasobject->SetRelease(true);
     m_canvasobject->SetPending(true);
     return true;
@@ -214,15 +262,196 @@ bool a2dCommand_ReleaseObject::Do()
 bool a2dCommand_ReleaseObject::Undo()
 {
     wxCHECK_MSG(m_parent && m_canvasobject, false, "parent and object needed");
+    // The object would still name this parent as the only one it leaves.
+    if (!m_allParents)
+    {
+        if (m_formerParent)
+            m_canvasobject->SetProperty(m_formerParent.Get());
+        else
+            a2dCanvasObject::PROPID_Parent->RemovePropertyFromObject(m_canvasobject);
+        m_formerParent = nullptr;
+    }
+    const bool waiting = m_canvasobject->GetRelease() && m_parent->IndexOf(m_canvasobject) >= 0;
     m_canvasobject->SetRelease(false);
     m_canvasobject->SetPending(true);
     // Before the parent's update the flagged entry is still listed: it lives again
     // in its place instead of being listed twice.
-    if (m_parent->IndexOf(m_canvasobject) >= 0)
+    if (waiting)
         return true;
     m_parent->Insert(m_index < 0 ? m_parent->GetChildObjectList() ? m_parent->GetChildObjectList()->size() : 0
                                  : static_cast<size_t>(m_index),
                      m_canvasobject, false);
+    return true;
+}
+
+// ----------------------------------------------------------------------------
+// a2dCommand_AddObjects
+// ----------------------------------------------------------------------------
+
+a2dCommand_AddObjects::a2dCommand_AddObjects(a2dCanvasObject* parent, const a2dCanvasObjectList& objects)
+    : a2dCommand(true, Id()), m_parent(parent), m_objects(new a2dCanvasObjectList(objects))
+{
+    wxASSERT_MSG(parent, "parent");
+}
+
+a2dCommand_AddObjects::~a2dCommand_AddObjects()
+{
+    m_objects.reset();
+    m_parent = nullptr;
+}
+
+const a2dCommandId& a2dCommand_AddObjects::Id()
+{
+    return a2dDrawingCommandIds::AddObjects();
+}
+
+bool a2dCommand_AddObjects::Do()
+{
+    wxCHECK_MSG(m_parent, false, "parent needed");
+    for (const a2dCanvasObjectPtr& object : *m_objects)
+        if (object)
+            m_parent->Append(object.Get());
+    return true;
+}
+
+bool a2dCommand_AddObjects::Undo()
+{
+    wxCHECK_MSG(m_parent, false, "parent needed");
+    a2dCanvasObjectList* children = m_parent->GetChildObjectList();
+    if (children != wxNullCanvasObjectList)
+    {
+        for (auto it = children->begin(); it != children->end();)
+        {
+            if (m_objects->FindObject(it->Get()))
+                it = children->erase(it);
+            else
+                ++it;
+        }
+    }
+    m_parent->SetPending(true);
+    return true;
+}
+
+// ----------------------------------------------------------------------------
+// a2dCommand_ReplaceObject
+// ----------------------------------------------------------------------------
+
+a2dCommand_ReplaceObject::a2dCommand_ReplaceObject(a2dCanvasObject* parent, a2dCanvasObject* object,
+                                                   a2dCanvasObject* replacement)
+    : a2dCommand(true, Id()), m_canvasobject(object), m_replacement(replacement), m_parent(parent)
+{
+    wxASSERT_MSG(parent, "parent");
+    wxASSERT_MSG(object, "object");
+    wxASSERT_MSG(replacement, "replacement");
+}
+
+a2dCommand_ReplaceObject::~a2dCommand_ReplaceObject()
+{
+    m_parent = nullptr;
+    m_replacement = nullptr;
+    m_canvasobject = nullptr;
+}
+
+const a2dCommandId& a2dCommand_ReplaceObject::Id()
+{
+    return a2dDrawingCommandIds::ReplaceObject();
+}
+
+bool a2dCommand_ReplaceObject::Do()
+{
+    wxCHECK_MSG(m_parent && m_canvasobject && m_replacement, false, "parent and objects needed");
+    const int index = m_parent->IndexOf(m_canvasobject);
+    // Undone before the parent's update, the object that comes back is still listed,
+    // flagged: it lives again instead of being listed twice.
+    const bool waiting = m_replacement->GetRelease() && m_parent->IndexOf(m_replacement) >= 0;
+    m_parent->ReleaseChild(m_canvasobject, false, false, false, false);
+    // The object coming in may carry the flag of an earlier exchange.
+    m_replacement->SetRelease(false);
+    m_replacement->SetPending(true);
+    if (!waiting)
+    {
+        // Counted over all entries, so that flagged entries in front do not shift it.
+        const size_t count = m_parent->GetChildObjectsCount();
+        m_parent->Insert(index < 0 ? count : static_cast<size_t>(index), m_replacement, false);
+    }
+    std::swap(m_canvasobject, m_replacement);
+    return true;
+}
+
+bool a2dCommand_ReplaceObject::Undo()
+{
+    return Do();
+}
+
+// ----------------------------------------------------------------------------
+// a2dCommand_MoveObject
+// ----------------------------------------------------------------------------
+
+a2dCommand_MoveObject::a2dCommand_MoveObject(a2dCanvasObject* source, a2dCanvasObject* target,
+                                             a2dCanvasObject* object)
+    : a2dCommand(true, Id()), m_canvasobject(object), m_source(source), m_target(target)
+{
+    wxASSERT_MSG(source, "source");
+    wxASSERT_MSG(target, "target");
+    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_MoveObject::~a2dCommand_MoveObject()
+{
+    m_target = nullptr;
+    m_source = nullptr;
+    m_canvasobject = nullptr;
+}
+
+const a2dCommandId& a2dCommand_MoveObject::Id()
+{
+    return a2dDrawingCommandIds::MoveObject();
+}
+
+bool a2dCommand_MoveObject::Do()
+{
+    wxCHECK_MSG(m_source && m_target && m_canvasobject, false, "parents and object needed");
+    // The entry is unlinked at once: a release flag belongs to the object and would
+    // make the target drop it as well.
+    a2dCanvasObjectPtr keep = m_canvasobject;
+    m_index = static_cast<int>(m_source->GetChildObjectsCount());
+    m_found = false;
+    if (a2dCanvasObjectList* children = m_source->GetChildObjectList(); children != wxNullCanvasObjectList)
+    {
+        int index = 0;
+        for (auto it = children->begin(); it != children->end(); ++it, ++index)
+            if (it->Get() == m_canvasobject.Get())
+            {
+                children->erase(it);
+                m_index = index;
+                m_found = true;
+                break;
+            }
+    }
+    m_source->SetPending(true);
+    m_target->Append(m_canvasobject);
+    return true;
+}
+
+bool a2dCommand_MoveObject::Undo()
+{
+    wxCHECK_MSG(m_source && m_target && m_canvasobject, false, "parents and object needed");
+    a2dCanvasObjectPtr keep = m_canvasobject;
+    // Do appended it: the last entry of the target is the one it added.
+    if (a2dCanvasObjectList* children = m_target->GetChildObjectList(); children != wxNullCanvasObjectList)
+        for (auto it = children->end(); it != children->begin();)
+            if ((--it)->Get() == m_canvasobject.Get())
+            {
+                children->erase(it);
+                break;
+            }
+    m_target->SetPending(true);
+    // An object that was not in the source does not join it on undo.
+    if (m_found)
+    {
+        m_source->Insert(static_cast<size_t>(m_index), m_canvasobject, false);
+        m_canvasobject->SetParent(m_source);
+    }
     return true;
 }
 
@@ -259,7 +488,8 @@ bool a2dCommand_ConnectPins::Do()
 bool a2dCommand_ConnectPins::Undo()
 {
     wxCHECK_MSG(m_pin1 && m_pin2, false, "two pins needed");
-    m_pin1->Disconnect(m_pin2);
+    // Entries become null, so that lists walked meanwhile stay valid.
+    m_pin1->Disconnect(m_pin2, false);
     return true;
 }
 
@@ -289,7 +519,7 @@ a2dCommand_DisConnectPins::~a2dCommand_DisConnectPins() = default;
 bool a2dCommand_DisConnectPins::Do()
 {
     wxCHECK_MSG(m_pin1 && m_pin2, false, "two pins needed");
-    m_pin1->Disconnect(m_pin2);
+    m_pin1->Disconnect(m_pin2, false);
     return true;
 }
 

@@ -10,10 +10,15 @@
 #include <wx/weakref.h>
 
 #include <memory>
+#include <vector>
 
 #include "general/a2dCommandProcessor.h"
 
 class a2dCanvasObject;
+class a2dFont;
+class a2dPropertyId;
+class a2dVertexList;
+class wxImage;
 class a2dCanvasObjectList;
 class a2dDrawing;
 class a2dPropertyEditEvent;
@@ -66,6 +71,34 @@ public:
     // polyline), in the coordinates of its parent; stored as SetWithUndo says.
     bool AddPointToCurrent(double x, double y);
     bool MoveSegmentOfCurrent(int index, double x, double y);
+
+    // --- adding objects
+    // The object becomes the current object (a given parent the current parent) and
+    // takes over the processor's own properties of the ids. With undo it is added to
+    // the current parent by an undoable command, else directly to the root (at the
+    // end or the front, as the append switch says). Answers the current object.
+    a2dCanvasObject* AddCurrent(a2dCanvasObject* object, bool withUndo,
+                                const std::vector<const a2dPropertyId*>* ids, a2dCanvasObject* parent = nullptr);
+    a2dCanvasObject* AddCurrent(a2dCanvasObject* object, bool withUndo);
+    // One new primitive each, added through AddCurrent with the processor's undo setting.
+    a2dCanvasObject* AddCanvasObject(double x, double y);
+    a2dCanvasObject* AddReference(double x, double y, a2dCanvasObject* object);
+    a2dCanvasObject* AddOrigin(double x, double y);
+    a2dCanvasObject* AddHandle(double x, double y, int w, int h, double angle = 0.0, int radius = 0);
+    a2dCanvasObject* AddRectC(double x, double y, double w, double h, double angle = 0.0, double radius = 0.0);
+    a2dCanvasObject* AddArrow(double x, double y, double l1, double l2, double b, int spline = 0);
+    a2dCanvasObject* AddRect(double x, double y, double w, double h, double radius = 0.0);
+    a2dCanvasObject* AddCircle(double x, double y, double radius);
+    a2dCanvasObject* AddEllipse(double xc, double yc, double w, double h);
+    a2dCanvasObject* AddEllipticArc(double xc, double yc, double w, double h, double start, double end);
+    a2dCanvasObject* AddArc(double xc, double yc, double radius, double start, double end);
+    a2dCanvasObject* AddLine(double x1, double y1, double x2, double y2);
+    a2dCanvasObject* AddEndsLine(double x1, double y1, double x2, double y2);
+    a2dCanvasObject* AddImage(const wxImage& image, double xc, double yc, double w, double h);
+    a2dCanvasObject* AddImage(const wxString& filename, int type, double xc, double yc, double w, double h);
+    a2dCanvasObject* AddText(const wxString& text, double x, double y, double angle, const a2dFont& font);
+    a2dCanvasObject* AddPolygon(a2dVertexList* points, int spline = 0);
+    a2dCanvasObject* AddPolyline(a2dVertexList* points, int spline = 0);
 
     // --- measuring
     void ClearMeasurements();

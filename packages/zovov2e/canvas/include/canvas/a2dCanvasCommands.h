@@ -8,6 +8,9 @@
 #include "general/a2dCommand.h"
 #include "general/a2dPropertyCommands.h"
 
+#include <memory>
+
+class a2dCanvasObjectList;
 class a2dPin;
 class a2dSLine;
 class a2dText;
@@ -19,11 +22,23 @@ class a2dCommand_SetCanvasProperty : public a2dCommand_SetProperty
 
 public:
     a2dCommand_SetCanvasProperty() = default;
-    a2dCommand_SetCanvasProperty(a2dCanvasObject* object, a2dNamedProperty* property);
-    // Sets the object's matrix property (PROPID_TransformMatrix) to matrix.
-    a2dCommand_SetCanvasProperty(a2dCanvasObject* object, const a2dPropertyIdMatrix* id,
+    a2dCommand_SetCanvasProperty(a2dObject* object, a2dNamedProperty* property);
+    // Each form builds a new property of the id's kind from the value and holds it;
+    // a null id gives a command that holds nothing and changes nothing.
+    a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdCanvasObject* id,
+                                 a2dCanvasObject* value);
+    // The matrix of an object is its PROPID_TransformMatrix.
+    a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdMatrix* id,
                                  const a2dAffineMatrix& matrix);
+    a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdPoint2D* id,
+                                 const wxPoint2DDouble& point, int index, bool flag);
+    a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdFill* id, const a2dFill& fill);
+    a2dCommand_SetCanvasProperty(a2dObject* object, const a2dPropertyIdStroke* id, const a2dStroke& stroke);
     a2dCommand_SetCanvasProperty(const a2dCommand_SetCanvasProperty& other) = default;
+
+    // The command as a template without an object: a copy for object with its own
+    // clone of the held property.
+    a2dCommand* CloneAndBind(a2dObject* object) override;
 
     // A property that writes a field directly leaves the box as it was: both set the
     // object pending, so that its box and drawing follow the value.
@@ -69,6 +84,8 @@ public:
 
     a2dCanvasObject* GetObject() const { return m_canvasobject.Get(); }
     a2dCanvasObject* GetParentObject() const { return m_parent.Get(); }
+    // Off: submitting the command sends no busy begin and end events.
+    void SetSendBusyEvent(bool send) { m_sendBusyEvent = send; }
 
 protected:
     a2dCanvasObjectPtr m_canvasobject;
@@ -100,6 +117,73 @@ protected:
     a2dCanvasObjectPtr m_parent;
     int m_index = 0;
     bool m_allParents;
+    // The Parent property the object had before Do (allParents false), for Undo.
+    a2dSmrtPtr<a2dNamedProperty> m_formerParent;
+};
+
+// ----------------------------------------------------------------------------
+// adding many, replacing and moving children
+// ----------------------------------------------------------------------------
+
+// Appends the objects of a list (shared, not copied) to a parent; undo unlinks every
+// entry of the parent that holds one of them at once.
+class a2dCommand_AddObjects : public a2dCommand
+{
+public:
+    a2dCommand_AddObjects(a2dCanvasObject* parent, const a2dCanvasObjectList& objects);
+    ~a2dCommand_AddObjects() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+protected:
+    a2dSmrtPtr<a2dCanvasObject> m_parent;
+    std::unique_ptr<a2dCanvasObjectList> m_objects;
+};
+
+// Puts a replacement in the place of a child; undo puts the child back.
+class a2dCommand_ReplaceObject : public a2dCommand
+{
+public:
+    a2dCommand_ReplaceObject(a2dCanvasObject* parent, a2dCanvasObject* object, a2dCanvasObject* replacement);
+    ~a2dCommand_ReplaceObject() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+    // The object now in the list's place.
+    a2dCanvasObject* GetObject() const { return m_canvasobject.Get(); }
+
+protected:
+    a2dCanvasObjectPtr m_canvasobject;
+    a2dCanvasObjectPtr m_replacement;
+    a2dCanvasObjectPtr m_parent;
+};
+
+// Moves a child from one parent to the end of another; undo puts it back at its
+// former place.
+class a2dCommand_MoveObject : public a2dCommand
+{
+public:
+    a2dCommand_MoveObject(a2dCanvasObject* source, a2dCanvasObject* target, a2dCanvasObject* object);
+    ~a2dCommand_MoveObject() override;
+
+    static const a2dCommandId& Id();
+
+    bool Do() override;
+    bool Undo() override;
+
+protected:
+    a2dCanvasObjectPtr m_canvasobject;
+    a2dCanvasObjectPtr m_source;
+    a2dCanvasObjectPtr m_target;
+    int m_index = 0;
+    // Whether Do found the object in the source list, so that Undo gives it back.
+    bool m_found = false;
 };
 
 // Connects two pins; undo disconnects them.
