@@ -131,6 +131,22 @@ TEST_F(a2dChildObjectCommandsTest, AddingAReleasedObjectMakesItLiveAgain)
     EXPECT_EQ(Entries(m_top), (Objects{ object.Get() }));
 }
 
+TEST_F(a2dChildObjectCommandsTest, UndoOfAnAddDisconnectsItsPinsAndRedoLeavesThemSo)
+{
+    a2dCanvasObject* other = Child(m_top, "other");
+    a2dPin* outer = other->AddPin("p", 0, 0, 0, a2dPinClass::Standard);
+    a2dSmrtPtr<a2dCanvasObject> added = new a2dCanvasObject;
+    a2dPin* pin = added->AddPin("p", 0, 0, 0, a2dPinClass::Standard);
+    ASSERT_TRUE(Commands()->Submit(new a2dCommand_AddObject(m_top, added.Get())));
+    pin->ConnectTo(outer);
+    ASSERT_TRUE(Commands()->Undo());
+    EXPECT_EQ(pin->GetConnectedPinsNr(), 0u);
+    EXPECT_EQ(outer->GetConnectedPinsNr(), 0u);
+    ASSERT_TRUE(Commands()->Redo());
+    EXPECT_EQ(pin->GetConnectedPinsNr(), 0u);
+    EXPECT_EQ(Entries(m_top), (Objects{ other, added.Get() }));
+}
+
 TEST_F(a2dChildObjectCommandsTest, ReleaseUndoneBeforeOrAfterTheUpdateComesBackInItsPlace)
 {
     for (bool updateBetween : {false, true})
