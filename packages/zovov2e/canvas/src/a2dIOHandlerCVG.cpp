@@ -140,3 +140,38 @@ bool a2dIOHandlerCVGOut::SaveLayers(wxOutputStream& stream, a2dLayers* layers)
         a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, _("Sorry, could not open stream for saving"));
     return false;
 }
+
+bool a2dIOHandlerCVGOut::WriteStartCVG(wxOutputStream& stream)
+{
+    m_streamo = &stream;
+    m_doc = nullptr;
+    if (!IsOk())
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, _("Sorry, could not open stream for saving"));
+        return false;
+    }
+    InitializeSave();
+    WriteStartDocument(L"1.0", L"UTF-8", true);
+    WriteStartElementAttributes(L"cvg", true);
+    WriteAttribute(L"classname", GetClassInfo()->GetClassName());
+    WriteEndAttributes(false);
+    return true;
+}
+
+void a2dIOHandlerCVGOut::WriteObject(a2dObject* object)
+{
+    wxCHECK_RET(object, "no object to write");
+    wxCHECK_RET(m_streamo, "no CVG document started");
+    a2dWalker_SetCheck(false).Start(object);
+    object->Save(nullptr, *this, nullptr);
+}
+
+void a2dIOHandlerCVGOut::WriteEndCVG()
+{
+    wxCHECK_RET(m_streamo, "no CVG document started");
+    WriteEndElement(true);
+    WriteEndDocument();
+    ResetSave();
+    m_streamo = nullptr;
+}

@@ -42,4 +42,12 @@ public:
     // Writes layers as a layers file; false, with a report, when the stream is not
     // usable before or after writing.
     bool SaveLayers(wxOutputStream& stream, a2dLayers* layers);
+
+    // A CVG document written piece by piece (the walkers' reports): the declaration
+    // and the "cvg" element; false, with a report, when the stream is not usable.
+    bool WriteStartCVG(wxOutputStream& stream);
+    // One object with its tree, whose check flags are cleared first.
+    void WriteObject(a2dObject* object);
+    // Closes the "cvg" element and the document.
+    void WriteEndCVG();
 };
