@@ -379,7 +379,7 @@ void a2dConnectionGenerator::CommitRoutedWires()
             const wxPoint2DDouble at(pin->GetPosX(), pin->GetPosY());
             if (processor)
                 processor->Submit(new a2dCommand_SetCanvasProperty(
-                    targetPin, new a2dPoint2DProperty(a2dCanvasObject::PROPID_Position, at)));
+                    targetPin, new a2dPoint2DProperty(a2dCanvasObject::PROPID_Position, at, -1, true)));
             else
                 targetPin->SetPosXY(at.m_x, at.m_y, false);
         }

@@ -290,6 +290,10 @@ void a2dConnectionGenerator::EditVertices(a2dWirePolylineL* wire, a2dPin* pin, a
     {
         case StraightSegment:
         {
+            // Without the other end pin the far end is the wire's own last vertex; a wire
+            // that has neither keeps its (empty) course.
+            if (!other && points->empty())
+                break;
             const wxPoint2DDouble far =
                 other ? InWireFrame(wire, other->GetAbsXY())
                       : wxPoint2DDouble(atEnd ? points->front()->m_x : points->back()->m_x,

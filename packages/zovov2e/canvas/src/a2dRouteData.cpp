@@ -457,7 +457,7 @@ bool a2dRouteData::RerouteWire(a2dWirePolylineL* wire, a2dPin* fromPin, a2dPin* 
         if (processor)
             processor->Submit(new a2dCommand_SetCanvasProperty(
                                   fromPin, new a2dPoint2DProperty(a2dCanvasObject::PROPID_Position,
-                                                                  wxPoint2DDouble(x, y))),
+                                                                  wxPoint2DDouble(x, y), -1, true)),
                               true);
         else
             fromPin->SetPosXY(x, y);

@@ -698,3 +698,16 @@ TEST_F(a2dRerouteTest, AutoConnectWireEndsJoinsTheChosenEnds)
     m_generator->AutoConnectWireEnds(free, true, false);
     EXPECT_EQ(free->FindBeginPin()->IsConnectedTo(), out);
 }
+
+TEST_F(a2dRerouteTest, StraightMethodLeavesAWireWithoutVerticesOrOtherEndAlone)
+{
+    // Only a begin pin, no vertices: there is no far end to lay a straight wire to.
+    a2dPin* a = Block(0, 0);
+    a2dWirePolylineL* wire = new a2dWirePolylineL(new a2dVertexList);
+    m_top->Append(wire);
+    wire->AddPin("begin", 0, 0, 0, a2dPinClass::Standard)->ConnectTo(a);
+    a->GetParent()->SetPosXY(30, 40);
+
+    RouteInPlace({ wire }, StraightSegment, false);
+    EXPECT_TRUE(wire->GetSegments()->empty());
+}

@@ -14,6 +14,7 @@
 #include "canvas/a2dRouteData.h"
 #include "canvas/a2dWirePolylineL.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -567,4 +568,62 @@ TEST_F(a2dRouteGridTest, MovedWireKeepsItsCourseInItsOwnFrame)
     ASSERT_TRUE(grid.RerouteWire(wire, wire->FindEndPin(), wire->FindBeginPin(), true, false));
     EXPECT_EQ(Describe(Vertices(wire)), Describe({ { -92, 8 }, { -92, 12 }, { -84, 12 } }));
     EXPECT_EQ(grid.GetHorizontalOccupation(8, 8), 1);
+}
+
+TEST_F(a2dRouteGridTest, RouteGoesAroundABlockInItsWay)
+{
+    a2dRect* block = new a2dRect(16, 8, 16, 24);
+    m_top->Append(block);
+    a2dPin* a = Anchor(0, 20);
+    a2dPin* b = Anchor(-8, 20);
+    a2dWirePolylineL* wire = Wire(a, b, { { 0, 20 }, { -8, 20 } });
+    wire->SetReroute(true);
+    b->SetPosXY(48, 20);
+    a2dRouteData grid(m_top, false);
+    ASSERT_TRUE(grid.RerouteWire(wire, wire->FindEndPin(), wire->FindBeginPin(), true, false));
+
+    const Points course = Vertices(wire);
+    ASSERT_GE(course.size(), 4u) << Describe(course);
+    EXPECT_EQ(Describe({ course.front(), course.back() }), Describe({ { 0, 20 }, { 48, 20 } }));
+    // No point of the course, walked in unit steps, lies inside the block.
+    for (size_t i = 1; i < course.size(); ++i)
+    {
+        const wxPoint2DDouble from = course[i - 1], to = course[i];
+        EXPECT_TRUE(from.m_x == to.m_x || from.m_y == to.m_y) << Describe(course);
+        const double length = std::abs(to.m_x - from.m_x) + std::abs(to.m_y - from.m_y);
+        for (double t = 0; t <= length; t += 1.0)
+        {
+            const double x = from.m_x + (to.m_x - from.m_x) * t / length;
+            const double y = from.m_y + (to.m_y - from.m_y) * t / length;
+            EXPECT_FALSE(x >= 16 && x <= 32 && y >= 8 && y <= 32) << Describe(course);
+        }
+    }
+}
+
+TEST_F(a2dRouteGridTest, LaterWireKeepsOffTheCourseOfAnEarlierOne)
+{
+    // Two wires leave the same point for goals on the same line; the first takes the
+    // straight course, the second, routed on the same grid, must find another one. A
+    // short line far off makes the grid large enough for both goals.
+    Line({ { 60, 60 }, { 60, 64 } });
+    a2dPin* a = Anchor(0, 20);
+    a2dPin* b1 = Anchor(-8, 20);
+    a2dPin* b2 = Anchor(-8, 24);
+    a2dWirePolylineL* first = Wire(a, b1, { { 0, 20 }, { -8, 20 } });
+    a2dWirePolylineL* second = Wire(a, b2, { { 0, 20 }, { -8, 24 } });
+    first->SetReroute(true);
+    second->SetReroute(true);
+    b1->SetPosXY(40, 20);
+    b2->SetPosXY(44, 20);
+    a2dRouteData grid(m_top, false);
+    ASSERT_TRUE(grid.RerouteWire(first, first->FindEndPin(), first->FindBeginPin(), true, false));
+    EXPECT_EQ(Describe(Vertices(first)), Describe({ { 0, 20 }, { 40, 20 } }));
+    ASSERT_TRUE(grid.RerouteWire(second, second->FindEndPin(), second->FindBeginPin(), true, false));
+
+    // The first wire's run is counted once; the second runs beside it, not along it.
+    for (double x = 4; x < 40; x += 4)
+        EXPECT_EQ(grid.GetHorizontalOccupation(GX(grid, x), GY(grid, 20)), 1) << x;
+    const Points course = Vertices(second);
+    EXPECT_GE(course.size(), 4u) << Describe(course);
+    EXPECT_EQ(Describe({ course.front(), course.back() }), Describe({ { 0, 20 }, { 44, 20 } }));
 }
