@@ -446,7 +446,8 @@ void a2dConnectionGenerator::RerouteWire(a2dWirePolylineL* wire, bool& changed)
         }
         const bool atEnd = pin == end;
         a2dPin* other = atEnd ? begin : end;
-        if (!straight && other && m_routeData)
+        // Without the other end pin the search starts from the wire's own far vertex.
+        if (!straight && m_routeData && (other || !wire->GetSegments()->empty()))
         {
             // Its answer does not matter: without a route the wire is straight, on a
             // grid too large it stays as it is.

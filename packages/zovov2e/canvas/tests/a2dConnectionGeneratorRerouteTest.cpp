@@ -337,6 +337,24 @@ TEST_F(a2dRerouteTest, GridMethodLaysRectilinearRoutesAndTagsThemAsInTheGrid)
     ExpectRectilinearBetween(wire, a, b);
 }
 
+TEST_F(a2dRerouteTest, GridMethodWithoutTheOtherEndPinStartsFromTheWiresFarVertex)
+{
+    a2dPin* b = Block(100, 48, 180);
+    a2dWirePolylineL* wire = new a2dWirePolylineL(ListOf({ { 0, 0 }, { 48, 0 }, { 48, 48 }, { 100, 48 } }));
+    m_top->Append(wire);
+    wire->AddPin("end", 100, 48, 0, a2dPinClass::Standard)->ConnectTo(b);
+    b->GetParent()->SetPosXY(152, 80);
+    RouteInPlace({ wire }, GridRouting, false);
+    const Points points = PointsOf(wire);
+    ASSERT_GE(points.size(), 3u);
+    EXPECT_EQ(points.front(), (std::pair<double, double>(0, 0)));
+    EXPECT_EQ(points.back(), PlaceOf(b));
+    for (size_t i = 1; i < points.size(); ++i)
+        EXPECT_TRUE(points[i].first == points[i - 1].first || points[i].second == points[i - 1].second);
+    // Counted in the grid, so that later wires keep off it.
+    EXPECT_TRUE(wire->GetInRouteGrid());
+}
+
 TEST_F(a2dRerouteTest, GridMethodWithRouteStraightLaysStraightWires)
 {
     m_drawing->GetHabitat()->SetRouteStraight(true);
