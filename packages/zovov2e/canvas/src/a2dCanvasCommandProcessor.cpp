@@ -33,7 +33,10 @@
 #include "canvas/a2dText.h"
 #include "canvas/a2dVectorPath.h"
 #include "general/a2dCommandProcessorEvent.h"
+#include "general/a2dError.h"
 #include "general/a2dGeneralGlobal.h"
+#include "general/a2dPathList.h"
+#include "general/a2dUiRunner.h"
 #include "general/a2dPropertyEditEvent.h"
 #include "general/a2dPropertyList.h"
 
@@ -568,4 +571,23 @@ a2dCanvasObject* a2dCanvasCommandProcessor::AddPolyline(a2dVertexList* points, i
 {
     a2dSmrtPtr<a2dVertexList> hold(points);
     return AddCurrent(new a2dPolylineL(points, spline != 0), m_withUndo);
+}
+
+wxString a2dCanvasCommandProcessor::AskFile(const wxString& message, const wxString& defaultDir,
+                                            const wxString& defaultFile, const wxString& extension,
+                                            const wxString& wildcard, int style, int, int)
+{
+    // The selector has no place of its own: x and y are kept for the callers.
+    a2dPathList paths;
+    wxString directory = defaultDir;
+    if (!paths.ExpandPath(directory))
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportErrorF(a2dError_CouldNotEvaluatePath, "Could not expand %s", defaultDir);
+        return wxEmptyString;
+    }
+    a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    wxWindow* parent = part ? part->GetDisplayWindow() : nullptr;
+    return a2dGeneralGlobal::GetUiRunner()->FileSelector(message, directory, defaultFile, extension, wildcard,
+                                                        style, parent);
 }

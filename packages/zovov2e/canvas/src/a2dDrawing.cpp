@@ -8,6 +8,7 @@
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dLayerInfo.h"
 #include "canvas/a2dLayers.h"
+#include "canvas/a2dWalker_FilterCanvasObjects.h"
 #include "canvas/a2dWalker_SetRoot.h"
 #include "general/a2dCommandProcessorEvent.h"
 #include "general/a2dRefMap.h"
@@ -430,4 +431,10 @@ void a2dDrawing::SetAvailable()
 {
     if (m_layersetup)
         m_layersetup->SetAvailableFromDrawing(this);
+}
+
+void a2dDrawing::SetSpecificFlags(bool set, uint64_t which, uint64_t filter)
+{
+    a2dWalker_SetSpecificFlagsCanvasObjects walker(which, filter);
+    walker.Start(m_rootObject.Get(), set);
 }

@@ -100,6 +100,12 @@ public:
     a2dCanvasObject* AddPolygon(a2dVertexList* points, int spline = 0);
     a2dCanvasObject* AddPolyline(a2dVertexList* points, int spline = 0);
 
+    // A file chosen through the UI runner, the default directory expanded first; empty
+    // when cancelled or when the directory cannot be expanded (reported).
+    wxString AskFile(const wxString& message, const wxString& defaultDir = wxEmptyString,
+                     const wxString& defaultFile = wxEmptyString, const wxString& extension = wxEmptyString,
+                     const wxString& wildcard = wxS("*.*"), int style = 0, int x = -1, int y = -1);
+
     // --- measuring
     void ClearMeasurements();
     void SetMeasurePoint(double x, double y);

@@ -157,6 +157,13 @@ public:
     void PrepareForRerouteWiresOfObjects(a2dCanvasObject* parent, const a2dCanvasObjectList& objects,
                                          bool walkWires, bool selectedEnds, bool stopAtSelectedWire,
                                          bool createWires, a2dBaseTool* tool, a2dRefMap* refs);
+    void PrepareRewire(a2dCanvasObject* parent, const a2dCanvasObjectList& objects, bool walkWires,
+                       bool selectedEnds, bool stopAtSelectedWire, bool createWires, a2dBaseTool* tool,
+                       a2dRefMap* refs)
+    {
+        PrepareForRerouteWiresOfObjects(parent, objects, walkWires, selectedEnds, stopAtSelectedWire, createWires,
+                                        tool, refs);
+    }
     // Joins of the objects' pins that would not follow by themselves get wires of
     // their own (see the source for which). skipSelected leaves partners whose
     // object is selected: it moves along.

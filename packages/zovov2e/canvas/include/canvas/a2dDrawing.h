@@ -6,6 +6,7 @@
 
 #include <wx/datetime.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "canvas/a2dDrawingId.h"
@@ -77,6 +78,9 @@ public:
     void SetRootRecursive();
     void Append(a2dCanvasObject* obj);
     void Prepend(a2dCanvasObject* obj);
+    // Sets (or clears) the flags of which on every object of the root's tree that
+    // passes the filter mask; the root itself is left as it is.
+    void SetSpecificFlags(bool set, uint64_t which, uint64_t filter = ~uint64_t(0));
     // Replaces the root by a deep copy of other's root; everything else stays.
     virtual void Assign(const a2dDrawing& other);
     bool LinkReference(a2dObject* obj) override;

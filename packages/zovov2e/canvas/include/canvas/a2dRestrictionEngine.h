@@ -41,6 +41,9 @@ public:
     // The enabled snap targets (bits as the masks); none as made.
     wxUint32 GetSnapTargetFeatures() const { return m_snapTargetFeatures; }
     void SetSnapTargetFeatures(wxUint32 features) { m_snapTargetFeatures = features; }
+    // The features of a moved object that snap (its snap vertexes' kinds).
+    wxUint32 GetSnapSourceFeatures() const { return m_snapSourceFeatures; }
+    void SetSnapSourceFeatures(wxUint32 features) { m_snapSourceFeatures = features; }
     // The rotation step of snapToPointAngleMod, degrees; 0 snaps nothing.
     double GetRotationAngle() const { return m_rotationAngle; }
     void SetRotationAngle(double degrees) { m_rotationAngle = degrees; }
@@ -64,5 +67,6 @@ protected:
     double m_restrictPointX = 0.0;
     double m_restrictPointY = 0.0;
     wxUint32 m_snapTargetFeatures = 0;
+    wxUint32 m_snapSourceFeatures = 0x2002803;
     double m_rotationAngle = 15.0;
 };
