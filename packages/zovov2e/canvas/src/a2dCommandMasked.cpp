@@ -3,6 +3,7 @@
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasObjectPtrProperty.h"
+#include "canvas/a2dCanvasObjectReference.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingCommandIds.h"
@@ -10,6 +11,7 @@
 #include "canvas/a2dNameReference.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dWalker_FilterCanvasObjects.h"
+#include "canvas/a2dWalker_RemoveHierarchy.h"
 #include "canvas/a2dWalker_RemoveProperty.h"
 #include "canvas/a2dWireCommands.h"
 #include "canvas/a2dWirePolylineL.h"
@@ -20,6 +22,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 typedef a2dCanvasObjectFlags F;
@@ -793,104 +796,194 @@ const a2dCommandId& a2dCommand_UnGroupMask::Id()
     return a2dDrawingCommandIds::UnGroupMask();
 }
 
+a2dCommand_UnGroupMask::~a2dCommand_UnGroupMask() = default;
+
 namespace
 {
-// A group is an object holding children other than pins.
-bool IsGroup(a2dCanvasObject* object)
+typedef a2dCommand_UnGroupMask::State UnGroupState;
+typedef a2dCommand_UnGroupMask::Snapshot UnGroupSnapshot;
+
+// A state taken before the walk holds plain objects uncounted: the walk copies every
+// child that someone else holds, so counting them here would make it copy them all.
+// Groups are held, as the walk drops the nested ones it dissolves (so it works on
+// copies of those), and so is what a reference shows, as the walk drops it too.
+struct WeakState
 {
-    for (const a2dCanvasObjectPtr& child : ChildrenOf(object))
-        if (!child->GetRelease() && !dynamic_cast<a2dPin*>(child.Get()))
-            return true;
-    return false;
+    a2dAutoZeroPtr<a2dCanvasObject> object;
+    a2dCanvasObjectPtr keep;
+    bool hasChildren = false;
+    std::vector<a2dAutoZeroPtr<a2dCanvasObject>> children;
+    a2dAffineMatrix matrix;
+    bool selected = false;
+    bool release = false;
+    std::vector<a2dAutoZeroPtr<a2dObject>> partners;
+    bool isReference = false;
+    a2dCanvasObjectPtr referenced;
+};
+
+void TakeWeakState(std::vector<WeakState>& snapshot, std::set<a2dCanvasObject*>& seen, a2dCanvasObject* object,
+                   bool recursive)
+{
+    if (!object || !seen.insert(object).second)
+        return;
+    WeakState state;
+    state.object = object;
+    const a2dCanvasObjectList* list = object->GetChildObjectList();
+    state.hasChildren = list && list != wxNullCanvasObjectList;
+    std::vector<a2dCanvasObject*> children;
+    if (state.hasChildren)
+        for (const a2dCanvasObjectPtr& child : *list)
+            if (child)
+            {
+                state.children.emplace_back(child.Get());
+                children.push_back(child.Get());
+            }
+    if (!children.empty())
+        state.keep = object;
+    state.matrix = object->GetTransformMatrix();
+    state.selected = object->GetSelected();
+    state.release = object->GetRelease();
+    if (a2dPin* pin = dynamic_cast<a2dPin*>(object))
+        for (a2dPin* partner : pin->GetConnectedPins())
+            if (partner)
+                state.partners.emplace_back(partner);
+    if (a2dCanvasObjectReference* reference = dynamic_cast<a2dCanvasObjectReference*>(object))
+    {
+        state.isReference = true;
+        state.referenced = reference->GetCanvasObject();
+    }
+    snapshot.push_back(std::move(state));
+    if (recursive)
+        for (a2dCanvasObject* child : children)
+            TakeWeakState(snapshot, seen, child, true);
+}
+
+// The states whose objects outlived the walk, now held.
+UnGroupSnapshot Hold(const std::vector<WeakState>& weak)
+{
+    UnGroupSnapshot snapshot;
+    for (const WeakState& from : weak)
+    {
+        if (!from.object)
+            continue;
+        UnGroupState state;
+        state.object = from.object.Get();
+        state.hasChildren = from.hasChildren;
+        for (const auto& child : from.children)
+            if (child)
+                state.children.emplace_back(child.Get());
+        state.matrix = from.matrix;
+        state.selected = from.selected;
+        state.release = from.release;
+        for (const auto& partner : from.partners)
+            if (partner)
+                state.partners.emplace_back(partner.Get());
+        state.isReference = from.isReference;
+        state.referenced = from.referenced;
+        snapshot.push_back(std::move(state));
+    }
+    return snapshot;
+}
+
+void RestoreStates(const UnGroupSnapshot& snapshot)
+{
+    for (const UnGroupState& state : snapshot)
+    {
+        a2dCanvasObject* object = state.object;
+        if (state.hasChildren)
+        {
+            a2dCanvasObjectList* list = object->CreateChildObjectList();
+            list->clear();
+            for (const a2dCanvasObjectPtr& child : state.children)
+            {
+                list->push_back(child);
+                child->SetParent(object);
+            }
+        }
+        else if (object->GetChildObjectList() && object->GetChildObjectList() != wxNullCanvasObjectList)
+            object->GetChildObjectList()->clear();
+        if (state.isReference)
+            if (a2dCanvasObjectReference* reference = dynamic_cast<a2dCanvasObjectReference*>(object))
+                reference->SetCanvasObject(state.referenced);
+        object->SetTransformMatrix(state.matrix);
+        object->SetSpecificFlags(state.selected, F::SELECTED);
+        object->SetRelease(state.release);
+        object->SetPending(true);
+    }
+    // Joins last, once every pin is where it was.
+    for (const UnGroupState& state : snapshot)
+        if (a2dPin* pin = dynamic_cast<a2dPin*>(state.object.Get()))
+            pin->Disconnect(nullptr);
+    for (const UnGroupState& state : snapshot)
+    {
+        a2dPin* pin = dynamic_cast<a2dPin*>(state.object.Get());
+        if (!pin)
+            continue;
+        for (const a2dSmrtPtr<a2dObject>& partner : state.partners)
+        {
+            a2dPin* other = dynamic_cast<a2dPin*>(partner.Get());
+            if (other && !pin->IsConnectedTo(other))
+                pin->ConnectTo(other);
+        }
+    }
 }
 } // namespace
-
-void a2dCommand_UnGroupMask::Apply(const Dissolved& record)
-{
-    const a2dAffineMatrix groupMatrix = record.group->GetTransformMatrix();
-    // The children take the group's place in the drawing order.
-    size_t place = static_cast<size_t>(record.position);
-    for (size_t i = 0; i < record.children.size(); ++i)
-    {
-        a2dCanvasObject* child = record.children[i];
-        RemoveFromChildren(record.group, child);
-        child->SetTransformMatrix(groupMatrix * record.matrices[i]);
-        record.owner->Insert(place++, child, true);
-        child->SetPending(true);
-    }
-    record.group->SetRelease(true);
-    record.group->SetPending(true);
-    record.owner->SetPending(true);
-}
-
-void a2dCommand_UnGroupMask::Dissolve(a2dCanvasObject* owner, a2dCanvasObject* group, int depth)
-{
-    Dissolved record;
-    record.owner = owner;
-    record.group = group;
-    record.position = 0;
-    for (const a2dCanvasObjectPtr& child : ChildrenOf(owner))
-    {
-        if (child.Get() == group)
-            break;
-        if (!child->GetRelease())
-            ++record.position;
-    }
-    for (const a2dCanvasObjectPtr& child : ChildrenOf(group))
-    {
-        if (child->GetRelease() || dynamic_cast<a2dPin*>(child.Get()))
-            continue;
-        record.children.push_back(child);
-        record.matrices.push_back(child->GetTransformMatrix());
-    }
-    Apply(record);
-    const std::vector<a2dCanvasObjectPtr> moved = record.children;
-    m_dissolved.push_back(std::move(record));
-
-    if (depth <= 1)
-        return;
-    for (const a2dCanvasObjectPtr& child : moved)
-        if (child->CheckMask(m_mask) && IsGroup(child))
-            Dissolve(owner, child, depth - 1);
-}
 
 bool a2dCommand_UnGroupMask::Do()
 {
     wxCHECK_MSG(m_parent, false, "no parent object");
-    m_dissolved.clear();
-    const int depth = m_deep ? 20 : 1;
-    for (const a2dCanvasObjectPtr& child : MatchingChildren())
-        if (IsGroup(child))
-            Dissolve(m_parent, child, depth);
+    m_groups.clear();
+    m_positions.clear();
+    m_before.clear();
+    m_after.clear();
+
+    std::set<a2dCanvasObject*> seen;
+    std::vector<WeakState> before;
+    TakeWeakState(before, seen, m_parent, false);
+    int position = 0;
+    for (const a2dCanvasObjectPtr& child : ChildrenOf(m_parent))
+    {
+        if (child->GetRelease())
+            continue;
+        if (child->CheckMask(m_mask))
+        {
+            m_groups.push_back(child);
+            m_positions.push_back(position);
+        }
+        ++position;
+    }
+    for (const a2dCanvasObjectPtr& group : m_groups)
+        TakeWeakState(before, seen, group, true);
+    // Counting the groups themselves is harmless: the walk copies only what lies in them.
+    if (!m_groups.empty())
+    {
+        a2dWalker_RemoveHierarchy walker(m_mask);
+        // Levels below the parent; the walk counts the parent itself as level 1.
+        walker.m_depth = 1 + (m_deep ? 20 : 1);
+        walker.Start(m_parent);
+    }
     m_parent->SetPending(true);
+    m_before = Hold(before);
+
+    // What the walk left, for the redo: the objects it could have changed and what it
+    // moved into the parent.
+    std::vector<WeakState> after;
+    std::set<a2dCanvasObject*> seenAfter;
+    TakeWeakState(after, seenAfter, m_parent, false);
+    for (const UnGroupState& state : m_before)
+        TakeWeakState(after, seenAfter, state.object, false);
+    for (const a2dCanvasObjectPtr& child : ChildrenOf(m_parent))
+        TakeWeakState(after, seenAfter, child, false);
+    m_after = Hold(after);
     m_done = true;
     return true;
 }
 
 bool a2dCommand_UnGroupMask::Undo()
 {
-    // Last dissolved first: each group gets back its children as they were and
-    // stands again where it stood.
-    for (auto record = m_dissolved.rbegin(); record != m_dissolved.rend(); ++record)
-    {
-        for (size_t i = 0; i < record->children.size(); ++i)
-        {
-            a2dCanvasObject* child = record->children[i];
-            RemoveFromChildren(record->owner, child);
-            child->SetTransformMatrix(record->matrices[i]);
-        }
-        a2dCanvasObjectList* list = record->group->CreateChildObjectList();
-        for (const a2dCanvasObjectPtr& child : record->children)
-        {
-            list->push_back(child);
-            child->SetPending(true);
-        }
-        record->group->SetRelease(false);
-        if (record->owner->IndexOf(record->group) < 0)
-            record->owner->Insert(static_cast<size_t>(record->position), record->group, true);
-        record->group->SetPending(true);
-        record->owner->SetPending(true);
-    }
+    RestoreStates(m_before);
+    if (m_parent)
+        m_parent->SetPending(true);
     return true;
 }
 
@@ -898,8 +991,9 @@ bool a2dCommand_UnGroupMask::Redo()
 {
     if (!m_done)
         return Do();
-    for (const Dissolved& record : m_dissolved)
-        Apply(record);
+    RestoreStates(m_after);
+    if (m_parent)
+        m_parent->SetPending(true);
     return true;
 }
 

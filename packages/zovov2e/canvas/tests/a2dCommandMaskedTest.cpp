@@ -10,6 +10,8 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dNameReference.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPinClass.h"
 #include "canvas/a2dRect.h"
 #include "general/a2dError.h"
 #include "general/a2dGeneralGlobal.h"
@@ -390,8 +392,10 @@ TEST(a2dCommandMaskedTest, GroupWithoutNameMakesNoNameReference)
 
 TEST(a2dCommandMaskedTest, UngroupUndoPutsTheChildrenBackAndRevivesTheGroup)
 {
+    a2dPinClass::InitializeStockClasses();
     MaskFixture f;
-    // A group at (100, 50), turned a quarter, holding a and b; c stays outside.
+    // A group at (100, 50), turned a quarter, holding a and b and a pin joined to a
+    // pin of d; c stays outside.
     a2dCanvasObjectPtr group = new a2dCanvasObject(100, 50);
     group->SetName("g");
     a2dAffineMatrix turned;
@@ -404,44 +408,58 @@ TEST(a2dCommandMaskedTest, UngroupUndoPutsTheChildrenBackAndRevivesTheGroup)
         f.root->GetChildObjectList()->RemoveFirst(member);
         group->Append(member);
     }
+    a2dPin* groupPin = group->AddPin("p", 0, 0, 0, a2dPinClass::Standard);
+    groupPin->SetName("q");
     f.root->Insert(1, group);
+    a2dPin* outside = f.objects[3]->AddPin("p", 0, 0, 0, a2dPinClass::Standard);
+    groupPin->ConnectTo(outside);
     ASSERT_EQ(f.Order(), "cgd");
     const a2dAffineMatrix memberB = f.objects[1]->GetTransformMatrix();
     group->SetSelected(true);
 
     a2dSmrtPtr<a2dCommand_UnGroupMask> command = new a2dCommand_UnGroupMask(f.root);
     ASSERT_TRUE(f.Submit(command.Get()));
-    EXPECT_EQ(f.Order(), "cabd");
+    ASSERT_EQ(command->GetGroups().size(), 1u);
+    EXPECT_EQ(command->GetPositions()[0], 1);
+    EXPECT_EQ(f.Order(), "cdabq");
     EXPECT_TRUE(group->GetRelease());
+    EXPECT_TRUE(f.objects[1]->GetSelected());
     EXPECT_EQ(f.objects[1]->GetTransformMatrix(), turned * memberB);
     EXPECT_NEAR(f.objects[1]->GetPosX(), 100.0, 1e-9);
     EXPECT_NEAR(f.objects[1]->GetPosY(), 70.0, 1e-9);
+    EXPECT_EQ(groupPin->IsConnectedTo(outside), nullptr);
 
     // The group leaves the list at the next update.
     f.root->Update(a2dCanvasObject::updatemask_force);
     ASSERT_TRUE(f.Processor()->Undo());
     EXPECT_EQ(f.Order(), "cgd");
     EXPECT_FALSE(group->GetRelease());
+    EXPECT_FALSE(f.objects[1]->GetSelected());
     EXPECT_EQ(f.objects[1]->GetTransformMatrix(), memberB);
-    ASSERT_EQ(group->GetChildObjectList()->size(), 2u);
+    ASSERT_EQ(group->GetChildObjectList()->size(), 3u);
     EXPECT_EQ(group->GetChildObjectList()->front(), f.objects[0]);
+    EXPECT_EQ(groupPin->GetParent(), group.Get());
+    EXPECT_EQ(groupPin->IsConnectedTo(outside), outside);
+    EXPECT_EQ(outside->IsConnectedTo(groupPin), groupPin);
 
     ASSERT_TRUE(f.Processor()->Redo());
-    EXPECT_EQ(f.Order(), "cabd");
+    EXPECT_EQ(f.Order(), "cdabq");
+    EXPECT_EQ(groupPin->IsConnectedTo(outside), nullptr);
+    EXPECT_EQ(f.objects[1]->GetTransformMatrix(), turned * memberB);
     ASSERT_TRUE(f.Processor()->Undo());
     EXPECT_EQ(f.Order(), "cgd");
     EXPECT_EQ(f.objects[1]->GetTransformMatrix(), memberB);
+    EXPECT_EQ(groupPin->IsConnectedTo(outside), outside);
 }
 
-TEST(a2dCommandMaskedTest, DeepUngroupTakesNestedSelectedGroupsApart)
+TEST(a2dCommandMaskedTest, DeepUngroupTakesNestedGroupsApart)
 {
     MaskFixture f;
-    a2dCanvasObjectPtr outer = new a2dCanvasObject(10, 0);
+    a2dCanvasObject* outer = new a2dCanvasObject(10, 0);
     outer->SetName("o");
-    a2dCanvasObjectPtr inner = new a2dCanvasObject(5, 0);
+    a2dCanvasObject* inner = new a2dCanvasObject(5, 0);
     inner->SetName("i");
-    inner->SetSelected(true);
-    a2dCanvasObjectPtr leaf = new a2dRect(1, 0, 2, 2);
+    a2dCanvasObject* leaf = new a2dRect(1, 0, 2, 2);
     leaf->SetName("l");
     inner->Append(leaf);
     outer->Append(inner);
@@ -453,12 +471,15 @@ TEST(a2dCommandMaskedTest, DeepUngroupTakesNestedSelectedGroupsApart)
         SCOPED_TRACE(deep);
         ASSERT_TRUE(f.Submit(new a2dCommand_UnGroupMask(f.root, deep)));
         EXPECT_EQ(f.Order(), deep ? "abcdl" : "abcdi");
-        if (deep)
-            EXPECT_NEAR(leaf->GetPosX(), 16.0, 1e-12);
+        // The nested group is held by the undo record, so the walk moves up copies.
+        a2dCanvasObject* moved = f.root->GetChildObjectList()->back();
+        EXPECT_NEAR(moved->GetPosX(), deep ? 16.0 : 15.0, 1e-12);
         ASSERT_TRUE(f.Processor()->Undo());
         EXPECT_EQ(f.Order(), "abcdo");
         EXPECT_EQ(leaf->GetPosX(), 1.0);
         EXPECT_EQ(inner->GetPosX(), 5.0);
+        EXPECT_EQ(inner->GetChildObjectList()->front(), leaf);
+        EXPECT_EQ(outer->GetChildObjectList()->front(), inner);
     }
 }
 

@@ -239,37 +239,48 @@ protected:
     a2dCanvasObjectPtr m_group;
 };
 
-// Dissolves the matched groups into the parent (deep: nested groups too); undo puts
-// the children back into their groups with their matrices and revives the groups.
+// Dissolves the matched groups into the parent (deep: nested groups too) with
+// a2dWalker_RemoveHierarchy; undo puts everything the walk changed back as it was (the
+// children into their groups with their matrices, the groups at their places, pin
+// joins and references), redo gives the state of the first Do again.
 class a2dCommand_UnGroupMask : public a2dCommandMaskBase
 {
 public:
     a2dCommand_UnGroupMask(a2dCanvasObject* parent, bool deep = false,
                            a2dCanvasObjectFlagsMask mask = a2dCanvasObjectFlags::SELECTED);
+    ~a2dCommand_UnGroupMask() override;
     static const a2dCommandId& Id();
     bool Do() override;
     bool Undo() override;
-    // Takes apart again the groups the first Do took apart.
     bool Redo() override;
+
+    // The groups the first Do took apart, and their places among the parent's children
+    // not released.
+    const std::vector<a2dCanvasObjectPtr>& GetGroups() const { return m_groups; }
+    const std::vector<int>& GetPositions() const { return m_positions; }
+
+    // What the walk may change of one object.
+    struct State
+    {
+        a2dCanvasObjectPtr object;
+        bool hasChildren = false;
+        std::vector<a2dCanvasObjectPtr> children;
+        a2dAffineMatrix matrix;
+        bool selected = false;
+        bool release = false;
+        std::vector<a2dSmrtPtr<a2dObject>> partners;
+        bool isReference = false;
+        a2dCanvasObjectPtr referenced;
+    };
+    typedef std::vector<State> Snapshot;
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
-    // One group taken apart: where it stood, its children and their matrices.
-    struct Dissolved
-    {
-        a2dCanvasObjectPtr owner;
-        a2dCanvasObjectPtr group;
-        int position;
-        std::vector<a2dCanvasObjectPtr> children;
-        std::vector<a2dAffineMatrix> matrices;
-    };
-    // Takes group, a child of owner, apart; depth counts the levels still allowed.
-    void Dissolve(a2dCanvasObject* owner, a2dCanvasObject* group, int depth);
-    // Moves the recorded children out of the group into its owner and releases it.
-    static void Apply(const Dissolved& record);
-
     bool m_deep;
     bool m_done = false;
-    std::vector<Dissolved> m_dissolved;
+    std::vector<a2dCanvasObjectPtr> m_groups;
+    std::vector<int> m_positions;
+    Snapshot m_before;
+    Snapshot m_after;
 };
