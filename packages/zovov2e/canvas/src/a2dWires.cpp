@@ -75,7 +75,7 @@ void a2dWires::AddPartner(a2dPin* other, const wxString& name)
     other->ConnectTo(own);
 }
 
-bool a2dWires::ConnectWith(a2dCanvasObject* parent, a2dCanvasObject* toConnect, const wxString& pinname,
+bool a2dWires::ConnectWith(a2dCanvasObject*, a2dCanvasObject* toConnect, const wxString& pinname,
                            double margin, bool)
 {
     wxCHECK_MSG(toConnect, false, "object");
@@ -94,7 +94,10 @@ bool a2dWires::ConnectWith(a2dCanvasObject* parent, a2dCanvasObject* toConnect, 
             if (std::fabs(pin->GetAbsX() - own->GetAbsX()) < margin &&
                 std::fabs(pin->GetAbsY() - own->GetAbsY()) < margin)
             {
-                ConnectPins(parent, own, pin, false);
+                // Joined directly: ConnectPins insists on the same position, whereas
+                // here anything within the margin belongs together.
+                if (!own->IsConnectedTo(pin))
+                    own->ConnectTo(pin);
                 connected = true;
             }
         }

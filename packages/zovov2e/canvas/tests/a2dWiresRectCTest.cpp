@@ -97,6 +97,32 @@ TEST(a2dWiresTest, ConnectWithByNameJoinsNearPinsOrAddsOne)
     EXPECT_EQ(wires->GetPinCount(), 2);
 }
 
+TEST(a2dWiresTest, ConnectWithByNameJoinsAPinOffTheWirePinDirectlyAndNeverAtMarginZero)
+{
+    a2dCanvasObjectPtr a = WithPin("out", 10, 10);
+    a2dSmrtPtr<a2dWires> wires = new a2dWires(a.Get(), "out");
+    a2dPin* own = wires->HasPinNamed("pin1");
+    ASSERT_TRUE(own);
+
+    // Margin 0 matches nothing, not even a pin on the very spot: a new partner.
+    a2dCanvasObjectPtr same = WithPin("in", 10, 10);
+    EXPECT_TRUE(wires->ConnectWith(nullptr, same.Get(), "in", 0.0));
+    EXPECT_EQ(wires->GetPinCount(), 2);
+    EXPECT_FALSE(own->IsConnectedTo(PinOf(same.Get())));
+
+    // Within the margin but not on the spot: joined to both wires pins there, without
+    // complaint, no pin added; a second call joins nothing twice.
+    a2dCanvasObjectPtr off = WithPin("in", 10.6, 9.7);
+    A2D_EXPECT_NO_ASSERT(EXPECT_TRUE(wires->ConnectWith(nullptr, off.Get(), "in", 1.0)));
+    EXPECT_EQ(wires->GetPinCount(), 2);
+    EXPECT_EQ(own->IsConnectedTo(PinOf(off.Get())), PinOf(off.Get()));
+    EXPECT_TRUE(wires->HasPinNamed("pin2")->IsConnectedTo(PinOf(off.Get())));
+    EXPECT_EQ(PinOf(off.Get())->GetConnectedPinsNr(), 2u);
+    A2D_EXPECT_NO_ASSERT(EXPECT_TRUE(wires->ConnectWith(nullptr, off.Get(), "in", 1.0)));
+    EXPECT_EQ(PinOf(off.Get())->GetConnectedPinsNr(), 2u);
+    EXPECT_EQ(own->GetConnectedPinsNr(), 2u);
+}
+
 TEST(a2dRectCTest, CentredBoxDrawingTurnAndXml)
 {
     Scene scene;
