@@ -346,8 +346,21 @@ void a2dAggDrawer::DoDrawImage(const wxImage& image, double xc, double yc, doubl
 {
     wxRect area;
     std::vector<unsigned char> rgba;
-    if (!ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))
-        return;
+    if (ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))
+        BlendDevicePixels(area, rgba);
+}
+
+void a2dAggDrawer::DoDrawImageRGBA(const a2dImageRGBA& image, double x, double y, double width, double height,
+                                   wxUint8 opacity)
+{
+    wxRect area;
+    std::vector<unsigned char> rgba;
+    if (ImageDevicePixels(image, x, y, width, height, opacity, area, rgba))
+        BlendDevicePixels(area, rgba);
+}
+
+void a2dAggDrawer::BlendDevicePixels(const wxRect& area, const std::vector<unsigned char>& rgba)
+{
     for (int y = 0; y < area.height; ++y)
     {
         for (int x = 0; x < area.width; ++x)

@@ -179,10 +179,25 @@ void a2dDcDrawer::DoDrawPoint(double x, double y)
 void a2dDcDrawer::DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
                               wxUint8 opacity)
 {
-    wxDC* dc = GetDrawDC();
     wxRect area;
     std::vector<unsigned char> rgba;
-    if (!dc || !ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))
+    if (GetDrawDC() && ImageDevicePixels(image, xc, yc, width, height, opacity, area, rgba))
+        DrawDevicePixels(area, rgba);
+}
+
+void a2dDcDrawer::DoDrawImageRGBA(const a2dImageRGBA& image, double x, double y, double width, double height,
+                                  wxUint8 opacity)
+{
+    wxRect area;
+    std::vector<unsigned char> rgba;
+    if (GetDrawDC() && ImageDevicePixels(image, x, y, width, height, opacity, area, rgba))
+        DrawDevicePixels(area, rgba);
+}
+
+void a2dDcDrawer::DrawDevicePixels(const wxRect& area, const std::vector<unsigned char>& rgba)
+{
+    wxDC* dc = GetDrawDC();
+    if (!dc)
         return;
     wxImage patch(area.width, area.height, false);
     patch.InitAlpha();

@@ -1,6 +1,7 @@
 #include "canvas/a2dDrawer2D.h"
 
 #include "artbase/a2dArcGeometry.h"
+#include "artbase/a2dImageRGBA.h"
 #include "artbase/a2dStockStyles.h"
 #include "artbase/a2dVertexList.h"
 #include "artbase/a2dVpath.h"
@@ -592,21 +593,27 @@ void a2dDrawer2D::DoDrawImage(const wxImage&, double xc, double yc, double width
     DoDrawRoundedRectangle(xc - width / 2.0, yc - height / 2.0, width, height, 0.0);
 }
 
-bool a2dDrawer2D::ImageDevicePixels(const wxImage& image, double xc, double yc, double width, double height,
-                                    wxUint8 opacity, wxRect& area, std::vector<unsigned char>& rgba) const
+namespace
+{
+// The device pixels that the world rectangle (x0, y0)-(x1, y1) of a pw by ph pixel
+// picture covers within clip, each sampled at its centre from the nearest picture
+// pixel: sample(column, row from the top on the device's up side, out) gives its
+// straight RGBA (alpha not yet multiplied by opacity). False when nothing shows.
+template <class Sample>
+bool SampleDevicePixels(const a2dAffineMatrix& todevice, const wxRect& clip, bool up, int pw, int ph, double x0,
+                        double y0, double x1, double y1, wxUint8 opacity, wxRect& area, std::vector<unsigned char>& rgba,
+                        Sample sample)
 {
     rgba.clear();
-    const int pw = image.IsOk() ? image.GetWidth() : 0, ph = image.IsOk() ? image.GetHeight() : 0;
+    const double width = x1 - x0, height = y1 - y0;
     if (pw <= 0 || ph <= 0 || opacity == 0 || !(std::isfinite(width) && std::isfinite(height)) || width == 0.0 ||
         height == 0.0)
         return false;
-    const a2dAffineMatrix todevice = GetUserToDevice();
     a2dAffineMatrix fromdevice = todevice;
     if (!fromdevice.Invert())
         return false;
 
     // The corners' device box, cut to the buffer and the clip.
-    const double x0 = xc - width / 2.0, x1 = xc + width / 2.0, y0 = yc - height / 2.0, y1 = yc + height / 2.0;
     double minx = HUGE_VAL, miny = HUGE_VAL, maxx = -HUGE_VAL, maxy = -HUGE_VAL;
     for (const wxRealPoint& corner : { wxRealPoint(x0, y0), wxRealPoint(x1, y0), wxRealPoint(x1, y1), wxRealPoint(x0, y1) })
     {
@@ -619,7 +626,6 @@ bool a2dDrawer2D::ImageDevicePixels(const wxImage& image, double xc, double yc, 
     }
     if (!(std::isfinite(minx) && std::isfinite(maxx) && std::isfinite(miny) && std::isfinite(maxy)))
         return false;
-    wxRect clip = GetEffectiveClip().Intersect(wxRect(0, 0, m_width, m_height));
     const double left = std::max<double>(clip.x, std::floor(minx));
     const double top = std::max<double>(clip.y, std::floor(miny));
     const double right = std::min<double>(clip.GetRight() + 1, std::ceil(maxx));
@@ -629,16 +635,9 @@ bool a2dDrawer2D::ImageDevicePixels(const wxImage& image, double xc, double yc, 
     area = wxRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                   static_cast<int>(bottom - top));
 
-    // Nearest pixel of the image under each device pixel's centre; the top row on the
-    // side that is up on the device.
-    const bool up = m_yaxis;
-    const unsigned char* pixels = image.GetData();
-    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
-    const bool masked = !alpha && image.HasMask();
-    const unsigned char mr = masked ? image.GetMaskRed() : 0, mg = masked ? image.GetMaskGreen() : 0,
-                        mb = masked ? image.GetMaskBlue() : 0;
     rgba.assign(static_cast<size_t>(area.width) * area.height * 4, 0);
     bool any = false;
+    unsigned char pixel[4];
     for (int y = 0; y < area.height; ++y)
     {
         for (int x = 0; x < area.width; ++x)
@@ -649,23 +648,83 @@ bool a2dDrawer2D::ImageDevicePixels(const wxImage& image, double xc, double yc, 
             const double fv = (up ? (y1 - uy) : (uy - y0)) / height * ph;
             if (!(fu >= 0.0 && fu < pw && fv >= 0.0 && fv < ph))
                 continue;
-            const size_t source = static_cast<size_t>(static_cast<int>(fv)) * pw + static_cast<int>(fu);
-            const unsigned char* rgb = pixels + source * 3;
-            unsigned int a = alpha ? alpha[source] : 255;
-            if (masked && rgb[0] == mr && rgb[1] == mg && rgb[2] == mb)
-                a = 0;
-            a = a * opacity / 255;
+            sample(static_cast<int>(fu), static_cast<int>(fv), pixel);
+            const unsigned int a = static_cast<unsigned int>(pixel[3]) * opacity / 255;
             if (a == 0)
                 continue;
             unsigned char* target = &rgba[(static_cast<size_t>(y) * area.width + x) * 4];
-            target[0] = rgb[0];
-            target[1] = rgb[1];
-            target[2] = rgb[2];
+            target[0] = pixel[0];
+            target[1] = pixel[1];
+            target[2] = pixel[2];
             target[3] = static_cast<unsigned char>(a);
             any = true;
         }
     }
     return any;
+}
+} // namespace
+
+bool a2dDrawer2D::ImageDevicePixels(const wxImage& image, double xc, double yc, double width, double height,
+                                    wxUint8 opacity, wxRect& area, std::vector<unsigned char>& rgba) const
+{
+    rgba.clear();
+    if (!image.IsOk())
+        return false;
+    const int pw = image.GetWidth(), ph = image.GetHeight();
+    const unsigned char* pixels = image.GetData();
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    const bool masked = !alpha && image.HasMask();
+    const unsigned char mr = masked ? image.GetMaskRed() : 0, mg = masked ? image.GetMaskGreen() : 0,
+                        mb = masked ? image.GetMaskBlue() : 0;
+    // The image's top row on the side that is up on the device.
+    return SampleDevicePixels(GetUserToDevice(), GetEffectiveClip().Intersect(wxRect(0, 0, m_width, m_height)),
+                              m_yaxis, pw, ph, xc - width / 2.0, yc - height / 2.0, xc + width / 2.0,
+                              yc + height / 2.0, opacity, area, rgba, [&](int u, int v, unsigned char* out) {
+                                  const size_t source = static_cast<size_t>(v) * pw + u;
+                                  const unsigned char* rgb = pixels + source * 3;
+                                  out[0] = rgb[0];
+                                  out[1] = rgb[1];
+                                  out[2] = rgb[2];
+                                  out[3] = alpha ? alpha[source] : 255;
+                                  if (masked && rgb[0] == mr && rgb[1] == mg && rgb[2] == mb)
+                                      out[3] = 0;
+                              });
+}
+
+bool a2dDrawer2D::ImageDevicePixels(const a2dImageRGBA& image, double x, double y, double width, double height,
+                                    wxUint8 opacity, wxRect& area, std::vector<unsigned char>& rgba) const
+{
+    rgba.clear();
+    if (!image.IsOk())
+        return false;
+    const int ph = image.GetHeight();
+    // Rows are stored bottom first, so the picture's top is its last row: counted
+    // from the device's up side the rows run the other way round.
+    return SampleDevicePixels(GetUserToDevice(), GetEffectiveClip().Intersect(wxRect(0, 0, m_width, m_height)),
+                              !m_yaxis, image.GetWidth(), ph, x, y, x + width, y + height, opacity, area, rgba,
+                              [&](int u, int v, unsigned char* out) {
+                                  const unsigned char* p = image.GetPixel(u, v);
+                                  out[0] = p[0];
+                                  out[1] = p[1];
+                                  out[2] = p[2];
+                                  out[3] = p[3];
+                              });
+}
+
+void a2dDrawer2D::DrawImage(const a2dImageRGBA& image, double x, double y, double width, double height,
+                            wxUint8 opacity)
+{
+    if (m_disableDrawing || !image.IsOk())
+        return;
+    if (IsInverting())
+        a2dDrawer2D::DoDrawImageRGBA(image, x, y, width, height, opacity);
+    else
+        DoDrawImageRGBA(image, x, y, width, height, opacity);
+}
+
+void a2dDrawer2D::DoDrawImageRGBA(const a2dImageRGBA&, double x, double y, double width, double height, wxUint8)
+{
+    DoDrawRoundedRectangle(x, y, width, height, 0.0);
 }
 
 void a2dDrawer2D::DrawLine(double x1, double y1, double x2, double y2)

@@ -118,13 +118,6 @@ bool AnnouncedSize(const unsigned char* data, size_t size, unsigned long long& w
     return false;
 }
 
-// Reports through the kit's error list, the message already formatted.
-void ReportCouldNotOpen(const wxString& message)
-{
-    if (a2dTheGeneralGlobal)
-        a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, message);
-}
-
 bool HasHandler(int type)
 {
     return type > 0 && wxImage::FindHandler(static_cast<wxBitmapType>(type)) != nullptr;
@@ -273,7 +266,13 @@ bool a2dImage::ReadEmbedded(const wxString& data, int type, wxImage& image)
     return bytes.GetDataLen() > 0 && ReadImageBytes(bytes.GetData(), bytes.GetDataLen(), type, image);
 }
 
-bool a2dImage::ReadFile(const wxString& path)
+void a2dImage::ReportCouldNotOpen(const wxString& message)
+{
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, message);
+}
+
+bool a2dImage::ReadImageFile(const wxString& path, int type, wxImage& image)
 {
     wxFFileInputStream file(path);
     if (!file.IsOk())
@@ -284,7 +283,42 @@ bool a2dImage::ReadFile(const wxString& path)
     wxMemoryOutputStream bytes;
     file.Read(bytes);
     wxStreamBuffer* buffer = bytes.GetOutputStreamBuffer();
-    return ReadImageBytes(buffer->GetBufferStart(), bytes.GetSize(), m_type, m_image);
+    return ReadImageBytes(buffer->GetBufferStart(), bytes.GetSize(), type, image);
+}
+
+bool a2dImage::WriteBesideDocument(const wxString& name, const wxImage& image, int type, a2dIOHandlerXmlSerOut& out)
+{
+    const wxFileName file(name);
+    // Only a name that stays inside the document's folder is written there.
+    if (file.IsAbsolute() || name.empty() || !out.GetFileName().IsOk())
+        return false;
+    for (const wxString& dir : file.GetDirs())
+        if (dir == "..")
+            return false;
+    const wxString path = out.GetFileName().GetPathWithSep() + name;
+    a2dSafeFileWriter writer(path);
+    const bool saved =
+        writer.IsOk() && image.IsOk() && image.SaveFile(writer.GetStream(), WriteType(type)) && writer.Commit();
+    if (!saved)
+    {
+        writer.Discard();
+        ReportCouldNotOpen(wxString::Format(_("could not write image file %s"), path));
+    }
+    return saved;
+}
+
+bool a2dImage::LoadBesideDocument(const wxString& name, int type, const wxFileName& document, wxImage& image)
+{
+    wxString path = document.GetPathWithSep() + name;
+    if (!wxFileExists(path))
+        path = a2dGlobal::GetImagePathList().FindValidPath(name);
+    // A file that is there but does not decode is as good as missing.
+    if (path.empty() || !wxFileExists(path) || !ReadImageFile(path, type, image))
+    {
+        ReportCouldNotOpen(wxString::Format(_("could not open file %s for loading image"), name));
+        return false;
+    }
+    return true;
 }
 
 wxImage a2dImage::BlankImage(double width, double height)
@@ -396,24 +430,10 @@ a2dCanvasObjectList* a2dImage::ColourRangeToRectangles(const wxColour& low, cons
 
 void a2dImage::SaveBesideDocument(a2dIOHandlerXmlSerOut& out)
 {
+    // An image of the library on the path list is not copied beside each document.
     if (!a2dGlobal::GetImagePathList().FindValidPath(m_filename, false).empty())
         return;
-    const wxFileName name(m_filename);
-    // Only a name that stays inside the document's folder is written there.
-    if (name.IsAbsolute() || m_filename.empty() || !out.GetFileName().IsOk())
-        return;
-    for (const wxString& dir : name.GetDirs())
-        if (dir == "..")
-            return;
-    const wxString path = out.GetFileName().GetPathWithSep() + m_filename;
-    a2dSafeFileWriter writer(path);
-    const bool saved = writer.IsOk() && m_image.IsOk() && m_image.SaveFile(writer.GetStream(), WriteType(m_type)) &&
-                       writer.Commit();
-    if (!saved)
-    {
-        writer.Discard();
-        ReportCouldNotOpen(wxString::Format(_("could not write image file %s"), path));
-    }
+    WriteBesideDocument(m_filename, m_image, m_type, out);
 }
 
 void a2dImage::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
@@ -471,15 +491,7 @@ void a2dImage::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_
 
     if (!m_filename.empty())
     {
-        wxString path = parser.GetFileName().GetPathWithSep() + m_filename;
-        if (!wxFileExists(path))
-            path = a2dGlobal::GetImagePathList().FindValidPath(m_filename);
-        if (path.empty() || !wxFileExists(path))
-        {
-            ReportCouldNotOpen(wxString::Format(_("could not open file %s for loading image"), m_filename));
-            return;
-        }
-        ReadFile(path);
+        LoadBesideDocument(m_filename, m_type, parser.GetFileName(), m_image);
         return;
     }
 

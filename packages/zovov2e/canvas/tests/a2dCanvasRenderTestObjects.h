@@ -138,6 +138,13 @@ protected:
         call.m_radius = opacity;
         call.m_image = image;
     }
+    // "imagergba": minimum corner in x1, y1, width and height in x2, y2, opacity in
+    // m_radius.
+    void DoDrawImageRGBA(const a2dImageRGBA&, double x, double y, double w, double h, wxUint8 opacity) override
+    {
+        Call& call = Record("imagergba", x, y, w, h);
+        call.m_radius = opacity;
+    }
 
 private:
     Call& Record(const wxString& what, double x1, double y1, double x2, double y2)

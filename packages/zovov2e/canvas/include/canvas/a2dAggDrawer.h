@@ -39,6 +39,10 @@ protected:
     // The covered device pixels blended into the buffer (within the clip mask).
     void DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
                      wxUint8 opacity) override;
+    void DoDrawImageRGBA(const a2dImageRGBA& image, double x, double y, double width, double height,
+                         wxUint8 opacity) override;
+    // Blends device pixels (straight RGBA over area) into the buffer.
+    void BlendDevicePixels(const wxRect& area, const std::vector<unsigned char>& rgba);
     void DrawDeviceShape(const std::vector<DeviceContour>& contours, bool closed, wxPolygonFillMode fillRule) override;
     void InvertOutline(const std::vector<DeviceContour>& contours, bool closed);
 

@@ -38,6 +38,10 @@ protected:
     // The covered device pixels as one bitmap with alpha.
     void DoDrawImage(const wxImage& image, double xc, double yc, double width, double height,
                      wxUint8 opacity) override;
+    void DoDrawImageRGBA(const a2dImageRGBA& image, double x, double y, double width, double height,
+                         wxUint8 opacity) override;
+    // Draws device pixels (straight RGBA over area) as one bitmap with alpha.
+    void DrawDevicePixels(const wxRect& area, const std::vector<unsigned char>& rgba);
 
     // The device context drawn on now, or null.
     virtual wxDC* GetDrawDC() const { return m_renderDC; }

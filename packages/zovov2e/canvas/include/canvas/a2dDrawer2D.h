@@ -22,6 +22,7 @@
 #include "artbase/a2dVertexList.h"
 #include "general/a2dObject.h"
 
+class a2dImageRGBA;
 class a2dVpath;
 class wxDC;
 
@@ -287,6 +288,11 @@ public:
     // the image's own alpha or mask is kept. The inverting styles draw its outline.
     void DrawImage(const wxImage& image, double xc, double yc, double width, double height,
                    wxUint8 opacity = 255);
+    // The RGBA buffer from its minimum corner (x, y), stretched to width by height; its
+    // bottom row at y. Its alpha is multiplied by opacity; the inverting styles draw
+    // its outline.
+    void DrawImage(const a2dImageRGBA& image, double x, double y, double width, double height,
+                   wxUint8 opacity = 255);
 
     // Half a device pixel in the current user coordinates: how closely curves are
     // followed when the drawer cuts them into lines.
@@ -343,6 +349,12 @@ protected:
     // The device pixels the image covers, within the clip: area and its straight RGBA
     // pixels, row by row, alpha already multiplied by opacity. False when nothing shows.
     bool ImageDevicePixels(const wxImage& image, double xc, double yc, double width, double height,
+                           wxUint8 opacity, wxRect& area, std::vector<unsigned char>& rgba) const;
+    // By default the buffer's rectangle in the current styles.
+    virtual void DoDrawImageRGBA(const a2dImageRGBA& image, double x, double y, double width, double height,
+                                 wxUint8 opacity);
+    // The same device pixels for an RGBA buffer placed from its minimum corner.
+    bool ImageDevicePixels(const a2dImageRGBA& image, double x, double y, double width, double height,
                            wxUint8 opacity, wxRect& area, std::vector<unsigned char>& rgba) const;
 
     // Device outlines of the primitives, from user coordinates, for back-ends that

@@ -4,6 +4,7 @@
 // name, inside the document as Base64 text ("filedata").
 #pragma once
 
+#include <wx/filename.h>
 #include <wx/image.h>
 
 #include "canvas/a2dCanvasObject.h"
@@ -57,6 +58,23 @@ public:
     // Above this many pixels an image is not decoded.
     static constexpr unsigned long long maxEmbeddedPixels = 64ull * 1024 * 1024;
 
+    // File helpers shared by the image classes.
+    // A black image of width by height pixels, each side kept within 1 to 4096.
+    static wxImage BlankImage(double width, double height);
+    // Reads the file at path in the format of type; false (image unchanged) when it
+    // cannot be read or decoded.
+    static bool ReadImageFile(const wxString& path, int type, wxImage& image);
+    // Writes image in the format of type to name beside the document out writes,
+    // through a temporary file; an absolute name or one leaving the document's folder
+    // writes nothing. A failed write is reported; false when nothing was written.
+    static bool WriteBesideDocument(const wxString& name, const wxImage& image, int type,
+                                    a2dIOHandlerXmlSerOut& out);
+    // Reads name from beside the document, else from the image path list; reports
+    // "could not open file %s for loading image" when neither gives an image.
+    static bool LoadBesideDocument(const wxString& name, int type, const wxFileName& document, wxImage& image);
+    // Reports a2dError_FileCouldNotOpen with the formatted message.
+    static void ReportCouldNotOpen(const wxString& message);
+
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
     static a2dPropertyIdDouble* PROPID_Width;
@@ -73,10 +91,8 @@ protected:
     // The image rectangle; no margin for a stroke.
     a2dBoundingBox DoGetUnTransformedBbox(int flags = 0) const override;
 
-    // A black image of width by height pixels, each side kept within 1 to 4096.
-    static wxImage BlankImage(double width, double height);
     // Reads the file at path; false (image unchanged) when it cannot be decoded.
-    bool ReadFile(const wxString& path);
+    bool ReadFile(const wxString& path) { return ReadImageFile(path, m_type, m_image); }
     // The image next to the document being written, unless it is on the image path
     // list; a failed write is reported and the document goes on.
     void SaveBesideDocument(a2dIOHandlerXmlSerOut& out);
