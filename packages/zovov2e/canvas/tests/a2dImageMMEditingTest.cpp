@@ -5,6 +5,7 @@
 
 #include "canvas/a2dBaseTool.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObjectEvent.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dDrawing.h"
@@ -22,7 +23,8 @@ namespace
 // An RGBA image (0, 0)-(20, 10) with radius 2 at (5, 0) in a drawing, edited through a tool.
 struct ImageEdit
 {
-    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("edit", new a2dHabitat);
+    // The kit's own habitat: a new one would take over the stock pin classes.
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("edit", a2dCanvasGlobals->GetHabitat());
     a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200);
     a2dCanvasObjectPtr top = new a2dCanvasObject();
     a2dSmrtPtr<a2dRgbaImage> image = new a2dRgbaImage();
