@@ -371,7 +371,7 @@ void a2dCanvasCommandProcessor::OnEditProperties(a2dPropertyEditEvent&)
 bool a2dCanvasCommandProcessor::AddPointToCurrent(double x, double y)
 {
     if (a2dPolygonL* polygon = dynamic_cast<a2dPolygonL*>(m_currentObject))
-        Submit(new a2dCommand_AddPoint(polygon, x, y, nullptr, true), m_withUndo);
+        Submit(new a2dCommand_AddPoint(polygon, x, y, -1, true), m_withUndo);
     return true;
 }
 
@@ -379,8 +379,7 @@ bool a2dCanvasCommandProcessor::MoveSegmentOfCurrent(int index, double x, double
 {
     a2dPolygonL* polygon = dynamic_cast<a2dPolygonL*>(m_currentObject);
     if (polygon && index >= 0 && polygon->GetSegments() && static_cast<size_t>(index) < polygon->GetSegments()->size())
-        Submit(new a2dCommand_MoveSegment(polygon, x, y, polygon->GetSegmentAtIndex(static_cast<size_t>(index)), true),
-               m_withUndo);
+        Submit(new a2dCommand_MoveSegment(polygon, x, y, index, true), m_withUndo);
     return true;
 }
 

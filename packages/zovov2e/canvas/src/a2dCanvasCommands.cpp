@@ -539,11 +539,40 @@ a2dObject* a2dCommand_DisConnectPins::DoClone(CloneOptions, a2dRefMap*) const
 // vertex commands of polygons and polylines
 // ----------------------------------------------------------------------------
 
-a2dCommand_MoveSegment::a2dCommand_MoveSegment(a2dPolygonL* object, double x, double y,
-                                               a2dLineSegment* segment, bool fromWorld)
-    : a2dCommand(true, Id()), m_object(object), m_segment(segment), m_x(x), m_y(y), m_fromWorld(fromWorld)
+namespace
 {
+// The target of a vertex command; any other class is a caller's mistake.
+a2dPolygonL* PolygonOf(a2dCanvasObject* object)
+{
+    a2dPolygonL* polygon = dynamic_cast<a2dPolygonL*>(object);
     wxASSERT_MSG(object, "object");
+    wxASSERT_MSG(!object || polygon, "wxStaticCast() used incorrectly");
+    return polygon;
+}
+
+// The vertex at index of the polygon's list; an index outside it is a caller's mistake.
+a2dLineSegment* VertexAt(a2dPolygonL* polygon, int index)
+{
+    if (!polygon)
+        return nullptr;
+    a2dLineSegment* vertex = index >= 0 ? polygon->GetSegmentAtIndex(static_cast<size_t>(index)) : nullptr;
+    wxASSERT_MSG(vertex, "index higher than list size");
+    return vertex;
+}
+} // namespace
+
+a2dCommand_MoveSegment::a2dCommand_MoveSegment(a2dCanvasObject* object, double x, double y,
+                                               a2dLineSegment* segment, bool fromWorld)
+    : a2dCommand(true, Id()), m_object(PolygonOf(object)), m_segment(segment), m_x(x), m_y(y),
+      m_fromWorld(fromWorld)
+{
+}
+
+a2dCommand_MoveSegment::a2dCommand_MoveSegment(a2dCanvasObject* object, double x, double y, int index,
+                                               bool fromWorld)
+    : a2dCommand(true, Id()), m_object(PolygonOf(object)), m_segment(VertexAt(m_object.Get(), index)), m_x(x),
+      m_y(y), m_fromWorld(fromWorld)
+{
 }
 
 a2dCommand_MoveSegment::~a2dCommand_MoveSegment() = default;
@@ -571,11 +600,18 @@ bool a2dCommand_MoveSegment::Undo()
     return Do();
 }
 
-a2dCommand_MoveMidSegment::a2dCommand_MoveMidSegment(a2dPolygonL* object, double x2, double y2,
+a2dCommand_MoveMidSegment::a2dCommand_MoveMidSegment(a2dCanvasObject* object, double x2, double y2,
                                                      a2dLineSegment* segment, bool fromWorld)
-    : a2dCommand(true, Id()), m_object(object), m_segment(segment), m_x(x2), m_y(y2), m_fromWorld(fromWorld)
+    : a2dCommand(true, Id()), m_object(PolygonOf(object)), m_segment(segment), m_x(x2), m_y(y2),
+      m_fromWorld(fromWorld)
 {
-    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_MoveMidSegment::a2dCommand_MoveMidSegment(a2dCanvasObject* object, double x2, double y2, int index,
+                                                     bool fromWorld)
+    : a2dCommand(true, Id()), m_object(PolygonOf(object)), m_segment(VertexAt(m_object.Get(), index)), m_x(x2),
+      m_y(y2), m_fromWorld(fromWorld)
+{
 }
 
 a2dCommand_MoveMidSegment::~a2dCommand_MoveMidSegment() = default;
@@ -602,11 +638,17 @@ bool a2dCommand_MoveMidSegment::Undo()
     return Do();
 }
 
-a2dCommand_AddPoint::a2dCommand_AddPoint(a2dPolygonL* object, double x, double y, a2dLineSegment* before,
+a2dCommand_AddPoint::a2dCommand_AddPoint(a2dCanvasObject* object, double x, double y, a2dLineSegment* before,
                                          bool fromWorld)
-    : a2dCommand(true, Id()), m_object(object), m_before(before), m_x(x), m_y(y), m_fromWorld(fromWorld)
+    : a2dCommand(true, Id()), m_object(PolygonOf(object)), m_before(before), m_x(x), m_y(y), m_fromWorld(fromWorld)
 {
-    wxASSERT_MSG(object, "object");
+}
+
+a2dCommand_AddPoint::a2dCommand_AddPoint(a2dCanvasObject* object, double x, double y, int index, bool fromWorld)
+    : a2dCommand(true, Id()), m_object(PolygonOf(object)), m_x(x), m_y(y), m_fromWorld(fromWorld)
+{
+    if (index != -1)
+        m_before = VertexAt(m_object.Get(), index);
 }
 
 a2dCommand_AddPoint::~a2dCommand_AddPoint() = default;
@@ -691,11 +733,18 @@ bool a2dCommand_RemoveSegment::Undo()
     return true;
 }
 
-a2dCommand_SetSegments::a2dCommand_SetSegments(a2dPolygonL* object, a2dVertexList* segments)
+a2dCommand_SetSegments::a2dCommand_SetSegments(a2dPolygonL* object, a2dVertexList* segments,
+                                               bool parentCoordinates)
     : a2dCommand(true, Id()), m_object(object), m_segments(segments)
 {
     wxASSERT_MSG(object, "object");
     wxASSERT_MSG(segments, "segments");
+    if (parentCoordinates && object && segments)
+    {
+        a2dAffineMatrix inverse = object->GetTransformMatrix();
+        inverse.Invert();
+        segments->Transform(inverse);
+    }
 }
 
 a2dCommand_SetSegments::~a2dCommand_SetSegments() = default;

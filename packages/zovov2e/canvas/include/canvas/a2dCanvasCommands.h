@@ -231,8 +231,12 @@ class a2dVertexList;
 class a2dCommand_MoveSegment : public a2dCommand
 {
 public:
-    a2dCommand_MoveSegment(a2dPolygonL* object, double x, double y, a2dLineSegment* segment,
+    // object must be an a2dPolygonL (or derived); fromWorld: (x, y) in its parent's
+    // coordinates.
+    a2dCommand_MoveSegment(a2dCanvasObject* object, double x, double y, a2dLineSegment* segment,
                            bool fromWorld = false);
+    // The vertex at index of the object's list, looked up now.
+    a2dCommand_MoveSegment(a2dCanvasObject* object, double x, double y, int index, bool fromWorld);
     ~a2dCommand_MoveSegment() override;
 
     static const a2dCommandId& Id();
@@ -252,8 +256,10 @@ protected:
 class a2dCommand_MoveMidSegment : public a2dCommand
 {
 public:
-    a2dCommand_MoveMidSegment(a2dPolygonL* object, double x2, double y2, a2dLineSegment* segment,
+    a2dCommand_MoveMidSegment(a2dCanvasObject* object, double x2, double y2, a2dLineSegment* segment,
                               bool fromWorld = false);
+    // The vertex at index of the object's list, looked up now.
+    a2dCommand_MoveMidSegment(a2dCanvasObject* object, double x2, double y2, int index, bool fromWorld);
     ~a2dCommand_MoveMidSegment() override;
 
     static const a2dCommandId& Id();
@@ -274,8 +280,10 @@ protected:
 class a2dCommand_AddPoint : public a2dCommand
 {
 public:
-    a2dCommand_AddPoint(a2dPolygonL* object, double x, double y, a2dLineSegment* before,
+    a2dCommand_AddPoint(a2dCanvasObject* object, double x, double y, a2dLineSegment* before,
                         bool fromWorld = false);
+    // In front of the vertex at index (looked up now); -1 appends.
+    a2dCommand_AddPoint(a2dCanvasObject* object, double x, double y, int index, bool fromWorld);
     ~a2dCommand_AddPoint() override;
 
     static const a2dCommandId& Id();
@@ -318,7 +326,9 @@ protected:
 class a2dCommand_SetSegments : public a2dCommand
 {
 public:
-    a2dCommand_SetSegments(a2dPolygonL* object, a2dVertexList* segments);
+    // The list itself is kept; with parentCoordinates its points are in the object's
+    // parent's coordinates and are mapped into the object's own, in place.
+    a2dCommand_SetSegments(a2dPolygonL* object, a2dVertexList* segments, bool parentCoordinates = false);
     ~a2dCommand_SetSegments() override;
 
     static const a2dCommandId& Id();
