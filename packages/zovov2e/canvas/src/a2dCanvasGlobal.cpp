@@ -3,11 +3,14 @@
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dClipboard.h"
 #include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dDrawingPrintOut.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dLayerInfo.h"
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dCanvasObject.h"
 #include "general/a2dComEvent.h"
+
+#include <wx/paper.h>
 
 #include <algorithm>
 
@@ -73,13 +76,29 @@ void a2dCanvasGlobal::SetActiveDrawingPart(a2dDrawingPart* part, bool force)
     }
 }
 
+namespace
+{
+// The paper database the module made, when the toolkit had none.
+wxPrintPaperDatabase* s_printPaperDatabase = nullptr;
+} // namespace
+
 a2dCanvasModule::a2dCanvasModule()
 {
     AddDependency(wxCLASSINFO(a2dGeneralModule));
+    // The toolkit's own print factory is installed by its print module: ours comes after.
+    if (wxClassInfo* gtkPrint = wxClassInfo::FindClass("wxGtkPrintModule"))
+        AddDependency(gtkPrint);
 }
 
 bool a2dCanvasModule::OnInit()
 {
+    if (!wxThePrintPaperDatabase)
+    {
+        s_printPaperDatabase = new wxPrintPaperDatabase;
+        s_printPaperDatabase->CreateDatabase();
+        wxThePrintPaperDatabase = s_printPaperDatabase;
+    }
+    wxPrintFactory::SetPrintFactory(new a2dPrintFactory);
     a2dPinClass::InitializeStockClasses();
     a2dCanvasGlobals = new a2dCanvasGlobal;
     // The default habitat, for objects in no drawing; its generator serves the stock
@@ -94,6 +113,10 @@ bool a2dCanvasModule::OnInit()
 
 void a2dCanvasModule::OnExit()
 {
+    // The toolkit's print module deletes the database that is current.
+    if (s_printPaperDatabase != wxThePrintPaperDatabase)
+        delete s_printPaperDatabase;
+    s_printPaperDatabase = nullptr;
     wxNullLayerInfo = nullptr;
     a2dCanvasGlobals = nullptr;
     a2dPinClass::DeleteAll();

@@ -27,6 +27,8 @@ class a2dCommandProcessorEvent;
 class a2dDrawing;
 class a2dHitEvent;
 class a2dToolContr;
+class wxPageSetupDialogData;
+class wxPrintout;
 
 // Update flags of a drawing part's update event.
 enum a2dDrawingPartUpdate : unsigned int
@@ -207,6 +209,9 @@ public:
     const a2dFill& GetHighLightFill() const { return m_highlightFill; }
     bool GetPrintTitleFromDrawing() const { return m_printTitleFromDrawing; }
     void SetPrintTitleFromDrawing(bool on) { m_printTitleFromDrawing = on; }
+    // A new one-page printout of this part, owned by the caller; titled with the
+    // shown drawing's description while m_printTitleFromDrawing is set.
+    virtual wxPrintout* OnCreatePrintout(wxUint16 printType, wxPageSetupDialogData* pageSetupData);
 
     // --- layer table
     // The entry of layer, created with the defaults when missing.

@@ -1,0 +1,49 @@
+// a2dDrawingPrintOut: prints what one drawing part shows on one page, through a
+// temporary copy of the part with a drawer the size of the printable area, so that
+// the part on the screen is only read. a2dPrintFactory makes every printer and
+// print preview a PostScript one.
+#pragma once
+
+#include <wx/cmndata.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+class a2dDrawingPart;
+
+class a2dDrawingPrintOut : public wxPrintout
+{
+public:
+    // pageSetupData and drawingPart are not owned and must outlive the printout.
+    // printType 22 and 23 print the world rectangle that the view shows, every other
+    // value the whole shown object.
+    a2dDrawingPrintOut(wxPageSetupDialogData* pageSetupData, a2dDrawingPart* drawingPart, const wxString& title,
+                       const wxString& footer, wxUint16 printType, bool drawFrame, bool stretch);
+
+    bool OnBeginDocument(int startPage, int endPage) override;
+    // One page only.
+    bool HasPage(int page) override;
+    void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
+    bool OnPrintPage(int page) override;
+
+protected:
+    wxPageSetupDialogData* m_pageSetupData;
+    wxUint16 m_printType;
+    a2dDrawingPart* m_drawingPart;
+    wxString m_title;
+    wxString m_footer;
+    bool m_drawFrame;
+    bool m_stretch;
+
+    // Printer pages go through an off-screen bitmap; previews are always drawn
+    // straight into their memory device context.
+    static bool sm_printAsBitmap;
+};
+
+class a2dPrintFactory : public wxNativePrintFactory
+{
+public:
+    wxPrinterBase* CreatePrinter(wxPrintDialogData* data) override;
+    wxPrintPreviewBase* CreatePrintPreview(wxPrintout* preview, wxPrintout* printout,
+                                           wxPrintDialogData* data) override;
+    wxPrintPreviewBase* CreatePrintPreview(wxPrintout* preview, wxPrintout* printout, wxPrintData* data) override;
+};
