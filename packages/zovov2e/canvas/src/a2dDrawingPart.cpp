@@ -15,6 +15,7 @@
 #include "canvas/a2dCanvasObjectFilter.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dDcDrawer.h"
+#include "canvas/a2dDnDCanvasObjectDropTarget.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dHitEvent.h"
@@ -414,10 +415,12 @@ void a2dDrawingPart::SetBufferSize(int width, int height)
 
 void a2dDrawingPart::SetDisplayWindow(wxWindow* window)
 {
-    // The drop target comes with drag and drop of canvas objects.
     m_displayWindow = window;
     if (m_drawer)
         m_drawer->SetDisplayWindow(window);
+    // Canvas objects may be dropped on every window that shows a part.
+    if (window)
+        window->SetDropTarget(new a2dDnDCanvasObjectDropTarget(new a2dDnDCanvasObjectDataCVG, this));
 }
 
 bool a2dDrawingPart::HasAlpha() const
@@ -669,11 +672,26 @@ void a2dDrawingPart::UpdateViewDependentObjects()
     m_top->UpdateViewDependentObjects(ic);
 }
 
-void a2dDrawingPart::AddObjectsAt(int x, int y, a2dDrawing*)
+void a2dDrawingPart::AddObjectsAt(int x, int y, a2dDrawing* drawing)
 {
-    // Dropped objects arrive in a drawing's root object, which comes with the drawing.
-    (void)x;
-    (void)y;
+    a2dCanvasObject* root = drawing ? drawing->GetRootObject() : nullptr;
+    if (!m_top || !root || !root->HasChildren())
+        return;
+    double wx = 0.0, wy = 0.0;
+    DeviceToWorld(x, y, &wx, &wy);
+    // The objects move: none stays behind in the source, none has two parents.
+    std::vector<a2dCanvasObjectPtr> moved(root->GetChildObjectList()->begin(), root->GetChildObjectList()->end());
+    root->ReleaseChildObjects();
+    for (const a2dCanvasObjectPtr& object : moved)
+    {
+        if (!object)
+            continue;
+        a2dAffineMatrix matrix = object->GetTransformMatrix();
+        matrix.Translate(wx, wy);
+        object->SetTransformMatrix(matrix);
+        object->SetPending(true);
+        m_top->Append(object.Get());
+    }
 }
 
 void a2dDrawingPart::SetFill(const a2dFill& fill)

@@ -96,6 +96,37 @@ bool a2dIOHandlerCVGIn::LoadLayers(wxInputStream& stream, a2dLayers* layers)
     return false;
 }
 
+bool a2dIOHandlerCVGIn::LoadDrawing(wxInputStream& stream, a2dDrawing* drawing)
+{
+    wxCHECK_MSG(drawing, false, "no drawing to load into");
+    m_streami = &stream;
+    m_doc = drawing;
+    SeekI(0);
+
+    struct ResetGuard
+    {
+        a2dIOHandlerCVGIn& reader;
+        ~ResetGuard() { reader.ResetLoad(); }
+    };
+    InitializeLoad();
+    ResetGuard guard{ *this };
+    try
+    {
+        // The drawing sets the version of its own form.
+        SetVersion(wxEmptyString);
+        drawing->Load(nullptr, *this);
+        LinkReferences(false);
+        return true;
+    }
+    catch (const a2dIOHandlerXMLException& error)
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportErrorF(a2dError_XMLparse, _("CVG parsing error: '%s' at line %d column %d"),
+                                              error.m_message, error.m_line, error.m_column);
+    }
+    return false;
+}
+
 // ----------------------------------------------------------------------------
 // a2dIOHandlerCVGOut
 // ----------------------------------------------------------------------------

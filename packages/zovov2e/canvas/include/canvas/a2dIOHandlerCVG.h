@@ -7,6 +7,7 @@
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
 #include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
+class a2dDrawing;
 class a2dLayers;
 
 class a2dIOHandlerCVGIn : public a2dIOHandlerXmlSerIn
@@ -24,6 +25,9 @@ public:
 
     // Reads a layers file into layers; false after a parse error (reported).
     bool LoadLayers(wxInputStream& stream, a2dLayers* layers);
+    // Reads a drawing saved on its own (a "cvg" document) into drawing from the
+    // stream's start; false after a parse error (reported).
+    bool LoadDrawing(wxInputStream& stream, a2dDrawing* drawing);
 
     // How many bytes the sniff test looks at.
     enum : size_t { sniffSize = 169 };
