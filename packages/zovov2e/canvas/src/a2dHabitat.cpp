@@ -57,6 +57,23 @@ void a2dHabitat::SetStroke(const a2dStroke& stroke)
     Broadcast(this, StrokeChangedId);
 }
 
+void a2dHabitat::SetStrokeColour(unsigned char red, unsigned char green, unsigned char blue)
+{
+    const wxColour colour(red, green, blue, 255);
+    // The null stroke has no colour to change: a plain one of the colour takes its place.
+    a2dStroke stroke = m_stroke.GetRefData() ? m_stroke : a2dStroke(colour);
+    stroke.SetColour(colour);
+    SetStroke(stroke);
+}
+
+void a2dHabitat::SetFillColour(unsigned char red, unsigned char green, unsigned char blue)
+{
+    const wxColour colour(red, green, blue, 255);
+    a2dFill fill = m_fill.GetRefData() ? m_fill : a2dFill(colour);
+    fill.SetColour(colour);
+    SetFill(fill);
+}
+
 void a2dHabitat::SetTarget(wxUint16 target)
 {
     m_target = target;

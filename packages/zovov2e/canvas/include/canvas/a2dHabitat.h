@@ -40,6 +40,9 @@ public:
     void SetFill(const a2dFill& fill);
     const a2dStroke& GetStroke() const { return m_stroke; }
     void SetStroke(const a2dStroke& stroke);
+    // A copy of the current stroke (fill) in that colour, opaque, set as above.
+    void SetStrokeColour(unsigned char red, unsigned char green, unsigned char blue);
+    void SetFillColour(unsigned char red, unsigned char green, unsigned char blue);
     static const int StrokeChangedId;
     static const int FillChangedId;
     // Styles of objects in a drawing without a layer setup.
