@@ -692,6 +692,14 @@ a2dCommand_RemoveSegment::a2dCommand_RemoveSegment(a2dPolygonL* object, int inde
     : a2dCommand(true, Id()), m_object(object), m_index(index)
 {
     wxASSERT_MSG(object, "object");
+    // The vertex is the one at the index now, whatever is inserted before the Do.
+    if (object && object->GetSegments())
+    {
+        const int count = static_cast<int>(object->GetSegments()->size());
+        const int at = index == -1 ? count - 1 : index;
+        if (at >= 0 && at < count)
+            m_segment = object->GetSegmentAtIndex(static_cast<size_t>(at));
+    }
 }
 
 a2dCommand_RemoveSegment::~a2dCommand_RemoveSegment() = default;

@@ -76,6 +76,18 @@ TEST(a2dVertexCommandsTest, IndexFormsFindTheVertexWhenBuilt)
     EXPECT_EQ(second->m_y, 0.0);
 }
 
+TEST(a2dVertexCommandsTest, RemoveByIndexTakesTheVertexAtTheIndexWhenBuilt)
+{
+    ShiftedPolygon f;
+    a2dLineSegment* second = (*f.polygon->GetSegments())[1];
+    a2dSmrtPtr<a2dCommand_RemoveSegment> remove = new a2dCommand_RemoveSegment(f.polygon.Get(), 1);
+    f.polygon->AddPoint(1, 1, 0);
+    ASSERT_TRUE(f.Processor()->Submit(remove.Get(), true));
+    EXPECT_EQ(f.Own(), (Points{ { 1, 1 }, { 0, 0 }, { 10, 10 } }));
+    ASSERT_TRUE(f.Processor()->Undo());
+    EXPECT_EQ((*f.polygon->GetSegments())[2], second);
+}
+
 TEST(a2dVertexCommandsTest, ParentCoordinatesAreMappedThroughTheObjectsMatrix)
 {
     ShiftedPolygon f;
