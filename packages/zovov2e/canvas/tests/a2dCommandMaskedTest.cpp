@@ -145,6 +145,43 @@ TEST(a2dCommandMaskedTest, UndoAndRedoGiveBackTheSelectionOfTheFirstDo)
     EXPECT_EQ(f.Order(), "abcd");
 }
 
+namespace
+{
+// Records, when its release is prepared, whether it and its partner carry the bin flag.
+class BinWitness : public a2dRect
+{
+public:
+    BinWitness() : a2dRect(0, 0, 5, 5) {}
+    void DependentCommands(a2dCanvasObject* parent, a2dCommand* command) override
+    {
+        seen.push_back(GetBin() && partner && partner->GetBin());
+        a2dRect::DependentCommands(parent, command);
+    }
+    a2dCanvasObject* partner = nullptr;
+    std::vector<bool> seen;
+};
+} // namespace
+
+TEST(a2dCommandMaskedTest, DeletedObjectsCarryTheBinFlagOnlyWhileReleased)
+{
+    MaskFixture f;
+    BinWitness* first = new BinWitness;
+    BinWitness* second = new BinWitness;
+    first->partner = second;
+    second->partner = first;
+    for (BinWitness* witness : { first, second })
+    {
+        f.drawing->Append(witness);
+        witness->SetSelected(true);
+    }
+    ASSERT_TRUE(f.Submit(new a2dCommand_DeleteMask(f.root)));
+    EXPECT_EQ(first->seen, std::vector<bool>{ true });
+    EXPECT_EQ(second->seen, std::vector<bool>{ true });
+    EXPECT_FALSE(first->GetBin());
+    EXPECT_FALSE(second->GetBin());
+    EXPECT_TRUE(first->GetRelease());
+}
+
 TEST(a2dCommandMaskedTest, DeleteWithNothingSelectedStoresAnEmptyGroup)
 {
     MaskFixture f;
