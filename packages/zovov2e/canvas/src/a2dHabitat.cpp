@@ -15,12 +15,6 @@ const int a2dHabitat::StrokeChangedId = wxNewId();
 const int a2dHabitat::FillChangedId = wxNewId();
 const int a2dHabitat::TargetChangedId = wxNewId();
 
-namespace
-{
-// Pixels of the default handle.
-const double HandleSize = 9.0;
-} // namespace
-
 a2dHabitat::a2dHabitat()
     : m_connectionGenerator(new a2dConnectionGenerator),
       m_fill(wxColour(0, 149, 25), a2dFILL_HORIZONTAL_HATCH),
@@ -112,7 +106,11 @@ void a2dHabitat::SetRestrictionEngine(a2dRestrictionEngine* engine)
 a2dHandle* a2dHabitat::GetHandle() const
 {
     if (!m_handle)
-        m_handle = new a2dHandle(nullptr, 0.0, 0.0, "global", HandleSize, HandleSize);
+    {
+        m_handle = new a2dHandle(nullptr, 0.0, 0.0, "global", m_handleSize, m_handleSize);
+        m_handle->SetFill(wxColour(0, 255, 255), a2dFILL_SOLID);
+        m_handle->SetStroke(wxColour(66, 159, 235), 1, a2dSTROKE_SOLID);
+    }
     return m_handle.Get();
 }
 

@@ -1,5 +1,5 @@
 // Mouse processing of a2dHandle: a handle of an edit copy captures the mouse on a
-// press and hands press, motion and release to the copy as handle events.
+// press and hands press, motion and release to its parent as handle events.
 #include "canvas/a2dHandle.h"
 
 #include "canvas/a2dArtProvider.h"
@@ -13,22 +13,13 @@ wxBEGIN_EVENT_TABLE(a2dHandle, a2dCanvasObject)
     EVT_CUSTOM(a2dEVT_OBJECT_LEAVE, wxID_ANY, a2dHandle::OnHandleLeaveEntry)
 wxEND_EVENT_TABLE()
 
-namespace
-{
-// The parent when it is an edit copy, else none.
-a2dCanvasObject* EditCopyOf(const a2dHandle* handle)
-{
-    a2dCanvasObject* parent = handle->GetParent();
-    return parent && parent->GetEditingRender() ? parent : nullptr;
-}
-} // namespace
-
 void a2dHandle::OnHandleMouseEntry(wxEvent& event)
 {
     a2dCanvasObjectMouseEvent* objectEvent = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event);
-    a2dCanvasObjectPtr copy = EditCopyOf(this);
+    a2dCanvasObjectPtr parent = m_parent;
     a2dIterC* ic = objectEvent ? objectEvent->GetIterC() : nullptr;
-    if (!objectEvent || !copy || !ic)
+    // Only the handles of an edit copy (or of no object) take the mouse.
+    if (!objectEvent || !ic || (parent && !parent->GetEditingRender()))
     {
         event.Skip();
         return;
@@ -41,21 +32,31 @@ void a2dHandle::OnHandleMouseEntry(wxEvent& event)
     {
         // The handle captures the mouse until the release.
         ic->SetCorridorPathToObject(this);
+        SetRenderState(HandleStateHighlight);
         if (part)
+        {
+            sm_cursorPushed = true;
             part->PushCursor(a2dCanvasCursor(a2dCURSOR_HANDLE_PRESS));
-        copy->ProcessEvent(handleEvent);
+        }
+        if (parent)
+            parent->ProcessEvent(handleEvent);
         return;
     }
     if (mouse.GetEventType() == wxEVT_MOTION)
     {
-        copy->ProcessEvent(handleEvent);
+        if (parent)
+            parent->ProcessEvent(handleEvent);
         return;
     }
     if (mouse.LeftUp() && part && part->GetEndCorridorObject() == this)
     {
+        SetRenderState(HandleStateNormal);
         ic->SetCorridorPath(false);
-        part->PopCursor();
-        copy->ProcessEvent(handleEvent);
+        if (sm_cursorPushed)
+            part->PopCursor();
+        sm_cursorPushed = false;
+        if (parent)
+            parent->ProcessEvent(handleEvent);
         return;
     }
     event.Skip();
@@ -64,12 +65,13 @@ void a2dHandle::OnHandleMouseEntry(wxEvent& event)
 void a2dHandle::OnHandleEnterEntry(wxEvent& event)
 {
     a2dCanvasObjectMouseEvent* objectEvent = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event);
-    a2dCanvasObjectPtr copy = EditCopyOf(this);
-    if (objectEvent && copy)
+    SetRenderState(HandleStateHighlight);
+    a2dCanvasObjectPtr parent = m_parent;
+    if (objectEvent && parent)
     {
         a2dHandleMouseEvent enter(objectEvent->GetIterC(), this, objectEvent->GetX(), objectEvent->GetY(),
                                   objectEvent->GetMouseEvent(), a2dEVT_HANDLE_ENTER);
-        copy->ProcessEvent(enter);
+        parent->ProcessEvent(enter);
     }
     // The object's own enter handling (tips) runs as well.
     event.Skip();
@@ -78,12 +80,13 @@ void a2dHandle::OnHandleEnterEntry(wxEvent& event)
 void a2dHandle::OnHandleLeaveEntry(wxEvent& event)
 {
     a2dCanvasObjectMouseEvent* objectEvent = dynamic_cast<a2dCanvasObjectMouseEvent*>(&event);
-    a2dCanvasObjectPtr copy = EditCopyOf(this);
-    if (objectEvent && copy)
+    SetRenderState(HandleStateNormal);
+    a2dCanvasObjectPtr parent = m_parent;
+    if (objectEvent && parent)
     {
         a2dHandleMouseEvent leave(objectEvent->GetIterC(), this, objectEvent->GetX(), objectEvent->GetY(),
                                   objectEvent->GetMouseEvent(), a2dEVT_HANDLE_LEAVE);
-        copy->ProcessEvent(leave);
+        parent->ProcessEvent(leave);
     }
     event.Skip();
 }

@@ -15,7 +15,7 @@
 
 namespace
 {
-// A rectangle edit whose view has 10 pixels per unit: the minimum size is 0.9.
+// A rectangle edit whose view has 10 pixels per unit: the minimum size is 0.7 (the 7-pixel handle).
 struct RectEdit : ShapeEdit
 {
     explicit RectEdit(a2dRect* rect) : ShapeEdit(rect)
@@ -68,8 +68,9 @@ TEST(a2dShapeEditingTest, RectangleResizeCases)
     const Case cases[] = {
         { "handle1", 2, 1, 8, 5, 2, 1 },         // the far corner stays
         { "handle3", 12, 8, 12, 8, 0, 0 },
-        { "handle3", 0.5, 3, 0.9, 3, 0, 0 },     // held at the minimum, positive
-        { "handle1", 9.5, 0, 0.9, 6, 0, 0 },     // within the minimum: the origin stays
+        // The minimum is the habitat's handle size (7 pixels) in world units.
+        { "handle3", 0.5, 3, 0.7, 3, 0, 0 },     // held at the minimum, positive
+        { "handle1", 9.5, 0, 0.7, 6, 0, 0 },     // within the minimum: the origin stays
         { "handle1", 12, 0, -2, 6, 12, 0 },      // beyond: negative width, origin at the pointer
         { "handle23", 4, 10, 10, 10, 0, 0 },
     };

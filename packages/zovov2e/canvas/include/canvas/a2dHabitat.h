@@ -81,6 +81,8 @@ public:
     // Width and height of the pin templates of pin classes.
     double GetPinSize() const { return m_pinSize; }
     void SetPinSize(double size) { m_pinSize = size; }
+    // Width and height of handles made without sizes, and of the template handle.
+    double GetHandleSize() const { return m_handleSize; }
     double GetCoordinatePrecision() const { return m_coordinatePrecision; }
     void SetCoordinatePrecision(double precision) { m_coordinatePrecision = precision; }
 
@@ -188,6 +190,7 @@ protected:
     double m_hitMarginWorld = 1.0;
     double m_coordinatePrecision = 1e-6;
     double m_pinSize = 9.0;
+    double m_handleSize = 7.0;
     // Made on first use.
     mutable a2dSmrtPtr<a2dHandle> m_handle;
     a2dStroke m_selectStroke;
