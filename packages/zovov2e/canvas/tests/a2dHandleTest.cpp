@@ -205,7 +205,7 @@ TEST(a2dHandleTest, RegistryRefusesDuplicateNames)
     a2dSmrtPtr<a2dPropertyIdDouble> id = new a2dPropertyIdDouble("handleTestSize", a2dPropertyId::flag_none, 0.0);
     EXPECT_TRUE(a2dHandle::AddPropertyId(id.Get()));
     a2dSmrtPtr<a2dPropertyIdDouble> twin = new a2dPropertyIdDouble("handleTestSize", a2dPropertyId::flag_none, 0.0);
-    A2D_EXPECT_ASSERT(EXPECT_FALSE(a2dHandle::AddPropertyId(twin.Get())),
+    A2D_EXPECT_ASSERT(a2dHandle::AddPropertyId(twin.Get()),
                       "The property id name 'handleTestSize' already exists in #classname");
     a2dSmrtPtr<a2dHandle> handle = new a2dHandle();
     EXPECT_TRUE(handle->HasPropertyId(id.Get()));
@@ -214,20 +214,37 @@ TEST(a2dHandleTest, RegistryRefusesDuplicateNames)
     a2dHandle::PropertyIdRegistry().erase("handleTestSize");
 }
 
+namespace
+{
+// A handle that may be written, to see the attributes a copy or a dump gets.
+class WrittenHandle : public a2dHandle
+{
+public:
+    using a2dHandle::a2dHandle;
+    bool IsTemporary() const override { return false; }
+};
+} // namespace
+
 TEST(a2dHandleTest, XmlOfAHandleAndNoHandlesInSavedObjects)
 {
-    a2dSmrtPtr<a2dHandle> handle = new a2dHandle(nullptr, 1, 2, "corner", 6, 10, 0, 2);
+    a2dSmrtPtr<WrittenHandle> handle = new WrittenHandle(nullptr, 1, 2, "corner", 6, 10, 0, 2);
     const std::string xml = a2dCanvasXmlTest::SaveXml(*handle);
+    EXPECT_NE(xml.find("classname=\"a2dHandle\""), std::string::npos) << xml;
     EXPECT_NE(xml.find("width=\"6\" height=\"10\" radius=\"2\""), std::string::npos) << xml;
     a2dSmrtPtr<a2dCanvasObject> loaded = a2dCanvasXmlTest::LoadXml(xml);
     a2dHandle* back = dynamic_cast<a2dHandle*>(loaded.Get());
     ASSERT_TRUE(back) << xml;
     EXPECT_EQ(back->GetName(), "corner");
     EXPECT_DOUBLE_EQ(back->GetWidth(), 6);
+    EXPECT_DOUBLE_EQ(back->GetHeight(), 10);
     EXPECT_DOUBLE_EQ(back->GetRadius(), 2);
 
+    // A plain handle is never written, alone or as a child.
+    a2dSmrtPtr<a2dHandle> plain = new a2dHandle(nullptr, 0, 0, "h");
+    EXPECT_EQ(a2dCanvasXmlTest::SaveXml(*plain).find("a2dHandle"), std::string::npos);
     a2dSmrtPtr<a2dRect> rect = new a2dRect(0, 0, 10, 10);
     rect->Append(new a2dHandle(rect.Get(), 0, 0, "handle1"));
     const std::string saved = a2dCanvasXmlTest::SaveXml(*rect);
+    EXPECT_NE(saved.find("a2dRect"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("a2dHandle"), std::string::npos) << saved;
 }

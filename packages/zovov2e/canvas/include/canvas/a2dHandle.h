@@ -7,8 +7,9 @@
 
 #include "canvas/a2dCanvasObject.h"
 
-// How a handle is drawn: a rounded rectangle, or a plus sign while under the mouse.
-enum a2dHandleState
+// How a handle is drawn: a rounded rectangle, or a plus sign while under the mouse;
+// any other value draws a circle.
+enum a2dHandleState : int
 {
     HandleStateNormal,
     HandleStateHighlight,
