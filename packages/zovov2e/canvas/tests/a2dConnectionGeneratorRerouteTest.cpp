@@ -692,7 +692,8 @@ TEST_F(a2dRerouteTest, UnlessPinsMethodsGiveTheMovedEndASegment)
         EXPECT_EQ(PointsOf(wire), expected);
         // The join on the middle became a wire of its own either way.
         EXPECT_EQ(middle->IsConnectedTo(m), nullptr);
-        EXPECT_GT(Processor()->GetCurrentGroup()->GetSubCommands().size(), before);
+        const size_t added = Processor()->GetCurrentGroup()->GetSubCommands().size() - before;
+        EXPECT_GT(added, 0u);
     }
 }
 
@@ -728,4 +729,63 @@ TEST_F(a2dRerouteTest, StraightMethodLeavesAWireWithoutVerticesOrOtherEndAlone)
 
     RouteInPlace({ wire }, StraightSegment, false);
     EXPECT_TRUE(wire->GetSegments()->empty());
+}
+
+// The stay method keeps a straight one-segment wire straight; the others lay it out
+// rectilinear.
+static void ExpectBetween(const a2dWirePolylineL* wire, const a2dPin* from, const a2dPin* to, a2dRouteMethod method)
+{
+    if (method != ManhattanEndSegmentsStay)
+        return ExpectRectilinearBetween(wire, from, to);
+    EXPECT_EQ(PointsOf(wire), (Points{ PlaceOf(from), PlaceOf(to) }));
+}
+
+// The orthogonal methods through the whole drag: edit copies with a wire end standing
+// for the partner that stays, and the commit writing the course back undoably.
+TEST_F(a2dRerouteTest, OrthogonalMethodsDragWithWireEndsAndCommit)
+{
+    for (a2dRouteMethod method :
+         { ManhattanSegments, ManhattanEndSegments, ManhattanEndSegmentsStay, ManhattanEndSegmentsConvertAndStay })
+    {
+        SetUp();
+        a2dPin* a = Block(0, 0);
+        a2dPin* m = Block(100, 0, 180);
+        a2dCanvasObject* moved = m->GetParent();
+        a2dSmrtPtr<a2dWirePolylineL> wire = Wire(a, m);
+        a2dSmrtPtr<a2dRefMap> refs = new a2dRefMap;
+        a2dCanvasObjectPtr dragged(dynamic_cast<a2dCanvasObject*>(moved->Clone(a2dObject::clone_childs, refs)));
+        a2dCanvasObjectPtr holder = new a2dCanvasObject;
+        a2dSmrtPtr<a2dBaseTool> tool = new a2dBaseTool;
+        tool->SetParentObject(holder);
+        m_generator->SetRouteMethod(method);
+        m_generator->PrepareForRerouteWiresOfObjects(m_top, ListWith({ moved }), true, false, false, false, tool,
+                                                     refs);
+        ASSERT_EQ(m_generator->GetRoutedWires().size(), 2u) << m_generator->GetRouteMethodName();
+        a2dWirePolylineL* copy = dynamic_cast<a2dWirePolylineL*>(m_generator->GetRoutedWires().front());
+        ASSERT_NE(copy, nullptr);
+
+        for (double y : { 30.0, 60.0 })
+        {
+            SCOPED_TRACE(testing::Message() << m_generator->GetRouteMethodName() << " at y " << y);
+            dragged->SetPosXY(160, y);
+            m_generator->RerouteWires(false, true);
+            ASSERT_NE(copy->FindEndPin()->IsConnectedTo(), nullptr);
+            EXPECT_EQ(copy->FindEndPin()->IsConnectedTo()->GetParent(), dragged);
+            ExpectBetween(copy, a, copy->FindEndPin()->IsConnectedTo(), method);
+        }
+        SCOPED_TRACE(m_generator->GetRouteMethodName());
+        moved->SetPosXY(160, 60);
+        const size_t before = Processor()->GetCurrentGroup()->GetSubCommands().size();
+        m_generator->RerouteWires(true, true);
+        ExpectBetween(wire, a, m, method);
+        EXPECT_EQ(wire->FindEndPin()->IsConnectedTo(m), m);
+        const size_t added = Processor()->GetCurrentGroup()->GetSubCommands().size() - before;
+        EXPECT_GT(added, 0u);
+        EXPECT_TRUE(m_generator->GetRoutedWires().empty());
+        EXPECT_FALSE(TreeHolds(wire, a2dCanvasObject::PROPID_Editcopy));
+        // Undone, the wire lies where it was.
+        for (size_t i = 0; i < added; ++i)
+            Processor()->Undo();
+        EXPECT_EQ(PointsOf(wire), (Points{ { 0, 0 }, { 100, 0 } })) << m_generator->GetRouteMethodName();
+    }
 }
