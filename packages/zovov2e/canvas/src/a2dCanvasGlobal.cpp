@@ -1,5 +1,6 @@
 #include "canvas/a2dCanvasGlobal.h"
 
+#include "artbase/a2dFont.h"
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dClipboard.h"
 #include "canvas/a2dConnectionGenerator.h"
@@ -164,4 +165,17 @@ bool a2dLayerGroup::FromText(const wxString& text)
         push_back(static_cast<wxUint16>(value));
     }
     return true;
+}
+
+const a2dFont& a2dBoldFont()
+{
+    // Never destroyed: drawn until the very end of the program.
+    static const a2dFont* font = new a2dFont(1.0, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    return *font;
+}
+
+const a2dFont& a2dSmallFont()
+{
+    static const a2dFont* font = new a2dFont(0.8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return *font;
 }

@@ -2,6 +2,7 @@
 
 #include "artbase/a2dArcGeometry.h"
 #include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dDrawing.h"
 #include "general/a2dComEvent.h"
 #include "canvas/a2dHandle.h"
 #include "canvas/a2dLayers.h"
@@ -97,6 +98,79 @@ void a2dHabitat::SetPin(a2dPin* pin)
 }
 
 a2dHabitat::~a2dHabitat() = default;
+
+void a2dHabitat::MakeTemplates() const
+{
+    if (m_drawingTemplate)
+        return;
+    m_drawingTemplate = new a2dDrawing(wxEmptyString, const_cast<a2dHabitat*>(this));
+    // The habitat holds its templates: a template that held the habitat would keep
+    // both alive for ever.
+    m_drawingTemplate->SetHabitat(nullptr);
+    if (!m_symbolDrawingTemplate)
+        m_symbolDrawingTemplate = m_drawingTemplate;
+    if (!m_diagramDrawingTemplate)
+        m_diagramDrawingTemplate = m_drawingTemplate;
+    if (!m_buildInDrawingTemplate)
+        m_buildInDrawingTemplate = m_drawingTemplate;
+}
+
+a2dDrawing* a2dHabitat::GetDrawingTemplate() const
+{
+    MakeTemplates();
+    return m_drawingTemplate.Get();
+}
+
+void a2dHabitat::SetDrawingTemplate(a2dDrawing* drawing)
+{
+    MakeTemplates();
+    if (drawing)
+        m_drawingTemplate = drawing;
+}
+
+a2dDrawing* a2dHabitat::GetSymbolDrawingTemplate() const
+{
+    MakeTemplates();
+    return m_symbolDrawingTemplate.Get();
+}
+
+void a2dHabitat::SetSymbolDrawingTemplate(a2dDrawing* drawing)
+{
+    MakeTemplates();
+    if (drawing)
+        m_symbolDrawingTemplate = drawing;
+}
+
+a2dDrawing* a2dHabitat::GetDiagramDrawingTemplate() const
+{
+    MakeTemplates();
+    return m_diagramDrawingTemplate.Get();
+}
+
+void a2dHabitat::SetDiagramDrawingTemplate(a2dDrawing* drawing)
+{
+    MakeTemplates();
+    if (drawing)
+        m_diagramDrawingTemplate = drawing;
+}
+
+a2dDrawing* a2dHabitat::GetBuildInDrawingTemplate() const
+{
+    MakeTemplates();
+    return m_buildInDrawingTemplate.Get();
+}
+
+void a2dHabitat::SetBuildInDrawingTemplate(a2dDrawing* drawing)
+{
+    MakeTemplates();
+    if (drawing)
+        m_buildInDrawingTemplate = drawing;
+}
+
+bool a2dHabitat::EditCanvasObject(a2dObject*, a2dCanvasObject*)
+{
+    return false;
+}
 
 void a2dHabitat::SetRestrictionEngine(a2dRestrictionEngine* engine)
 {

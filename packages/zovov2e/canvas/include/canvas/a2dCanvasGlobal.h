@@ -9,6 +9,7 @@
 #include <vector>
 
 class a2dArtProvider;
+class a2dFont;
 class a2dClipboard;
 class a2dDrawingPart;
 class a2dHabitat;
@@ -61,6 +62,11 @@ protected:
     // Not held: a part that goes away resets it.
     a2dDrawingPart* m_activeDrawingPart = nullptr;
 };
+
+// The label fonts of placeholder drawings: bold (size 1, sans-serif, bold) and small
+// (size 0.8, normal weight). Made on first use, kept for the program's life.
+const a2dFont& a2dBoldFont();
+const a2dFont& a2dSmallFont();
 
 // Set by a2dCanvasModule for the life of the program.
 extern a2dSmrtPtr<a2dCanvasGlobal> a2dCanvasGlobals;

@@ -8,7 +8,9 @@
 #include "general/a2dObject.h"
 #include "general/a2dSmrtPtr.h"
 
+class a2dCanvasObject;
 class a2dConnectionGenerator;
+class a2dDrawing;
 class a2dHandle;
 class a2dLayers;
 class a2dPin;
@@ -165,6 +167,25 @@ public:
     double GetCameleonColumnSpacing() const { return m_cameleonColumnSpacing; }
     void SetCameleonColumnSpacing(double spacing) { m_cameleonColumnSpacing = spacing; }
 
+    // --- template drawings, cloned (options 7) for new cameleons, symbols, diagrams and
+    // build-ins. Made on first use, all four the same empty drawing; they carry no
+    // habitat of their own (the habitat holds them), the clones get theirs set.
+    a2dDrawing* GetDrawingTemplate() const;
+    void SetDrawingTemplate(a2dDrawing* drawing);
+    a2dDrawing* GetSymbolDrawingTemplate() const;
+    void SetSymbolDrawingTemplate(a2dDrawing* drawing);
+    a2dDrawing* GetDiagramDrawingTemplate() const;
+    void SetDiagramDrawingTemplate(a2dDrawing* drawing);
+    a2dDrawing* GetBuildInDrawingTemplate() const;
+    void SetBuildInDrawingTemplate(a2dDrawing* drawing);
+
+    // Edits the symbol (or diagram) of the cameleon of instance, an edit copy of
+    // object; true when the edit was confirmed. The kit's habitat has no editor and
+    // answers false; the application's habitats (and tests) override it.
+    virtual bool EditCanvasObject(a2dObject* object, a2dCanvasObject* instance);
+    // The name cameleon instances use.
+    bool OpenObjectEditor(a2dObject* object, a2dCanvasObject* instance) { return EditCanvasObject(object, instance); }
+
     // The grid route method lays every wire as one straight segment.
     bool GetRouteStraight() const { return m_routeStraight; }
     void SetRouteStraight(bool value) { m_routeStraight = value; }
@@ -220,4 +241,10 @@ protected:
     double m_cameleonRowSpacing = 3.0;
     double m_cameleonColumnSpacing = 30.0;
     bool m_routeStraight = false;
+    // Made on first use.
+    void MakeTemplates() const;
+    mutable a2dSmrtPtr<a2dDrawing> m_drawingTemplate;
+    mutable a2dSmrtPtr<a2dDrawing> m_symbolDrawingTemplate;
+    mutable a2dSmrtPtr<a2dDrawing> m_diagramDrawingTemplate;
+    mutable a2dSmrtPtr<a2dDrawing> m_buildInDrawingTemplate;
 };
