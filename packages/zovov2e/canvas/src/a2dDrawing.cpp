@@ -35,7 +35,7 @@ typedef void (wxEvtHandler::*a2dComEventFunction)(a2dComEvent&);
 wxBEGIN_EVENT_TABLE(a2dDrawing, a2dObject)
     EVT_IDLE(a2dDrawing::OnIdle)
     A2D_DRAWING_EVT(wxEVT_COM_EVENT, a2dComEventFunction, a2dDrawing::OnComEvent)
-    EVT_CUSTOM(a2dEVT_CAMELEON, wxID_ANY, a2dDrawing::OnCameleonEvent)
+    EVT_CUSTOM(a2dEVT_CAMELEON_ADDED, wxID_ANY, a2dDrawing::OnCameleonEvent)
     A2D_DRAWING_EVT(a2dEVT_COMMAND_DO, a2dCommandProcessorEventFunction, a2dDrawing::OnDoEvent)
     A2D_DRAWING_EVT(a2dEVT_COMMAND_UNDO, a2dCommandProcessorEventFunction, a2dDrawing::OnUndoEvent)
     A2D_DRAWING_EVT(a2dEVT_COMMAND_REDO, a2dCommandProcessorEventFunction, a2dDrawing::OnRedoEvent)

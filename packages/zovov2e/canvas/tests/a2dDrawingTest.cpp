@@ -399,7 +399,7 @@ TEST(a2dDrawingTest, CameleonEventsStopAtTheDrawing)
     };
     const Case cases[] = {
         {"cameleon", [](a2dCameleon* cameleon) { return cameleon; }, true},
-        {"instance", [](a2dCameleon* cameleon) { return new a2dCameleonInst(0, 0, cameleon); }, true},
+        {"instance", [](a2dCameleon* cameleon) { return new a2dCameleonInst(0, 0, cameleon->GetSymbol(true)); }, true},
         {"plain object", [](a2dCameleon*) { return new a2dCanvasObject; }, false},
     };
     for (bool prepend : {false, true})
