@@ -607,7 +607,7 @@ TEST_F(a2dChildObjectCommandsTest, AddCurrentAnnouncesCameleons)
         event.Skip();
     });
     a2dSmrtPtr<a2dCameleon> cameleon = new a2dCameleon("cam");
-    Commands()->AddCurrent(new a2dCameleonInst(0, 0, cameleon.Get()), true);
+    Commands()->AddCurrent(new a2dCameleonInst(0, 0, cameleon->GetSymbol(true)), true);
     Commands()->AddCurrent(cameleon.Get(), true);
     Commands()->AddCurrent(new a2dCanvasObject, true);
     EXPECT_EQ(seen, (std::vector<a2dCameleon*>{ cameleon.Get(), cameleon.Get() }));
