@@ -213,7 +213,7 @@ void a2dDiagram::MakeDrawing(a2dDrawing* drawingTemplate)
 
 void a2dDiagram::SetDrawing(a2dDrawing* drawing)
 {
-    if (m_drawing && m_drawing != drawing && m_drawing->GetParent() == this)
+    if (m_drawing && m_drawing.Get() != drawing && m_drawing->GetParent() == this)
         m_drawing->SetParent(nullptr);
     m_drawing = drawing;
     if (drawing)

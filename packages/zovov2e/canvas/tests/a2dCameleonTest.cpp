@@ -7,6 +7,7 @@
 #include "a2dCanvasXmlTestSupport.h"
 #include "canvas/a2dAppear.h"
 #include "canvas/a2dCameleon.h"
+#include "canvas/a2dCameleonSymbolicRef.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dDrawing.h"
@@ -20,6 +21,7 @@
 #include "canvas/a2dRect.h"
 #include "canvas/a2dRectC.h"
 #include "general/a2dRefMap.h"
+#include "general/a2dWalker_SetProperty.h"
 
 #include <string>
 #include <vector>
@@ -477,4 +479,75 @@ TEST(a2dDrawingIdTest, RegistryByNameDefaultAndDuplicates)
     static const a2dDrawingId first("test kind");
     A2D_EXPECT_ASSERT(static const a2dDrawingId second("test kind"); EXPECT_NE(second, first), "duplicate id");
     EXPECT_EQ(&a2dDrawingId::GetByName("test kind"), &first);
+}
+
+TEST(a2dCameleonSymbolicRefTest, OnACameleonOnlyAndOnASymbol)
+{
+    a2dSmrtPtr<a2dCameleon> cameleon = new a2dCameleon("pump");
+    a2dSymbol* symbol = cameleon->GetSymbol(true);
+
+    a2dSmrtPtr<a2dCameleonSymbolicRef> plain = new a2dCameleonSymbolicRef(0, 0, cameleon.Get());
+    EXPECT_EQ(plain->GetUnTransformedBbox(), a2dBoundingBox(0, -3, 30, 0));
+    EXPECT_EQ(plain->PushInTest(nullptr), Root(cameleon->GetAppearances()));
+    RecordingDrawer* drawer = new RecordingDrawer(200, 200);
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200, drawer);
+    a2dIterC ic(part.Get(), 0);
+    plain->Render(ic, 1);
+    ASSERT_EQ(drawer->Count("text"), 1u);
+    EXPECT_EQ(drawer->Find("text")->m_text, " cam : pump");
+
+    std::string xml = SaveXml(*plain);
+    EXPECT_EQ(xml.find("appearanceClassName"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<cameleon"), std::string::npos) << xml;
+    a2dSmrtPtr<a2dCanvasObject> back = LoadXml(xml);
+    a2dCameleonSymbolicRef* loaded = dynamic_cast<a2dCameleonSymbolicRef*>(back.Get());
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->GetCameleon(), nullptr);
+    EXPECT_EQ(loaded->GetCameleon()->GetName(), "pump");
+    EXPECT_EQ(loaded->GetAppearance(), nullptr);
+
+    // On the symbol: four attributes, both ids resolve again.
+    a2dSmrtPtr<a2dCanvasObject> top = new a2dCanvasObject;
+    a2dCameleonSymbolicRef* onSymbol = new a2dCameleonSymbolicRef(0, 0, symbol);
+    top->Append(onSymbol);
+    top->Append(new a2dCameleonSymbolicRef(50, 0, symbol));
+    // The first save marked the cameleon written; a document's save clears the marks
+    // of its whole tree first, through the references into the cameleon.
+    a2dWalker_SetCheck(false).Start(top.Get());
+    xml = SaveXml(*top);
+    for (const char* attribute : { "cameleon=", "appearance=", "appearanceClassName=\"a2dSymbol\"", "appearanceName=" })
+        EXPECT_NE(xml.find(attribute), std::string::npos) << attribute << xml;
+    back = LoadXml(xml);
+    ASSERT_NE(back.Get(), nullptr) << Reports();
+    std::vector<a2dCameleonSymbolicRef*> refs = ChildrenOf<a2dCameleonSymbolicRef>(back.Get());
+    ASSERT_EQ(refs.size(), 2u);
+    for (a2dCameleonSymbolicRef* ref : refs)
+    {
+        ASSERT_NE(ref->GetAppearance(), nullptr) << Reports() << xml;
+        EXPECT_EQ(wxString(ref->GetAppearance()->GetClassInfo()->GetClassName()), "a2dSymbol");
+        A2D_EXPECT_NO_ASSERT(EXPECT_EQ(ref->GetCameleon(), ref->GetAppearance()->GetCameleon()));
+        EXPECT_EQ(ref->PushInTest(nullptr), Root(dynamic_cast<a2dSymbol*>(ref->GetAppearance())->GetDrawing()));
+    }
+    EXPECT_EQ(refs[0]->GetCameleon(), refs[1]->GetCameleon());
+
+    // A copy shares both and has no name; a name finds the appearance when linked.
+    onSymbol->SetAppearanceName("nope");
+    a2dSmrtPtr<a2dCameleonSymbolicRef> copy(dynamic_cast<a2dCameleonSymbolicRef*>(onSymbol->Clone(a2dObject::clone_deep)));
+    EXPECT_EQ(copy->GetCameleon(), cameleon.Get());
+    EXPECT_EQ(copy->GetAppearanceName(), "");
+    a2dTheGeneralGlobal->ClearErrors();
+    EXPECT_TRUE(onSymbol->LinkReference(cameleon.Get()));
+    EXPECT_EQ(onSymbol->GetAppearance(), nullptr);
+    EXPECT_TRUE(Reports().Contains("Appearance with name: nope not found")) << Reports();
+    onSymbol->SetAppearanceName(symbol->GetName());
+    onSymbol->LinkReference(cameleon.Get());
+    EXPECT_EQ(onSymbol->GetAppearance(), symbol);
+
+    // In the program's habitats the box is 3000 by 300.
+    a2dSmrtPtr<a2dHabitat> habitat = new a2dHabitat;
+    habitat->SetCameleonScale(100.0);
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("d", habitat.Get());
+    a2dCameleonSymbolicRef* big = new a2dCameleonSymbolicRef(0, 0, cameleon.Get());
+    drawing->Append(big);
+    EXPECT_EQ(big->GetUnTransformedBbox(), a2dBoundingBox(0, -300, 3000, 0));
 }
