@@ -601,7 +601,8 @@ bool a2dCameleonInst::DoStartEdit(wxUint16, wxUint16)
     a2dDrawing* drawing = source->GetRoot();
     a2dCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
     a2dCommandGroup* group = processor ? processor->CommandGroupBegin(wxS("a2dCameleonInst edit")) : nullptr;
-    a2dHabitat* habitat = GetHabitat();
+    // The habitat of the drawing the edited instance lies in.
+    a2dHabitat* habitat = source->GetHabitat();
     const bool confirmed = habitat && habitat->OpenObjectEditor(source, this);
     if (confirmed)
     {

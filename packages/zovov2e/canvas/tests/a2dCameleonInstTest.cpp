@@ -427,6 +427,61 @@ TEST(a2dCameleonInstCommandTest, EditDoUndoRedoWithARenamedPort)
     EXPECT_TRUE(instance->GetSelected());
 }
 
+namespace
+{
+// Confirms the edit after adding a rectangle to the edit copy's diagram.
+class EditingHabitat : public a2dHabitat
+{
+public:
+    bool EditCanvasObject(a2dObject* object, a2dCanvasObject* instance) override
+    {
+        ++m_calls;
+        m_source = object;
+        a2dCameleonInst* copy = dynamic_cast<a2dCameleonInst*>(instance);
+        a2dDiagram* diagram = copy ? dynamic_cast<a2dDiagram*>(copy->GetAppearance()) : nullptr;
+        if (diagram && m_confirm)
+            diagram->GetDrawing()->Append(new a2dRect(0, 0, 3, 3));
+        return m_confirm;
+    }
+    int m_calls = 0;
+    bool m_confirm = true;
+    a2dObject* m_source = nullptr;
+};
+} // namespace
+
+TEST(a2dCameleonInstCommandTest, StartEditRunsTheHabitatsEditorAndSubmitsTheEdit)
+{
+    a2dPinClass::InitializeStockClasses();
+    a2dSmrtPtr<EditingHabitat> habitat = new EditingHabitat;
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("d", habitat.Get());
+    drawing->CreateCommandProcessor();
+    a2dCanvasCommandProcessor* processor = drawing->GetCanvasCommandProcessor();
+    a2dSmrtPtr<a2dCameleon> cameleon = new a2dCameleon("c", 0, 0, habitat.Get());
+    a2dDiagram* diagram = cameleon->GetDiagram(true);
+    AddPort(diagram->GetDrawing(), 0, 0, "a");
+    a2dCameleonInst* instance = new a2dCameleonInst(0, 0, diagram);
+    drawing->Append(instance);
+
+    a2dSmrtPtr<a2dCameleonInst> copy(dynamic_cast<a2dCameleonInst*>(
+        instance->Clone(a2dObject::clone_deep | a2dCanvasObject::clone_setoriginal)));
+    ASSERT_NE(copy.Get(), nullptr);
+    copy->SetEditable(true);
+    instance->SetEditing(true);
+    EXPECT_TRUE(copy->DoStartEdit(0, 0));
+    EXPECT_EQ(habitat->m_calls, 1);
+    EXPECT_EQ(habitat->m_source, instance);
+    EXPECT_FALSE(instance->GetEditing());
+    EXPECT_TRUE(instance->GetSelected());
+    EXPECT_EQ(ChildrenOf<a2dRect>(Root(diagram->GetDrawing())).size(), 1u);
+    processor->Undo();
+    EXPECT_EQ(ChildrenOf<a2dRect>(Root(diagram->GetDrawing())).size(), 0u);
+
+    // Not editable: nothing happens.
+    copy->SetEditable(false);
+    EXPECT_FALSE(copy->DoStartEdit(0, 0));
+    EXPECT_EQ(habitat->m_calls, 1);
+}
+
 TEST(a2dCameleonInstCommandTest, ReplaceMovesConnectionsByOrder)
 {
     a2dPinClass::InitializeStockClasses();

@@ -1,0 +1,105 @@
+// Cameleons, appearances, instances and symbolic references through the object-tree
+// reader: the tree and its links are read, updated, drawn through a blind drawer and
+// hit at the middle of its box, the dependency check of every instance runs, and
+// every cameleon reached is looked for with a2dWalker_FindCameleonInst.
+// A crafted file may place an instance inside its own cameleon; the counted cycle
+// that makes is broken at the end, so that only real leaks are found.
+#include "fuzzsupport/a2dFuzzSupport.h"
+
+#include "canvas/a2dAppear.h"
+#include "canvas/a2dCameleon.h"
+#include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHitEvent.h"
+#include "canvas/a2dIterC.h"
+#include "canvas/a2dWalker_FindCameleonInst.h"
+#include "general/a2dObject.h"
+#include "general/a2dWalkerIOHandler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+// Every cameleon and instance a walk reaches.
+class Collect : public a2dWalkerIOHandler
+{
+public:
+    bool WalkTask(wxObject*, wxObject* object, int event) override
+    {
+        if (event == a2dWalker_CanvasObjectStart)
+        {
+            if (a2dCameleon* cameleon = dynamic_cast<a2dCameleon*>(object))
+                if (std::none_of(m_cameleons.begin(), m_cameleons.end(),
+                                 [cameleon](const a2dSmrtPtr<a2dCameleon>& seen) { return seen.Get() == cameleon; }))
+                    m_cameleons.emplace_back(cameleon);
+            if (a2dCameleonInst* instance = dynamic_cast<a2dCameleonInst*>(object))
+                m_instances.emplace_back(instance);
+        }
+        return event != a2dWalker_CanvasObjectAfterChildren;
+    }
+    std::vector<a2dSmrtPtr<a2dCameleon>> m_cameleons;
+    std::vector<a2dSmrtPtr<a2dCameleonInst>> m_instances;
+};
+
+void ShowAndHit(a2dCanvasObject& object)
+{
+    object.Update(a2dCanvasObject::updatemask_force);
+    a2dBlindDrawer2D* drawer = new a2dBlindDrawer2D(100, 100);
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(100, 100, drawer);
+    const a2dBoundingBox box = object.GetBbox();
+    const bool shown = box.GetValid() && std::isfinite(box.GetWidth()) && std::isfinite(box.GetHeight());
+    const double upp = shown ? std::max(box.GetWidth(), box.GetHeight()) / 100.0 : 0.0;
+    if (shown && upp > 0.0 && std::isfinite(upp))
+        drawer->SetMappingUpp(box.GetMinX(), box.GetMinY(), upp, upp);
+    a2dIterC ic(part.Get(), 0);
+    object.Render(ic, 1);
+    if (!shown)
+        return;
+    ic.SetHitMarginWorld(upp);
+    a2dHitEvent hit(box.GetMinX() + box.GetWidth() / 2.0, box.GetMinY() + box.GetHeight() / 2.0);
+    object.IsHitWorld(ic, hit);
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    a2dFuzz::Initialize(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    a2dFuzz::BeginInput();
+    a2dSmrtPtr<a2dObject> tree = a2dFuzz::LoadTree(reinterpret_cast<const char*>(data), size);
+    if (!tree)
+        return 0;
+    Collect collect;
+    collect.Start(tree.Get());
+    for (const auto& instance : collect.m_instances)
+        instance->DependencyPending(collect);
+    if (a2dCanvasObject* object = dynamic_cast<a2dCanvasObject*>(tree.Get()))
+        ShowAndHit(*object);
+    for (const auto& cameleon : collect.m_cameleons)
+    {
+        a2dWalker_FindCameleonInst find(cameleon.Get());
+        find.Start(tree.Get());
+    }
+    for (const auto& cameleon : collect.m_cameleons)
+    {
+        a2dDrawing* appearances = cameleon->GetAppearances();
+        if (!appearances)
+            continue;
+        if (a2dCanvasObjectList* children = appearances->GetRootObject()->GetChildObjectList())
+            for (const auto& child : *children)
+                if (a2dDiagram* diagram = dynamic_cast<a2dDiagram*>(child.Get()))
+                    if (diagram->GetDrawing())
+                        diagram->GetDrawing()->GetRootObject()->ReleaseChildObjects();
+        appearances->GetRootObject()->ReleaseChildObjects();
+    }
+    return 0;
+}
