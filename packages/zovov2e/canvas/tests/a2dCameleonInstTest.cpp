@@ -627,3 +627,34 @@ TEST(a2dVisibleParameterTest, EndOfEditStoresTheValueAndInstancesGetCopies)
     copies[0]->Update(a2dCanvasObject::updatemask_force);
     EXPECT_EQ(copies[0]->GetText(), "gain = 1.5");
 }
+
+TEST(a2dCameleonInstTest, FlattenAndTakeDiagramFrom)
+{
+    a2dPinClass::InitializeStockClasses();
+    a2dSmrtPtr<a2dCameleon> cameleon = new a2dCameleon("c");
+    a2dDiagram* diagram = cameleon->GetDiagram(true);
+    AddPort(diagram->GetDrawing(), 0, 0, "a");
+    diagram->GetDrawing()->Append(new a2dRect(1, 2, 3, 3));
+    a2dSmrtPtr<a2dCameleonInst> instance = new a2dCameleonInst(100, 50, diagram);
+
+    // Clones of the contents, moved by the instance's position only.
+    a2dSmrtPtr<a2dCanvasObject> parent = new a2dCanvasObject;
+    instance->Flatten(parent.Get());
+    std::vector<a2dRect*> rects = ChildrenOf<a2dRect>(parent.Get());
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_DOUBLE_EQ(rects[0]->GetPosX(), 101.0);
+    EXPECT_DOUBLE_EQ(rects[0]->GetPosY(), 52.0);
+    EXPECT_EQ(ChildrenOf<a2dPort>(parent.Get()).size(), 1u);
+
+    // Another instance's diagram is taken over, its pins follow by name.
+    a2dSmrtPtr<a2dCameleonInst> edited(dynamic_cast<a2dCameleonInst*>(instance->Clone(a2dObject::clone_deep)));
+    a2dDiagram* editedDiagram = dynamic_cast<a2dDiagram*>(edited->GetAppearance());
+    ASSERT_NE(editedDiagram, nullptr);
+    AddPort(editedDiagram->GetDrawing(), 0, 20, "b");
+    instance->TakeDiagramFrom(edited.Get());
+    EXPECT_EQ(ChildrenOf<a2dPort>(Root(diagram->GetDrawing())).size(), 2u);
+    EXPECT_NE(PinNamed(instance.Get(), "b"), nullptr);
+    EXPECT_NE(PinNamed(instance.Get(), "a"), nullptr);
+    instance->TakeDiagramFrom(instance.Get());
+    EXPECT_EQ(ChildrenOf<a2dParPin>(instance.Get()).size(), 2u);
+}
