@@ -15,14 +15,40 @@
 
 #include <algorithm>
 
-wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasGlobal, a2dGeneralGlobal);
+wxIMPLEMENT_CLASS(a2dCanvasGlobal, a2dGeneralGlobal);
 wxIMPLEMENT_DYNAMIC_CLASS(a2dCanvasModule, wxModule);
 
 a2dSmrtPtr<a2dCanvasGlobal> a2dCanvasGlobals;
 
 const int a2dCanvasGlobal::sig_changedActiveDrawingPart = wxNewId();
 
-a2dCanvasGlobal::a2dCanvasGlobal() = default;
+a2dPropertyIdPathList* a2dCanvasGlobal::PROPID_layerPathList =
+    new a2dPropertyIdPathList(wxS("layerPathList"), 0, a2dPathList());
+
+namespace
+{
+// Freed at exit, after everything that could still look at it.
+struct LayerPathListIdRelease
+{
+    a2dSmrtPtr<a2dPropertyId> m_hold{ a2dCanvasGlobal::PROPID_layerPathList };
+};
+LayerPathListIdRelease s_layerPathListIdRelease;
+} // namespace
+
+a2dPathList& a2dCanvasGlobal::GetLayerPathList()
+{
+    static a2dPathList layerPathList;
+    return layerPathList;
+}
+
+a2dCanvasGlobal::a2dCanvasGlobal()
+{
+    // Every construction appends them again.
+    a2dPathList& list = GetLayerPathList();
+    list.wxArrayString::Add(wxS("."));
+    list.wxArrayString::Add(wxS(".."));
+    list.wxArrayString::Add(wxS("./config"));
+}
 
 a2dCanvasGlobal::~a2dCanvasGlobal() = default;
 

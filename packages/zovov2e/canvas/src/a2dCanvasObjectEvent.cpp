@@ -7,10 +7,15 @@
 wxDEFINE_EVENT(a2dEVT_OBJECT_MOUSE, a2dCanvasObjectMouseEvent);
 wxDEFINE_EVENT(a2dEVT_OBJECT_ENTER, a2dCanvasObjectMouseEvent);
 wxDEFINE_EVENT(a2dEVT_OBJECT_LEAVE, a2dCanvasObjectMouseEvent);
-wxDEFINE_EVENT(a2dEVT_OBJECT_POPUP, a2dCanvasObjectMouseEvent);
 wxDEFINE_EVENT(a2dEVT_HANDLE_MOUSE, a2dHandleMouseEvent);
 wxDEFINE_EVENT(a2dEVT_HANDLE_ENTER, a2dHandleMouseEvent);
 wxDEFINE_EVENT(a2dEVT_HANDLE_LEAVE, a2dHandleMouseEvent);
+wxDEFINE_EVENT(a2dEVT_OBJECT_RESIZE, a2dCanvasObjectEvent);
+wxDEFINE_EVENT(a2dEVT_OBJECT_POPUP, a2dCanvasObjectMouseEvent);
+
+wxIMPLEMENT_CLASS(a2dCanvasObjectEvent, wxEvent);
+wxIMPLEMENT_CLASS(a2dCanvasObjectMouseEvent, wxEvent);
+wxIMPLEMENT_CLASS(a2dHandleMouseEvent, wxEvent);
 
 a2dCanvasObjectEvent::a2dCanvasObjectEvent(a2dIterC* ic, wxEventType type, a2dCanvasObject* object,
                                            double x, double y, int id)

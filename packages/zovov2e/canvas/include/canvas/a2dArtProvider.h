@@ -48,6 +48,68 @@ protected:
     std::map<a2dCursorId, wxCursor> m_cursors;
 };
 
+// The kit's cursor and image ids: unique numbers taken at start-up, in this order.
+// The stock cursors, the kit's cursors, the checker image and further kit cursors;
+// the provider's look-up by these ids comes later.
+extern const long a2dCursorId_None;
+extern const long a2dCursorId_Arrow;
+extern const long a2dCursorId_RightArrow;
+extern const long a2dCursorId_Bullseye;
+extern const long a2dCursorId_Char;
+extern const long a2dCursorId_Cross;
+extern const long a2dCursorId_Hand;
+extern const long a2dCursorId_IBeam;
+extern const long a2dCursorId_LeftButton;
+extern const long a2dCursorId_Magnifier;
+extern const long a2dCursorId_MiddleButton;
+extern const long a2dCursorId_NoEntry;
+extern const long a2dCursorId_PaintBrush;
+extern const long a2dCursorId_Pencil;
+extern const long a2dCursorId_PointLeft;
+extern const long a2dCursorId_PointRight;
+extern const long a2dCursorId_QuestionArrow;
+extern const long a2dCursorId_RightButton;
+extern const long a2dCursorId_SizeNESW;
+extern const long a2dCursorId_SizeNS;
+extern const long a2dCursorId_SizeNWSE;
+extern const long a2dCursorId_SizeWE;
+extern const long a2dCursorId_Sizing;
+extern const long a2dCursorId_SprayCan;
+extern const long a2dCursorId_Wait;
+extern const long a2dCursorId_Watch;
+extern const long a2dCursorId_Blank;
+extern const long a2dCursorId_ArrowWait;
+extern const long a2dCursorId_CrossA;
+extern const long a2dCursorId_CrossB;
+extern const long a2dCursorId_Zoom;
+extern const long a2dCursorId_Drag;
+extern const long a2dCursorId_Move;
+extern const long a2dCursorId_Copy;
+extern const long a2dCursorId_WireStart;
+extern const long a2dCursorId_HandA;
+extern const long a2dCursorId_DragVertex;
+extern const long a2dCursorId_DeleteVertex;
+extern const long a2dCursorId_DragSegment;
+extern const long a2dCursorId_DragSegmentHorizontal;
+extern const long a2dCursorId_DragSegmentVertical;
+extern const long a2dCursorId_InsertSegment;
+extern const long a2dCursorId_EditA;
+extern const long a2dCursorId_EditB;
+extern const long a2dCursorId_DeleteVertexB;
+extern const long a2dCursorId_SizeNSB;
+extern const long a2dCursorId_HandB;
+extern const long a2dCursorId_HandC;
+extern const long a2dCursorId_HandD;
+extern const long a2dImageId_Checker;
+extern const long a2dCursorId_HandleA;
+extern const long a2dCursorId_HandleB;
+extern const long a2dCursorId_HandleC;
+extern const long a2dCursorId_CrossC;
+extern const long a2dCursorId_ArrowB;
+extern const long a2dCursorId_HandE;
+extern const long a2dCursorId_ObjectEnter;
+extern const long a2dCursorId_ObjectLeave;
+
 // The cursor of a role from the canvas globals' art provider; the null cursor
 // without canvas globals.
 wxCursor a2dCanvasCursor(a2dCursorId id);

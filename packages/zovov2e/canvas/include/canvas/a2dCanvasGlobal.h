@@ -29,13 +29,20 @@ public:
     bool FromText(const wxString& text);
 };
 
+// Not creatable by class name: the canvas module makes it.
 class a2dCanvasGlobal : public a2dGeneralGlobal
 {
-    wxDECLARE_DYNAMIC_CLASS(a2dCanvasGlobal);
+    wxDECLARE_CLASS(a2dCanvasGlobal);
 
 public:
+    // Appends ".", ".." and "./config" to the layer path list.
     a2dCanvasGlobal();
     ~a2dCanvasGlobal() override;
+
+    // Where layer settings files are looked up; one list for the whole program.
+    static a2dPathList& GetLayerPathList();
+    // Attaches a path list to an object as a named property; default an empty list.
+    static a2dPropertyIdPathList* PROPID_layerPathList;
 
     // The global habitat, used by objects that belong to no drawing; may be none.
     a2dHabitat* GetHabitat() const { return m_habitat.Get(); }

@@ -9,19 +9,25 @@
 
 class a2dCanvasObject;
 class a2dIterC;
+class a2dCanvasObjectEvent;
 class a2dCanvasObjectMouseEvent;
 class a2dHandleMouseEvent;
 
+// The eight event types of canvas objects, made at start-up in this order.
 wxDECLARE_EVENT(a2dEVT_OBJECT_MOUSE, a2dCanvasObjectMouseEvent);
 wxDECLARE_EVENT(a2dEVT_OBJECT_ENTER, a2dCanvasObjectMouseEvent);
 wxDECLARE_EVENT(a2dEVT_OBJECT_LEAVE, a2dCanvasObjectMouseEvent);
-wxDECLARE_EVENT(a2dEVT_OBJECT_POPUP, a2dCanvasObjectMouseEvent);
 wxDECLARE_EVENT(a2dEVT_HANDLE_MOUSE, a2dHandleMouseEvent);
 wxDECLARE_EVENT(a2dEVT_HANDLE_ENTER, a2dHandleMouseEvent);
 wxDECLARE_EVENT(a2dEVT_HANDLE_LEAVE, a2dHandleMouseEvent);
+// The receiving object takes the event's box as its new extent.
+wxDECLARE_EVENT(a2dEVT_OBJECT_RESIZE, a2dCanvasObjectEvent);
+wxDECLARE_EVENT(a2dEVT_OBJECT_POPUP, a2dCanvasObjectMouseEvent);
 
 class a2dCanvasObjectEvent : public wxEvent
 {
+    wxDECLARE_CLASS(a2dCanvasObjectEvent);
+
 public:
     // About object (the event object) at the world point (x, y).
     a2dCanvasObjectEvent(a2dIterC* ic, wxEventType type, a2dCanvasObject* object, double x,
@@ -46,8 +52,11 @@ protected:
     a2dBoundingBox m_box;
 };
 
+// Registered with wxEvent as its base, not a2dCanvasObjectEvent.
 class a2dCanvasObjectMouseEvent : public a2dCanvasObjectEvent
 {
+    wxDECLARE_CLASS(a2dCanvasObjectMouseEvent);
+
 public:
     a2dCanvasObjectMouseEvent(a2dIterC* ic, a2dCanvasObject* object, const a2dHit& how, double x,
                               double y, const wxMouseEvent& event);
@@ -65,8 +74,11 @@ protected:
     a2dHit m_how;
 };
 
+// Registered with wxEvent as its base, not a2dCanvasObjectEvent.
 class a2dHandleMouseEvent : public a2dCanvasObjectEvent
 {
+    wxDECLARE_CLASS(a2dHandleMouseEvent);
+
 public:
     a2dHandleMouseEvent(a2dIterC* ic, a2dCanvasObject* handle, double x, double y,
                         const wxMouseEvent& event, wxEventType type = a2dEVT_HANDLE_MOUSE);
