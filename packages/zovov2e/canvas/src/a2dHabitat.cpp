@@ -206,6 +206,30 @@ void a2dHabitat::SetAberArcToPoly(double value, double multiplier)
     a2dSetGlobalArcAberration(GetAberArcToPoly());
 }
 
+void a2dHabitat::SetRadiusMin(double value, double multiplier)
+{
+    m_radiusMin = value;
+    m_radiusMinMultiplier = multiplier;
+}
+
+void a2dHabitat::SetRadiusMax(double value, double multiplier)
+{
+    m_radiusMax = value;
+    m_radiusMaxMultiplier = multiplier;
+}
+
+void a2dHabitat::SetSmall(double value, double multiplier)
+{
+    m_small = value;
+    m_smallMultiplier = multiplier;
+}
+
+void a2dHabitat::SetDistancePoints(double value, double multiplier)
+{
+    m_distancePoints = value;
+    m_distancePointsMultiplier = multiplier;
+}
+
 void a2dHabitat::SetLayerSetup(a2dLayers* layers)
 {
     m_layersetup = layers;

@@ -132,6 +132,21 @@ public:
     void SetAberPolyToArc(double value, double multiplier = 1.0);
     double GetAberArcToPoly() const { return m_aberArcToPoly * m_aberArcToPolyMultiplier; }
     void SetAberArcToPoly(double value, double multiplier = 1.0);
+    // Arc fitting takes radii within [RadiusMin, RadiusMax]; objects and segments below
+    // Small count as small. Drawing units, as the aberrations.
+    double GetRadiusMin() const { return m_radiusMin * m_radiusMinMultiplier; }
+    void SetRadiusMin(double value, double multiplier = 1.0);
+    double GetRadiusMax() const { return m_radiusMax * m_radiusMaxMultiplier; }
+    void SetRadiusMax(double value, double multiplier = 1.0);
+    double GetSmall() const { return m_small * m_smallMultiplier; }
+    void SetSmall(double value, double multiplier = 1.0);
+    // Distance between the points of outlines resampled at a fixed arc length, and
+    // whether the outline's own vertices stay among the points; neither has a
+    // configuration key.
+    double GetDistancePoints() const { return m_distancePoints * m_distancePointsMultiplier; }
+    void SetDistancePoints(double value, double multiplier = 1.0);
+    bool GetAtVertexPoints() const { return m_atVertexPoints; }
+    void SetAtVertexPoints(bool value) { m_atVertexPoints = value; }
 
     // The default layer setup of new drawings; may be none.
     a2dLayers* GetLayerSetup() const { return m_layersetup.Get(); }
@@ -220,6 +235,15 @@ protected:
     double m_aberPolyToArcMultiplier = 1.0;
     double m_aberArcToPoly = 0.0;
     double m_aberArcToPolyMultiplier = 1.0;
+    double m_radiusMin = 1.0;
+    double m_radiusMinMultiplier = 1.0;
+    double m_radiusMax = 1.0;
+    double m_radiusMaxMultiplier = 1.0;
+    double m_small = 1.0;
+    double m_smallMultiplier = 1.0;
+    double m_distancePoints = 1.0;
+    double m_distancePointsMultiplier = 1.0;
+    bool m_atVertexPoints = false;
     a2dStroke m_select2Stroke;
     a2dFill m_select2Fill;
     wxUint16 m_hitMarginDevice = 2;
