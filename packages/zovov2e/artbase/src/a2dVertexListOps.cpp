@@ -238,3 +238,56 @@ a2dVertexList* a2dGetShortSegments(const a2dVertexList& list, double Small, bool
             result->push_back(new a2dLineSegment(list[k]->m_x, list[k]->m_y));
     return result;
 }
+
+a2dVertexList* a2dPointsAtDistance(const a2dVertexList& list, double distance, bool closed, bool atVertexPoints)
+{
+    a2dVertexList flat(list);
+    flat.ConvertToLines(0.0, closed);
+    a2dVertexList* result = new a2dVertexList();
+    const size_t n = flat.size();
+    if (n < 2 || !(distance > 0.0) || !std::isfinite(distance))
+    {
+        for (size_t k = 0; k < n; ++k)
+            result->push_back(new a2dLineSegment(flat[k]->m_x, flat[k]->m_y));
+        return result;
+    }
+    // Far too many points for any drawing: the distance is raised to keep it bounded.
+    double total = 0.0;
+    const size_t edges = closed ? n : n - 1;
+    for (size_t k = 0; k < edges; ++k)
+        total += Distance(*flat[k], *flat[(k + 1) % n]);
+    const double maxPoints = 1e6;
+    if (total / distance > maxPoints)
+        distance = total / maxPoints;
+
+    const double eps = distance * 1e-9;
+    result->push_back(new a2dLineSegment(flat[0]->m_x, flat[0]->m_y));
+    // Arc length walked since the last point placed.
+    double walked = 0.0;
+    for (size_t k = 0; k < edges; ++k)
+    {
+        const a2dLineSegment& a = *flat[k];
+        const a2dLineSegment& b = *flat[(k + 1) % n];
+        const double length = Distance(a, b);
+        double at = distance - walked;
+        while (at < length - eps)
+        {
+            const double t = at / length;
+            result->push_back(new a2dLineSegment(a.m_x + t * (b.m_x - a.m_x), a.m_y + t * (b.m_y - a.m_y)));
+            at += distance;
+        }
+        walked = length - (at - distance);
+        const bool last = k + 1 == edges;
+        if (last)
+        {
+            if (!closed)
+                result->push_back(new a2dLineSegment(b.m_x, b.m_y));
+        }
+        else if (atVertexPoints)
+        {
+            result->push_back(new a2dLineSegment(b.m_x, b.m_y));
+            walked = 0.0;
+        }
+    }
+    return result;
+}

@@ -37,3 +37,13 @@ double a2dCalcArea(const a2dVertexList& list);
 // shorter than Small, each vertex once, in list order; a closed list counts its closing
 // segment too. Null when there is none.
 a2dVertexList* a2dGetShortSegments(const a2dVertexList& list, double Small, bool closed = true);
+
+// A new list (owned by the caller) of points at the given arc length from each other
+// along the outline, starting at the first vertex; arcs are flattened first (radius /
+// 200). A closed list runs round its closing segment and does not repeat the first
+// point; an open list ends with its last vertex. With atVertexPoints the vertices
+// themselves are kept too and the count restarts at each of them, so that corners
+// stay. A distance of 0 or less, or a list of fewer than two vertices, gives a copy of
+// the vertices.
+a2dVertexList* a2dPointsAtDistance(const a2dVertexList& list, double distance, bool closed = true,
+                                   bool atVertexPoints = false);

@@ -120,6 +120,7 @@ public:
     bool Start(a2dObject* object);
     // The CVG text of the last Start.
     wxString GetCVGText() const { return m_text; }
+    wxString GetReport() const { return GetCVGText(); }
 
     bool m_toCVG = false;
 
