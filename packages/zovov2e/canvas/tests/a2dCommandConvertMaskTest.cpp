@@ -392,3 +392,34 @@ TEST(a2dCommandConvertMaskTest, TextChangesUndoAndRedoTwice)
     // Rectangles among the matched are passed over.
     EXPECT_EQ(f.objects[0]->GetName(), "a");
 }
+
+TEST(a2dCommandConvertMaskTest, KindsForArcsPathsAndPartsAddTheirShapes)
+{
+    struct Case
+    {
+        int kind;
+        int expected;
+    };
+    // A square: kind 2 one fitted copy, 3 nothing (no polyline), 4 one vector path,
+    // 5 four lines.
+    const Case cases[] = { { 2, 1 }, { 3, 0 }, { 4, 1 }, { 5, 4 } };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.kind);
+        a2dPolygonL* square = new a2dPolygonL(Points({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }));
+        ConvertFixture f(square);
+        square->SetSelected(true);
+        a2dSmrtPtr<a2dCommand_ConvertMask> command(
+            new a2dCommand_ConvertMask(f.root, test.kind, -1, F::SELECTED, true, false));
+        ASSERT_TRUE(f.Submit(command.Get()));
+        EXPECT_EQ(static_cast<int>(command->GetResults().size()), test.expected);
+        for (const a2dCanvasObjectPtr& result : command->GetResults())
+        {
+            EXPECT_EQ(result->GetLayer(), 7);
+            EXPECT_TRUE(result->GetBin());
+        }
+        EXPECT_EQ(f.Live().size(), 2u + test.expected);
+        ASSERT_TRUE(f.Processor()->Undo());
+        EXPECT_EQ(f.Order(), "abc");
+    }
+}
