@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dIOHandlerXMLPullExpat, a2dIOHandlerXMLPull);
@@ -30,8 +31,21 @@ size_t DecodeUtf8(const char* text, size_t length, wchar_t* out)
         const unsigned char lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80)
         {
-            out[count++] = static_cast<wchar_t>(lead);
-            ++i;
+            // Runs of ASCII eight bytes at a time: long attribute values (embedded
+            // images) are nothing else.
+            std::uint64_t word;
+            while (i + 8 <= length && (std::memcpy(&word, text + i, 8), (word & 0x8080808080808080ull) == 0))
+            {
+                for (size_t k = 0; k < 8; ++k)
+                    out[count + k] = static_cast<wchar_t>(static_cast<unsigned char>(text[i + k]));
+                count += 8;
+                i += 8;
+            }
+            if (i < length && static_cast<unsigned char>(text[i]) < 0x80)
+            {
+                out[count++] = static_cast<wchar_t>(static_cast<unsigned char>(text[i]));
+                ++i;
+            }
             continue;
         }
         size_t size;
@@ -278,7 +292,11 @@ void a2dIOHandlerXMLPullExpat::ParseChunk()
     const size_t queued = m_elements.size();
     const XML_Status status = XML_ParseBuffer(m_parser, static_cast<int>(got), m_eof ? XML_TRUE : XML_FALSE);
     m_buffer = nullptr;
-    m_chunkSize = m_elements.size() > queued ? ChunkSize : std::min<size_t>(size * 2, MaxChunkSize);
+    // Chunks grow while they hold only a few tags and keep their size afterwards: a
+    // chunk that ends inside a long token (an embedded image) has that token scanned
+    // again from its start, so the fewer chunk ends fall inside such tokens the better.
+    if (m_elements.size() < queued + FewTags)
+        m_chunkSize = std::min<size_t>(size * 2, MaxChunkSize);
     if (m_handlerFailure)
     {
         std::exception_ptr failure = m_handlerFailure;

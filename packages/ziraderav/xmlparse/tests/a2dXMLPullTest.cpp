@@ -645,3 +645,47 @@ TEST(a2dXMLPullTest, LoadCyclesCanBeRepeated)
     EXPECT_EQ(f.reader.GetAttributeValueInt("c", 0), 2);
     EXPECT_DOUBLE_EQ(f.reader.GetScale(), 1.0);
 }
+
+TEST(a2dXMLPullTest, ChunksGrowWhileTheyHoldFewTagsAndKeepTheirSize)
+{
+    // Long values (embedded images) followed by small tags.
+    std::string xml = "<r>";
+    for (int i = 0; i < 3; ++i)
+        xml += "<o v='" + std::string(20000, 'A') + "'/>";
+    while (xml.size() < 300000)
+        xml += "<e/>";
+    xml += "</r>";
+    ReaderFixture f(xml);
+    size_t longValues = 0;
+    while (f.reader.Next() != END_DOCUMENT)
+        if (f.reader.GetEventType() == START_TAG && f.reader.GetTagName() == "o")
+        {
+            EXPECT_EQ(f.reader.GetAttributeValue("v"), wxString(20000, 'A'));
+            ++longValues;
+        }
+    EXPECT_EQ(longValues, 3u);
+    const std::vector<size_t>& reads = f.stream.Reads();
+    // Doubling, and once grown never back to 1 KiB: the small tags after the long
+    // values come in chunks of the grown size. Only the input's end reads less.
+    std::vector<size_t> full(reads.begin(), std::find(reads.begin(), reads.end(), 0u));
+    ASSERT_GE(full.size(), 8u);
+    full.pop_back();
+    EXPECT_EQ(full.front(), 1024u);
+    for (size_t i = 1; i < full.size(); ++i)
+        EXPECT_TRUE(full[i] == full[i - 1] || full[i] == 2 * full[i - 1]) << i << ": " << full[i];
+    EXPECT_GE(full.back(), 16384u);
+}
+
+TEST(a2dXMLPullTest, LongAsciiRunsAroundMultiByteCharactersDecodeWhole)
+{
+    // A character of each UTF-8 length at every offset of an eight-byte run.
+    const wxString others[] = { wxString(L"\u00e4"), wxString(L"\u20ac"), wxString::FromUTF8("\xf0\x9f\x98\x80") };
+    for (const wxString& other : others)
+        for (int at = 0; at < 17; ++at)
+        {
+            const wxString value = wxString(at, 'x') + other + wxString(23 - at, 'y');
+            ReaderFixture f("<r v='" + std::string(value.utf8_str()) + "'/>");
+            ASSERT_EQ(f.reader.Next(), START_TAG);
+            EXPECT_EQ(f.reader.GetAttributeValue("v"), value) << at;
+        }
+}

@@ -24,8 +24,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dImage, a2dCanvasObject);
 A2D_IMPLEMENT_PROPERTY_IDS(a2dImage, a2dCanvasObject)
@@ -252,18 +254,64 @@ bool a2dImage::ReadImageBytes(const void* data, size_t size, int type, wxImage& 
     return true;
 }
 
+bool a2dImage::DecodeBase64(const wxString& text, std::vector<unsigned char>& bytes)
+{
+    // Value of each ASCII character in the alphabet, -1 for every other one.
+    static const struct Table
+    {
+        signed char value[128];
+        Table()
+        {
+            std::fill(value, value + 128, static_cast<signed char>(-1));
+            const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+            for (int i = 0; i < 64; ++i)
+                value[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+        }
+    } table;
+    bytes.clear();
+    const size_t n = text.length();
+    if (n == 0 || n % 4 != 0)
+        return n == 0;
+    const wchar_t* in = text.wc_str();
+    auto value = [&](wchar_t c) {
+        const auto code = static_cast<std::uint32_t>(c);
+        return code < 128 ? static_cast<int>(table.value[code]) : -1;
+    };
+    // The last group may end in one or two "=".
+    size_t pad = 0;
+    if (in[n - 1] == L'=')
+        pad = in[n - 2] == L'=' ? 2 : 1;
+    bytes.resize(n / 4 * 3 - pad);
+    unsigned char* out = bytes.data();
+    const size_t full = pad ? n - 4 : n;
+    for (size_t i = 0; i < full; i += 4)
+    {
+        const int a = value(in[i]), b = value(in[i + 1]), c = value(in[i + 2]), d = value(in[i + 3]);
+        if ((a | b | c | d) < 0)
+            return false;
+        const unsigned int group = static_cast<unsigned int>(a << 18 | b << 12 | c << 6 | d);
+        *out++ = static_cast<unsigned char>(group >> 16);
+        *out++ = static_cast<unsigned char>(group >> 8);
+        *out++ = static_cast<unsigned char>(group);
+    }
+    if (pad)
+    {
+        const int a = value(in[n - 4]), b = value(in[n - 3]), c = pad == 1 ? value(in[n - 2]) : 0;
+        if ((a | b | c) < 0)
+            return false;
+        const unsigned int group = static_cast<unsigned int>(a << 18 | b << 12 | c << 6);
+        *out++ = static_cast<unsigned char>(group >> 16);
+        if (pad == 1)
+            *out++ = static_cast<unsigned char>(group >> 8);
+    }
+    return true;
+}
+
 bool a2dImage::ReadEmbedded(const wxString& data, int type, wxImage& image)
 {
-    if (data.empty())
-        return false;
-    // Characters outside ASCII become "_", which the strict decoder refuses.
-    std::string ascii(data.length(), '_');
-    const wchar_t* text = data.wc_str();
-    for (size_t i = 0; i < ascii.size(); ++i)
-        if (static_cast<unsigned long>(text[i]) < 0x80)
-            ascii[i] = static_cast<char>(text[i]);
-    const wxMemoryBuffer bytes = wxBase64Decode(ascii.data(), ascii.size(), wxBase64DecodeMode_Strict);
-    return bytes.GetDataLen() > 0 && ReadImageBytes(bytes.GetData(), bytes.GetDataLen(), type, image);
+    // Decoded straight from the text: the value may be megabytes long.
+    std::vector<unsigned char> bytes;
+    return DecodeBase64(data, bytes) && !bytes.empty() && ReadImageBytes(bytes.data(), bytes.size(), type, image);
 }
 
 void a2dImage::ReportCouldNotOpen(const wxString& message)

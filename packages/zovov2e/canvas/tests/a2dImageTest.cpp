@@ -427,3 +427,27 @@ TEST(a2dImageTest, ColourRangeGivesOneRectanglePerRun)
     EXPECT_DOUBLE_EQ(placed->front()->GetPosX(), 100 + 2 * cw - 8);
     EXPECT_DOUBLE_EQ(placed->front()->GetPosY(), 52.0);
 }
+
+TEST(a2dImageTest, Base64ReadsAsTheToolkitsStrictModeDoes)
+{
+    const char* texts[] = { "QQ==", "QQ=", "QQ", "Q===", "QQ==QQ==", "QQ==Q", " QQ==", "QQ\n==", "QUJD", "QUJ=",
+                            "QR==", "====", "=", "QUJDRA==", "QUJDRA", "QUJ", "QU=D", "Q=Q=", "QUJD=", "QUJDR===",
+                            "QQ=A", "QU-D", "QU_D", "ab+/09AZ" };
+    for (const char* text : texts)
+    {
+        const wxMemoryBuffer expected = wxBase64Decode(text, std::strlen(text), wxBase64DecodeMode_Strict);
+        std::vector<unsigned char> bytes;
+        const bool read = a2dImage::DecodeBase64(wxString::FromUTF8(text), bytes);
+        EXPECT_EQ(read, expected.GetDataLen() > 0) << text;
+        if (read)
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+                      std::string(static_cast<const char*>(expected.GetData()), expected.GetDataLen()))
+                << text;
+    }
+    // Characters outside ASCII are refused, whatever their low byte.
+    std::vector<unsigned char> bytes;
+    EXPECT_FALSE(a2dImage::DecodeBase64(wxString(L"QUŁD"), bytes));
+    EXPECT_FALSE(a2dImage::DecodeBase64(wxString(L"QUJĀ"), bytes));
+    EXPECT_TRUE(a2dImage::DecodeBase64(wxString(), bytes));
+    EXPECT_TRUE(bytes.empty());
+}

@@ -46,11 +46,12 @@ protected:
     // A read returned less than a full chunk: the final chunk was parsed.
     bool m_eof = false;
     // The parser scans a token cut by a chunk's end again from its start with the next
-    // chunk. While chunks end inside one token (a long attribute value or text), each
-    // next chunk is twice as long, so reading that token stays linear; a chunk that
-    // completes a tag brings the size back to ChunkSize.
+    // chunk. While chunks queue fewer than FewTags tags (they end inside long attribute
+    // values or texts), each next chunk is twice as long, so reading a long token stays
+    // linear. The size then stays for the rest of the load: documents with one long
+    // token (embedded images) mostly hold more of them.
     size_t m_chunkSize = ChunkSize;
-    enum : size_t { MaxChunkSize = 1024 * 1024 };
+    enum : size_t { MaxChunkSize = 1024 * 1024, FewTags = 4 };
 
 private:
     friend struct a2dExpatHandlers;

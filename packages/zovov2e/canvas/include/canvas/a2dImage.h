@@ -7,6 +7,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <vector>
+
 #include "canvas/a2dCanvasObject.h"
 
 class a2dCanvasObjectList;
@@ -53,6 +55,10 @@ public:
     static bool ReadImageBytes(const void* data, size_t size, int type, wxImage& image);
     // Pixels from a "filedata" value: strict Base64 of the bytes ReadImageBytes reads.
     static bool ReadEmbedded(const wxString& data, int type, wxImage& image);
+    // Strict Base64 as the toolkit's strict mode reads it: groups of four characters of
+    // the alphabet, "=" only to pad the last group, nothing else (no white space).
+    // False, with bytes undefined, for any other text.
+    static bool DecodeBase64(const wxString& text, std::vector<unsigned char>& bytes);
     // The format an image is written in: type, or PNG for a code without a handler.
     static wxBitmapType WriteType(int type);
     // Above this many pixels an image is not decoded.
