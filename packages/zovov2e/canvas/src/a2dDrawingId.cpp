@@ -38,6 +38,14 @@ a2dDrawingId::a2dDrawingId(wxUint16 id, const wxString& name)
     Register();
 }
 
+a2dDrawingId::~a2dDrawingId()
+{
+    // A registered id leaves with its object, so no look-up finds a dead id.
+    auto found = Registry().find(m_name);
+    if (found != Registry().end() && found->second == this)
+        Registry().erase(found);
+}
+
 void a2dDrawingId::Register()
 {
     auto inserted = Registry().emplace(m_name, this);

@@ -173,7 +173,11 @@ TEST(a2dCanvasObjectRenderTest, OrderOfPrerenderChildrenObjectChildrenAndPropert
     const a2dStroke habitatStroke(*wxBLUE, 1.0);
     habitat->SetFourthFill(habitatFill);
     habitat->SetFourthStroke(habitatStroke);
+    // Without a layer setup objects take the habitat's styles.
+    habitat->SetLayerSetup(nullptr);
     a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("d", habitat.Get());
+    drawing->SetUseGlobalLayerSetup(false);
+    drawing->SetLayerSetup(nullptr);
 
     a2dCanvasObjectPtr parent = new RenderRect("parent", 10, 0, 50, 50);
     const a2dFill parentFill(*wxRED);

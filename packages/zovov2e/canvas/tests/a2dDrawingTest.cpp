@@ -165,6 +165,7 @@ TEST(a2dDrawingTest, CopyHasItsOwnObjectsAndNoParentHandler)
 TEST(a2dDrawingTest, NullLayerSetupWithoutDefaultsStillAnnouncesTheChange)
 {
     a2dSmrtPtr<a2dHabitat> habitat = new a2dHabitat;
+    habitat->SetLayerSetup(nullptr);
     a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing(wxEmptyString, habitat);
     drawing->SetUseGlobalLayerSetup(false);
     std::vector<a2dObject*> values;

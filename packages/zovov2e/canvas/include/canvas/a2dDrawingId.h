@@ -17,6 +17,8 @@ public:
     // Copies are not registered.
     a2dDrawingId(const a2dDrawingId& other) = default;
     a2dDrawingId& operator=(const a2dDrawingId& other) = default;
+    // A registered id leaves the registry.
+    ~a2dDrawingId();
 
     wxUint16 GetId() const { return m_id; }
     const wxString& GetName() const { return m_name; }

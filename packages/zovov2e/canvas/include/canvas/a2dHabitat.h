@@ -1,8 +1,13 @@
-// a2dHabitat: the settings of a drawing: default layer setup, units, last measured
-// point. Its further styles, templates, sizes and the rest of its settings come later.
+// a2dHabitat: the editing environment shared by the drawings of one kind: units and
+// layer setup of new drawings, template drawings and objects, the styles and layer of
+// new objects, selection styles, grid, snapping, and the settings of polygon and arc
+// conversion. Setters of the current styles, font and layer are announced to the
+// canvas globals.
 #pragma once
 
+#include "artbase/a2dDistance.h"
 #include "artbase/a2dFill.h"
+#include "artbase/a2dFont.h"
 #include "artbase/a2dStroke.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "general/a2dObject.h"
@@ -15,14 +20,158 @@ class a2dHandle;
 class a2dLayers;
 class a2dPin;
 class a2dRestrictionEngine;
+class a2dText;
 
 class a2dHabitat : public a2dObject
 {
     wxDECLARE_DYNAMIC_CLASS(a2dHabitat);
 
 public:
+    // Initialize without a layer setup.
     a2dHabitat();
     ~a2dHabitat() override;
+
+    // Sets every default. With layers the habitat holds a deep copy of it (none when
+    // that copy is no a2dLayers), else a new table of layer 0 "default" and layers 1
+    // to 19. Sends no event; the restriction engine and the template pins and handle
+    // stay as they are.
+    void Initialize(a2dLayers* layers = nullptr);
+    // Empties the layer setup and reads the layers file found on the canvas globals'
+    // layer path list into it; false, reported, when no directory holds the file.
+    bool LoadLayers(const wxString& fileName);
+    // As above, looking in paths.
+    bool LoadLayers(const wxString& fileName, a2dPathList& paths);
+
+
+    // How new wires end: 0 straight, 1 Manhattan in x first, 2 in y first.
+    int GetEndSegmentMode() const { return m_endSegmentMode; }
+    void SetEndSegmentMode(int mode) { m_endSegmentMode = mode; }
+
+    // New text takes stroke, fill and font of the template text while it is used,
+    // else the current stroke, fill and habitat font.
+    a2dText* GetTextTemplateObject() const { return m_textTemplate.Get(); }
+    void SetTextTemplateObject(a2dText* text);
+    bool GetTextTemplateUsed() const { return m_useTextTemplate; }
+    void SetTextTemplateUsed(bool used) { m_useTextTemplate = used; }
+    a2dStroke GetTextStroke() const;
+    a2dFill GetTextFill() const;
+    a2dFont GetTextFont() const;
+    // Send TextStrokeChangedId (…Fill…, …Font…) while the template is used; else
+    // they also set the current style or habitat font and send its event.
+    void SetTextStroke(const a2dStroke& stroke);
+    void SetTextFill(const a2dFill& fill);
+    void SetTextFont(const a2dFont& font);
+
+    // The habitat font, of new text while the template text is not used; setting it
+    // sends FontChangedId.
+    const a2dFont& GetFont() const { return m_font; }
+    void SetFont(const a2dFont& font);
+    // The layer of new objects; with reset the current fill and stroke become the null
+    // styles so that new objects take their layer's. Sends LayerChangedId.
+    wxUint16 GetLayer() const { return m_layer; }
+    void SetLayer(wxUint16 layer, bool reset = false);
+    // Contour width and path type of new objects; setting sends ContourWidthChangedId
+    // (PathTypeChangedId).
+    const a2dDistance& GetContourWidth() const { return m_contourWidth; }
+    void SetContourWidth(const a2dDistance& width);
+    int GetPathType() const { return m_pathType; }
+    void SetPathType(int pathType);
+    static const int FontChangedId;
+    static const int LayerChangedId;
+    static const int ContourWidthChangedId;
+    static const int PathTypeChangedId;
+    static const int TextStrokeChangedId;
+    static const int TextFillChangedId;
+    static const int TextFontChangedId;
+
+    // Template pins "global" of class "standard" shown where a pin can connect, (2 ×
+    // pin size + 1) square, and where it cannot, (0.5 × pin size + 1) square.
+    a2dPin* GetPinCanConnect();
+    void SetPinCanConnect(a2dPin* pin);
+    a2dPin* GetPinCannotConnect();
+    void SetPinCannotConnect(a2dPin* pin);
+    // Width and height of handles made without sizes, and of the template handle.
+    double GetHandleSize() const { return m_handleSize; }
+    void SetHandleSize(double size) { m_handleSize = size; }
+    // A text "dummy" made on first use.
+    a2dText* GetDummyText();
+
+    // Polygon boolean engine settings.
+    const a2dDistance& GetBooleanEngineMarge() const { return m_booleanEngineMarge; }
+    void SetBooleanEngineMarge(const a2dDistance& value) { m_booleanEngineMarge = value; }
+    wxInt32 GetBooleanEngineGrid() const { return m_booleanEngineGrid; }
+    void SetBooleanEngineGrid(wxInt32 value) { m_booleanEngineGrid = value; }
+    double GetBooleanEngineDGrid() const { return m_booleanEngineDGrid; }
+    void SetBooleanEngineDGrid(double value) { m_booleanEngineDGrid = value; }
+    const a2dDistance& GetBooleanEngineCorrectionAber() const { return m_booleanEngineCorrectionAber; }
+    void SetBooleanEngineCorrectionAber(const a2dDistance& value) { m_booleanEngineCorrectionAber = value; }
+    const a2dDistance& GetBooleanEngineCorrectionFactor() const { return m_booleanEngineCorrectionFactor; }
+    void SetBooleanEngineCorrectionFactor(const a2dDistance& value) { m_booleanEngineCorrectionFactor = value; }
+    const a2dDistance& GetBooleanEngineMaxlinemerge() const { return m_booleanEngineMaxlinemerge; }
+    void SetBooleanEngineMaxlinemerge(const a2dDistance& value) { m_booleanEngineMaxlinemerge = value; }
+    bool GetBooleanEngineWindingRule() const { return m_booleanEngineWindingRule; }
+    void SetBooleanEngineWindingRule(bool value) { m_booleanEngineWindingRule = value; }
+    double GetBooleanEngineRoundfactor() const { return m_booleanEngineRoundfactor; }
+    void SetBooleanEngineRoundfactor(double value) { m_booleanEngineRoundfactor = value; }
+    const a2dDistance& GetBooleanEngineSmoothAber() const { return m_booleanEngineSmoothAber; }
+    void SetBooleanEngineSmoothAber(const a2dDistance& value) { m_booleanEngineSmoothAber = value; }
+    bool GetBooleanEngineLinkHoles() const { return m_booleanEngineLinkHoles; }
+    void SetBooleanEngineLinkHoles(bool value) { m_booleanEngineLinkHoles = value; }
+    // Layer operations use only the selected objects of group A (B).
+    bool GetSelectedOnlyA() const { return m_selectedOnlyA; }
+    void SetSelectedOnlyA(bool value) { m_selectedOnlyA = value; }
+    bool GetSelectedOnlyB() const { return m_selectedOnlyB; }
+    void SetSelectedOnlyB(bool value) { m_selectedOnlyB = value; }
+
+    // New polylines are splines.
+    bool GetSpline() const { return m_spline; }
+    void SetSpline(bool spline) { m_spline = spline; }
+    // Line ends of new lines and their scale.
+    a2dCanvasObject* GetLineBegin() const { return m_beginObject.Get(); }
+    void SetLineBegin(a2dCanvasObject* object);
+    a2dCanvasObject* GetLineEnd() const { return m_endObject.Get(); }
+    void SetLineEnd(a2dCanvasObject* object);
+    double GetEndScaleX() const { return m_endScaleX; }
+    void SetEndScaleX(double scale) { m_endScaleX = scale; }
+    double GetEndScaleY() const { return m_endScaleY; }
+    void SetEndScaleY(double scale) { m_endScaleY = scale; }
+
+    // Options of the GDS-II and KEY writers; the text-as-polygon setters answer true.
+    bool GetGdsIoSaveTextAsPolygon() const { return m_gdsSaveTextAsPolygon; }
+    bool SetGdsIoSaveTextAsPolygon(bool value)
+    {
+        m_gdsSaveTextAsPolygon = value;
+        return true;
+    }
+    bool GetKeyIoSaveTextAsPolygon() const { return m_keySaveTextAsPolygon; }
+    bool SetKeyIoSaveTextAsPolygon(bool value)
+    {
+        m_keySaveTextAsPolygon = value;
+        return true;
+    }
+    bool GetGdsIoSaveFromView() const { return m_gdsSaveFromView; }
+    void SetGdsIoSaveFromView(bool value) { m_gdsSaveFromView = value; }
+    bool GetKeyIoSaveFromView() const { return m_keySaveFromView; }
+    void SetKeyIoSaveFromView(bool value) { m_keySaveFromView = value; }
+
+    // Values held for the application; nothing in the kit reads them.
+    double GetFreeDouble(int index) const { return (index == 0 || index == 1) ? m_freeDoubles[index] : 0.0; }
+    void SetFreeDouble(int index, double value)
+    {
+        if (index == 0 || index == 1)
+            m_freeDoubles[index] = value;
+    }
+    wxInt16 GetFreeInt() const { return m_freeInt; }
+    void SetFreeInt(wxInt16 value) { m_freeInt = value; }
+
+    // The display aberration of the settings dialog, for the whole program.
+    static double GetDisplayAberration() { return ms_displayAberration; }
+    static void SetDisplayAberration(double aberration) { ms_displayAberration = aberration; }
+    // The last AberPolyToArc and AberArcToPoly set on any habitat, as plain numbers.
+    static double GetGlobalAberPolyToArc() { return ms_aberPolyToArc; }
+    static double GetGlobalAberArcToPoly() { return ms_aberArcToPoly; }
+    // The window id of the symbol editor.
+    static const int SymbolEditorId;
 
     // May be none.
     a2dRestrictionEngine* GetRestrictionEngine() const { return m_restrictionEngine.Get(); }
@@ -83,8 +232,6 @@ public:
     // Width and height of the pin templates of pin classes.
     double GetPinSize() const { return m_pinSize; }
     void SetPinSize(double size) { m_pinSize = size; }
-    // Width and height of handles made without sizes, and of the template handle.
-    double GetHandleSize() const { return m_handleSize; }
     double GetCoordinatePrecision() const { return m_coordinatePrecision; }
     void SetCoordinatePrecision(double precision) { m_coordinatePrecision = precision; }
 
@@ -130,6 +277,7 @@ public:
     // kit's global arc aberration.
     double GetAberPolyToArc() const { return m_aberPolyToArc * m_aberPolyToArcMultiplier; }
     void SetAberPolyToArc(double value, double multiplier = 1.0);
+    void SetAberPolyToArc(const a2dDistance& value) { SetAberPolyToArc(value.GetNumber(), value.GetMultiplier()); }
     double GetAberArcToPoly() const { return m_aberArcToPoly * m_aberArcToPolyMultiplier; }
     void SetAberArcToPoly(double value, double multiplier = 1.0);
     // Arc fitting takes radii within [RadiusMin, RadiusMax]; objects and segments below
@@ -147,6 +295,7 @@ public:
     void SetDistancePoints(double value, double multiplier = 1.0);
     bool GetAtVertexPoints() const { return m_atVertexPoints; }
     void SetAtVertexPoints(bool value) { m_atVertexPoints = value; }
+    void SetAberArcToPoly(const a2dDistance& value) { SetAberArcToPoly(value.GetNumber(), value.GetMultiplier()); }
 
     // The default layer setup of new drawings; may be none.
     a2dLayers* GetLayerSetup() const { return m_layersetup.Get(); }
@@ -226,7 +375,6 @@ protected:
     double m_hitMarginWorld = 1.0;
     double m_coordinatePrecision = 1e-6;
     double m_pinSize = 9.0;
-    double m_handleSize = 7.0;
     // Made on first use.
     mutable a2dSmrtPtr<a2dHandle> m_handle;
     a2dStroke m_selectStroke;
@@ -271,4 +419,46 @@ protected:
     mutable a2dSmrtPtr<a2dDrawing> m_symbolDrawingTemplate;
     mutable a2dSmrtPtr<a2dDrawing> m_diagramDrawingTemplate;
     mutable a2dSmrtPtr<a2dDrawing> m_buildInDrawingTemplate;
+
+    int m_endSegmentMode = 0;
+    a2dSmrtPtr<a2dText> m_textTemplate;
+    bool m_useTextTemplate = true;
+    double m_handleSize = 7.0;
+    a2dSmrtPtr<a2dPin> m_pinCanConnect;
+    a2dSmrtPtr<a2dPin> m_pinCannotConnect;
+    a2dSmrtPtr<a2dText> m_dummyText;
+    double m_freeDoubles[2] = {5.0, 0.001};
+    wxInt16 m_freeInt = 0;
+    a2dDistance m_booleanEngineMarge;
+    wxInt32 m_booleanEngineGrid = 100;
+    double m_booleanEngineDGrid = 100.0;
+    a2dDistance m_booleanEngineCorrectionAber;
+    a2dDistance m_booleanEngineCorrectionFactor;
+    a2dDistance m_furtherDistance;
+    a2dDistance m_booleanEngineMaxlinemerge;
+    bool m_booleanEngineWindingRule = true;
+    double m_booleanEngineRoundfactor = 1.5;
+    a2dDistance m_booleanEngineSmoothAber;
+    bool m_booleanEngineLinkHoles = false;
+    bool m_selectedOnlyA = false;
+    bool m_selectedOnlyB = false;
+    bool m_furtherSelectFlag = false;
+    bool m_spline = false;
+    double m_endScaleX = 1.0;
+    double m_endScaleY = 1.0;
+    a2dDistance m_contourWidth;
+    int m_pathType = 0;
+    wxUint16 m_layer = 0;
+    a2dFont m_font;
+    double m_furtherDoubles[2] = {0.0, 0.0};
+    bool m_keySaveTextAsPolygon = false;
+    bool m_gdsSaveTextAsPolygon = false;
+    bool m_keySaveFromView = false;
+    bool m_gdsSaveFromView = false;
+    a2dSmrtPtr<a2dCanvasObject> m_beginObject;
+    a2dSmrtPtr<a2dCanvasObject> m_endObject;
+
+    static double ms_displayAberration;
+    static double ms_aberPolyToArc;
+    static double ms_aberArcToPoly;
 };
