@@ -23,7 +23,11 @@ struct StyleScene
     {
         habitat->SetFourthFill(habitatFill);
         habitat->SetFourthStroke(habitatStroke);
+        // No layer setup until UseLayers: the habitat's styles apply.
+        habitat->SetLayerSetup(nullptr);
         drawing = new a2dDrawing("d", habitat.Get());
+        drawing->SetUseGlobalLayerSetup(false);
+        drawing->SetLayerSetup(nullptr);
     }
 
     // Lays a setup on the drawing whose layer 0 draws in the layer styles.
