@@ -371,6 +371,11 @@ void a2dHabitat::SetLineEnd(a2dCanvasObject* object)
     m_endObject = object;
 }
 
+bool a2dHabitat::LoadLayers(const wxString& fileName)
+{
+    return LoadLayers(fileName, a2dCanvasGlobal::GetLayerPathList());
+}
+
 bool a2dHabitat::LoadLayers(const wxString& fileName, a2dPathList& paths)
 {
     if (m_layersetup)

@@ -194,3 +194,22 @@ TEST(a2dDrawingIdTest, DestroyedIdLeavesTheRegistry)
     a2dDrawingId again("short-lived kind");
     EXPECT_EQ(&a2dDrawingId::GetByName("short-lived kind"), &again);
 }
+
+TEST(a2dHabitatTest, LoadLayersFindsTheFileOnTheGlobalLayerPath)
+{
+    a2dTest::TempDir dir;
+    a2dSmrtPtr<a2dLayers> written = new a2dLayers;
+    written->AddDefaultIfMissing();
+    written->Append(new a2dLayerInfo(5, "five"));
+    ASSERT_TRUE(written->SaveLayers(dir.File("mine.cvg")));
+
+    a2dPathList& paths = a2dCanvasGlobal::GetLayerPathList();
+    paths.Add(dir.Path());
+    a2dSmrtPtr<a2dHabitat> habitat = new a2dHabitat;
+    const bool loaded = habitat->LoadLayers("mine.cvg");
+    paths.Remove(dir.Path());
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(habitat->GetLayerSetup(), nullptr);
+    EXPECT_EQ(habitat->GetLayerSetup()->GetLayerIndex().size(), 2u);
+    EXPECT_EQ(habitat->GetLayerSetup()->GetName(5), "five");
+}
