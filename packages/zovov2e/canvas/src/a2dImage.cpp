@@ -432,15 +432,17 @@ bool a2dImage::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
 // colour runs
 // ----------------------------------------------------------------------------
 
-a2dCanvasObjectList* a2dImage::ColourRangeToRectangles(const wxColour& low, const wxColour& high, bool transform)
+a2dCanvasObjectList* a2dImage::ColourRangeRectangles(const wxImage& image, const wxColour& low,
+                                                    const wxColour& high, const a2dAffineMatrix& matrix,
+                                                    double left, double top, double width, double height,
+                                                    const a2dCanvasObject& style)
 {
-    const a2dAffineMatrix matrix = transform ? m_lworld : a2dAffineMatrix();
     a2dCanvasObjectList* list = new a2dCanvasObjectList;
-    if (!m_image.IsOk())
+    if (!image.IsOk())
         return list;
-    const int W = m_image.GetWidth(), H = m_image.GetHeight();
-    const double cw = m_width / W, ch = m_height / H;
-    const unsigned char* pixels = m_image.GetData();
+    const int W = image.GetWidth(), H = image.GetHeight();
+    const double cw = width / W, ch = height / H;
+    const unsigned char* pixels = image.GetData();
     auto inside = [&](int x, int y) {
         const unsigned char* p = pixels + (static_cast<size_t>(y) * W + x) * 3;
         return low.Red() <= p[0] && p[0] <= high.Red() && low.Green() <= p[1] && p[1] <= high.Green() &&
@@ -459,17 +461,23 @@ a2dCanvasObjectList* a2dImage::ColourRangeToRectangles(const wxColour& low, cons
             int n = 1;
             while (t + n < W && inside(t + n, i))
                 ++n;
-            a2dRect* rect = new a2dRect(t * cw - m_width / 2.0, m_height / 2.0 - i * ch, n * cw, -ch, 0.0, 0.0);
+            a2dRect* rect = new a2dRect(left + t * cw, top - i * ch, n * cw, -ch, 0.0, 0.0);
             rect->SetTransformMatrix(matrix * rect->GetTransformMatrix());
             rect->SetPending(true);
-            rect->SetLayer(m_layer);
-            rect->SetContourWidth(GetContourWidth());
-            rect->SetRoot(m_root, false);
+            rect->SetLayer(style.GetLayer());
+            rect->SetContourWidth(style.GetContourWidth());
+            rect->SetRoot(style.GetRoot(), false);
             list->push_back(rect);
             t += n;
         }
     }
     return list;
+}
+
+a2dCanvasObjectList* a2dImage::ColourRangeToRectangles(const wxColour& low, const wxColour& high, bool transform)
+{
+    return ColourRangeRectangles(m_image, low, high, transform ? m_lworld : a2dAffineMatrix(), -m_width / 2.0,
+                                 m_height / 2.0, m_width, m_height, *this);
 }
 
 // ----------------------------------------------------------------------------

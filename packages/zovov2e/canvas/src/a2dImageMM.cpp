@@ -426,42 +426,8 @@ bool a2dImageMM::DoStartEdit(wxUint16 editmode, wxUint16 editstyle)
 
 a2dCanvasObjectList* a2dImageMM::ColourRangeToRectangles(const wxColour& low, const wxColour& high, bool transform)
 {
-    const a2dAffineMatrix matrix = transform ? m_lworld : a2dAffineMatrix();
-    a2dCanvasObjectList* list = new a2dCanvasObjectList;
-    if (!m_image.IsOk())
-        return list;
-    const int W = m_image.GetWidth(), H = m_image.GetHeight();
-    const double cw = (m_maxx - m_minx) / W, ch = (m_maxy - m_miny) / H;
-    const unsigned char* pixels = m_image.GetData();
-    auto inside = [&](int x, int y) {
-        const unsigned char* p = pixels + (static_cast<size_t>(y) * W + x) * 3;
-        return low.Red() <= p[0] && p[0] <= high.Red() && low.Green() <= p[1] && p[1] <= high.Green() &&
-               low.Blue() <= p[2] && p[2] <= high.Blue();
-    };
-    for (int i = 0; i < H; ++i)
-    {
-        int t = 0;
-        while (t < W)
-        {
-            if (!inside(t, i))
-            {
-                ++t;
-                continue;
-            }
-            int n = 1;
-            while (t + n < W && inside(t + n, i))
-                ++n;
-            a2dRect* rect = new a2dRect(m_minx + t * cw, m_maxy - i * ch, n * cw, -ch, 0.0, 0.0);
-            rect->SetTransformMatrix(matrix * rect->GetTransformMatrix());
-            rect->SetPending(true);
-            rect->SetLayer(m_layer);
-            rect->SetContourWidth(GetContourWidth());
-            rect->SetRoot(m_root, false);
-            list->push_back(rect);
-            t += n;
-        }
-    }
-    return list;
+    return a2dImage::ColourRangeRectangles(m_image, low, high, transform ? m_lworld : a2dAffineMatrix(), m_minx,
+                                           m_maxy, m_maxx - m_minx, m_maxy - m_miny, *this);
 }
 
 void a2dImageMM::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,

@@ -80,6 +80,12 @@ public:
     static bool LoadBesideDocument(const wxString& name, int type, const wxFileName& document, wxImage& image);
     // Reports a2dError_FileCouldNotOpen with the formatted message.
     static void ReportCouldNotOpen(const wxString& message);
+    // One rectangle per horizontal run of pixels within the colour range, for an image
+    // spread over the box from (left, top) of width × height; shared by the image classes.
+    static a2dCanvasObjectList* ColourRangeRectangles(const wxImage& image, const wxColour& low,
+                                                      const wxColour& high, const a2dAffineMatrix& matrix,
+                                                      double left, double top, double width, double height,
+                                                      const a2dCanvasObject& style);
 
     A2D_DECLARE_PROPERTY_IDS()
     static void InitializePropertyIds();
