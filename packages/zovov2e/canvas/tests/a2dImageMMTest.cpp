@@ -8,12 +8,15 @@
 #include "artbase/a2dGlobal.h"
 #include "artbase/a2dStockStyles.h"
 #include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dImageMM.h"
+#include "canvas/a2dRect.h"
 
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
 #include <cstring>
+#include <memory>
 #include <regex>
 
 using namespace a2dCanvasXmlTest;
@@ -372,4 +375,41 @@ TEST(a2dImageMMTest, HitsOnTheRectangleWithinTheMargin)
                 << object->GetClassInfo()->GetClassName() << " " << p.x << "," << p.y;
         }
     }
+}
+
+TEST(a2dImageMMTest, ColourRangeGivesOneRectanglePerRunFromTheCorner)
+{
+    // Row 0 (the top): inside at 2, 3, 4 and 7; row 1: the last pixel only.
+    wxImage pixels(8, 2);
+    pixels.SetRGB(wxRect(0, 0, 8, 2), 255, 255, 255);
+    for (int x : { 2, 3, 4, 7 })
+        pixels.SetRGB(x, 0, 10, 10, 10);
+    pixels.SetRGB(7, 1, 173, 173, 175);
+    a2dSmrtPtr<a2dImageMM> image = new a2dImageMM(pixels, 100, 50, 16, 4);
+    image->SetLayer(3);
+
+    std::unique_ptr<a2dCanvasObjectList> rects(
+        image->ColourRangeToRectangles(wxColour(0, 0, 0), wxColour(173, 173, 175), false));
+    ASSERT_EQ(rects->size(), 3u);
+    const struct
+    {
+        double x, y, w;
+    } expected[] = { { 4, 4, 6 }, { 14, 4, 2 }, { 14, 2, 2 } };
+    size_t i = 0;
+    for (const a2dCanvasObjectPtr& object : *rects)
+    {
+        a2dRect* rect = dynamic_cast<a2dRect*>(object.Get());
+        ASSERT_NE(rect, nullptr);
+        EXPECT_DOUBLE_EQ(rect->GetPosX(), expected[i].x) << i;
+        EXPECT_DOUBLE_EQ(rect->GetPosY(), expected[i].y) << i;
+        EXPECT_DOUBLE_EQ(rect->GetWidth(), expected[i].w) << i;
+        EXPECT_DOUBLE_EQ(rect->GetHeight(), -2.0) << i;
+        EXPECT_EQ(rect->GetLayer(), 3) << i;
+        ++i;
+    }
+    std::unique_ptr<a2dCanvasObjectList> placed(
+        image->ColourRangeToRectangles(wxColour(0, 0, 0), wxColour(173, 173, 175), true));
+    ASSERT_EQ(placed->size(), 3u);
+    EXPECT_DOUBLE_EQ(placed->front()->GetPosX(), 104.0);
+    EXPECT_DOUBLE_EQ(placed->front()->GetPosY(), 54.0);
 }
