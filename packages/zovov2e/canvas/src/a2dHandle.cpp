@@ -176,23 +176,7 @@ void a2dHandle::DoRender(a2dIterC& ic, wxUint8)
 
 bool a2dHandle::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
 {
-    double x = 0.0, y = 0.0;
-    ic.GetTransform().TransformPoint(0.0, 0.0, x, y);
-    const double extra = ic.GetTransformStrokeWidth();
-    double w = m_width + extra;
-    double h = m_height + extra;
-    if (!sm_WorldSizes)
-    {
-        // Pixel sizes in world units; without a drawer or with a degenerate mapping
-        // the pixel counts stand as they are.
-        const a2dDrawer2D* drawer = ic.GetDrawer2D();
-        const double sx = drawer ? drawer->GetScaleX() : 1.0;
-        const double sy = drawer ? drawer->GetScaleY() : 1.0;
-        w = std::fabs(sx != 0.0 ? m_width / sx : m_width) + extra;
-        h = std::fabs(sy != 0.0 ? m_height / sy : m_height) + extra;
-    }
-    hitEvent.m_how = HitTestRectangle(hitEvent.m_xabs, hitEvent.m_yabs, x - w / 2.0, y - h / 2.0, x + w / 2.0,
-                                      y + h / 2.0, 0.0);
+    hitEvent.m_how = HitTestCentredMarker(ic, hitEvent.m_xabs, hitEvent.m_yabs, m_width, m_height, sm_WorldSizes);
     return hitEvent.m_how.IsHit();
 }
 
@@ -207,14 +191,7 @@ bool a2dHandle::DoUpdate(int, const a2dBoundingBox&, const a2dBoundingBox&, cons
         return false;
     m_bbox = DoGetUnTransformedBbox(0);
     m_bbox.MapBbox(m_lworld);
-    const double half = std::max(m_width / 2.0, m_height / 2.0);
-    if (sm_WorldSizes)
-        m_worldExtend = std::max(m_worldExtend, static_cast<float>(half));
-    else
-    {
-        const double pixels = std::min(std::max(half, 0.0), double(std::numeric_limits<wxUint16>::max()));
-        m_pixelExtend = std::max(m_pixelExtend, static_cast<wxUint16>(pixels));
-    }
+    GrowMarkerExtend(m_width, m_height, sm_WorldSizes, m_worldExtend, m_pixelExtend);
     return true;
 }
 

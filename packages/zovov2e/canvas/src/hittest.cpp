@@ -1,6 +1,11 @@
 #include "canvas/hittest.h"
 
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dIterC.h"
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 const a2dHitResult a2dHitResult::stock_nohit;
 const a2dHitResult a2dHitResult::stock_fill(a2dHitResult::hit_fill);
@@ -64,4 +69,38 @@ a2dHitResult HitTestRectangle(double x, double y, double x1, double y1, double x
         result.m_stroke1 = inside ? a2dHitResult::stroke1_inside : a2dHitResult::stroke1_outside;
     }
     return result;
+}
+
+a2dHitResult HitTestCentredMarker(a2dIterC& ic, double xabs, double yabs, double width, double height,
+                                  bool worldSizes)
+{
+    double x = 0.0, y = 0.0;
+    ic.GetTransform().TransformPoint(0.0, 0.0, x, y);
+    const double extra = ic.GetTransformStrokeWidth();
+    double w = width + extra;
+    double h = height + extra;
+    if (!worldSizes)
+    {
+        // Pixel sizes in world units; without a drawer or with a degenerate mapping
+        // the pixel counts stand as they are.
+        const a2dDrawer2D* drawer = ic.GetDrawer2D();
+        const double sx = drawer ? drawer->GetScaleX() : 1.0;
+        const double sy = drawer ? drawer->GetScaleY() : 1.0;
+        w = std::fabs(sx != 0.0 ? width / sx : width) + extra;
+        h = std::fabs(sy != 0.0 ? height / sy : height) + extra;
+    }
+    return HitTestRectangle(xabs, yabs, x - w / 2.0, y - h / 2.0, x + w / 2.0, y + h / 2.0, 0.0);
+}
+
+void GrowMarkerExtend(double width, double height, bool worldSizes, float& worldExtend, wxUint16& pixelExtend)
+{
+    const double half = std::max(width / 2.0, height / 2.0);
+    if (worldSizes)
+        worldExtend = std::max(worldExtend, static_cast<float>(half));
+    else
+    {
+        // Whole pixels, within what the extension can hold.
+        const double pixels = std::min(std::max(half, 0.0), double(std::numeric_limits<wxUint16>::max()));
+        pixelExtend = std::max(pixelExtend, static_cast<wxUint16>(pixels));
+    }
 }
