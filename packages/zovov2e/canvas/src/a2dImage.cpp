@@ -205,11 +205,21 @@ void a2dImage::SetFilename(const wxString& filename, wxBitmapType type, bool dor
     SetPending(true);
     if (!doread)
         return;
-    if (!wxFileExists(filename))
-        ReportCouldNotOpen(wxString::Format(_("image file %s not found"), filename));
+    ReadNamedImageFile(filename, m_type, m_image);
+}
+
+bool a2dImage::ReadNamedImageFile(const wxString& path, int type, wxImage& image)
+{
+    if (!wxFileExists(path))
+    {
+        ReportCouldNotOpen(wxString::Format(_("image file %s not found"), path));
+        return false;
+    }
     // A file that does not decode is the user's, not the caller's mistake.
-    else if (!ReadFile(filename))
-        ReportCouldNotOpen(wxString::Format(_("invalid image file %s"), filename));
+    if (ReadImageFile(path, type, image))
+        return true;
+    ReportCouldNotOpen(wxString::Format(_("invalid image file %s"), path));
+    return false;
 }
 
 void a2dImage::SetPatternOnTop(bool ontop)

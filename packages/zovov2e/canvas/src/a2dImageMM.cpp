@@ -375,10 +375,7 @@ void a2dImageMM::SetFilename(const wxString& filename, wxBitmapType type, bool d
     SetPending(true);
     if (!doread)
         return;
-    if (!wxFileExists(filename))
-        a2dImage::ReportCouldNotOpen(wxString::Format(_("image file %s not found"), filename));
-    else if (!a2dImage::ReadImageFile(filename, m_type, m_image))
-        a2dImage::ReportCouldNotOpen(wxString::Format(_("invalid image file %s"), filename));
+    a2dImage::ReadNamedImageFile(filename, m_type, m_image);
 }
 
 void a2dImageMM::SetPatternOnTop(bool ontop)

@@ -70,6 +70,8 @@ public:
     // Reads the file at path in the format of type; false (image unchanged) when it
     // cannot be read or decoded.
     static bool ReadImageFile(const wxString& path, int type, wxImage& image);
+    // ReadImageFile for a file the user named: a missing or undecodable file is reported.
+    static bool ReadNamedImageFile(const wxString& path, int type, wxImage& image);
     // Writes image in the format of type to name beside the document out writes,
     // through a temporary file; an absolute name or one leaving the document's folder
     // writes nothing. A failed write is reported; false when nothing was written.
