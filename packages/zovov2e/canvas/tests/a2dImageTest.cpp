@@ -440,9 +440,11 @@ TEST(a2dImageTest, Base64ReadsAsTheToolkitsStrictModeDoes)
         const bool read = a2dImage::DecodeBase64(wxString::FromUTF8(text), bytes);
         EXPECT_EQ(read, expected.GetDataLen() > 0) << text;
         if (read)
+        {
             EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
                       std::string(static_cast<const char*>(expected.GetData()), expected.GetDataLen()))
                 << text;
+        }
     }
     // Characters outside ASCII are refused, whatever their low byte.
     std::vector<unsigned char> bytes;
