@@ -119,7 +119,9 @@ TEST(a2dVertexListOpsTest, ThinningKeepsEndsAndThreeOfAClosedList)
         EXPECT_EQ(list.size(), c.left);
         EXPECT_EQ(list.front()->m_x, c.list.front()->m_x);
         if (!c.closed)
+        {
             EXPECT_EQ(list.back()->m_x, c.list.back()->m_x);
+        }
     }
 
     // Arc vertices stay even when close.
