@@ -4,6 +4,7 @@
 
 #include <wx/choicdlg.h>
 #include <wx/cmndata.h>
+#include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -98,6 +99,11 @@ int a2dUiRunner::PageSetup(wxPageSetupDialogData& data, wxWindow* parent)
     const int answer = dialog.ShowModal();
     data = dialog.GetPageSetupDialogData();
     return answer;
+}
+
+int a2dUiRunner::ShowModal(wxDialog& dialog)
+{
+    return dialog.ShowModal();
 }
 
 bool a2dUiRunner::PopupMenu(wxWindow* window, wxMenu* menu, const wxPoint& position)

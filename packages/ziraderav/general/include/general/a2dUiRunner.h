@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxDialog;
 class wxMenu;
 class wxPageSetupDialogData;
 class wxPrintDialogData;
@@ -64,6 +65,10 @@ public:
     // The page setup dialog on data; data takes the dialog's settings whatever the
     // user answered. Answers the dialog's return code.
     virtual int PageSetup(wxPageSetupDialogData& data, wxWindow* parent);
+
+    // Shows dialog modally (the caller owns it) and answers its return code. A
+    // scripted runner fills the dialog's controls and presses its buttons instead.
+    virtual int ShowModal(wxDialog& dialog);
 
     // A popup menu on window at position (client coordinates); answers whether it
     // was shown.
