@@ -1406,13 +1406,19 @@ void a2dDrawingPart::OnComEvent(wxEvent& base)
         event.Skip();
 }
 
-void a2dDrawingPart::OnBusyBegin(wxEvent&)
+// The cursor-handled flag tells the processor's own busy handlers that the cursor is
+// taken care of.
+void a2dDrawingPart::OnBusyBegin(wxEvent& event)
 {
+    if (a2dCommandProcessorEvent* busy = dynamic_cast<a2dCommandProcessorEvent*>(&event))
+        busy->SetCursorHandled();
     PushCursor(a2dCanvasCursor(a2dCURSOR_WAIT));
 }
 
-void a2dDrawingPart::OnBusyEnd(wxEvent&)
+void a2dDrawingPart::OnBusyEnd(wxEvent& event)
 {
+    if (a2dCommandProcessorEvent* busy = dynamic_cast<a2dCommandProcessorEvent*>(&event))
+        busy->SetCursorHandled();
     PopCursor();
 }
 

@@ -48,6 +48,10 @@ public:
     bool m_canUndo = false;
     wxString m_redoLabel;
     bool m_canRedo = false;
-    // Carried along by Clone; not used by the foundation.
+    // Carried along by Clone; not used by the foundation. For the busy events it tells
+    // that a receiver has already changed the cursor.
     bool m_reserved = false;
+
+    void SetCursorHandled(bool handled = true) { m_reserved = handled; }
+    bool GetCursorHandled() const { return m_reserved; }
 };

@@ -2,8 +2,8 @@
 // commands that know their processor, undo and redo after dropping the selection,
 // one command over many objects, the current parent and object for new objects,
 // measuring notifications, the page setup and the drawing module's menu bindings.
-// The menu and tool handlers, the add, select and vertex operations and the tool
-// and view operations come later.
+// The tool and view operations act on the active drawing part. The drawing menu
+// handler comes later.
 #pragma once
 
 #include <wx/cmndata.h>
@@ -20,7 +20,12 @@ class a2dPropertyId;
 class a2dVertexList;
 class wxImage;
 class a2dCanvasObjectList;
+class a2dCommandId;
 class a2dDrawing;
+class a2dIOHandlerStrOut;
+class a2dMenuIdItem;
+class a2dText;
+class wxFileName;
 class a2dPropertyEditEvent;
 class a2dCommandProcessorEvent;
 class wxDialog;
@@ -105,6 +110,38 @@ public:
     wxString AskFile(const wxString& message, const wxString& defaultDir = wxEmptyString,
                      const wxString& defaultFile = wxEmptyString, const wxString& extension = wxEmptyString,
                      const wxString& wildcard = wxS("*.*"), int style = 0, int x = -1, int y = -1);
+
+    // --- tools and views of the active drawing part; failures are reported
+    // Pushes the tool toolId names (the select tool: variant 1 leaves its shift-adds
+    // setting off); an unknown id pushes nothing (a2dError_NoTool) and still answers
+    // true. With the globals' pop-before-push on, the top tool is popped first.
+    virtual bool PushToolById(const a2dCommandId& toolId, int variant = 0, bool oneShot = false);
+    // Pushes an a2dDragNewTool that places object, in place of a drag-new tool on top.
+    // centre: place the box centre at the pointer; last: connect pins after the drop.
+    virtual bool PushDragNewTool(a2dCanvasObject* object, const a2dMenuIdItem& menuItem, bool centre = true,
+                                 bool oneShot = false, bool last = true);
+    // Pops the top tool unless it refuses.
+    bool PopTool();
+    // The text an object edit tool on top edits, or null.
+    a2dText* GetEditedTextObject();
+    // Shows or hides the shared style dialog; whether its visibility changed.
+    bool ShowStyleDialog(bool show = true);
+    // asUnitsPerPixel: origin (x, y) with w and h units per pixel; else the world
+    // rectangle (x, y, w, h) fitted into the window.
+    bool SetMapping(double x, double y, double w, double h, bool asUnitsPerPixel = false);
+    // The drawing at its real size times scale, about the selected objects or the
+    // middle of the view.
+    bool ZoomRealSize(double scale, bool selectedOnly);
+    bool ZoomAll();
+    void RefreshViews();
+    // Through the UI runner, with the printout the active drawing part makes.
+    bool Print(int printType);
+    bool PrintPreview(int printType);
+    // Writes object with handler; the old file stays when writing fails.
+    bool SaveToFile(a2dObject* object, const wxString& fileName, a2dIOHandlerStrOut* handler);
+    // Reads a layers file as the drawing's layer setup; the old setup stays when
+    // reading fails.
+    bool ImportLayers(const wxFileName& file);
 
     // --- measuring
     void ClearMeasurements();

@@ -58,6 +58,14 @@ public:
     void SetActiveDrawingPart(a2dDrawingPart* part, bool force = false);
     static const int sig_changedActiveDrawingPart;
 
+    // Pop the top tool before a drawing's processor pushes a tool for a menu command.
+    bool GetPopBeforePush() const { return m_popBeforePush; }
+    void SetPopBeforePush(bool pop) { m_popBeforePush = pop; }
+    // Copied to every drawing tool a drawing's processor pushes: edit each new object
+    // at once.
+    bool GetEditAtEndTools() const { return m_editAtEndTools; }
+    void SetEditAtEndTools(bool edit) { m_editAtEndTools = edit; }
+
     // Installs clipboard for the kit's clipboard and bell and answers the one installed
     // before. Not owned; null restores the default, the toolkit's clipboard.
     static a2dClipboard* SetClipboard(a2dClipboard* clipboard);
@@ -68,6 +76,8 @@ protected:
     a2dSmrtPtr<a2dArtProvider> m_artProvider;
     // Not held: a part that goes away resets it.
     a2dDrawingPart* m_activeDrawingPart = nullptr;
+    bool m_popBeforePush = true;
+    bool m_editAtEndTools = true;
 };
 
 // The label fonts of placeholder drawings: bold (size 1, sans-serif, bold) and small

@@ -1,0 +1,13 @@
+// a2dMeasureTool: measures distances along a polyline it draws. Its measuring and
+// the report to the processor come later.
+#pragma once
+
+#include "canvas/a2dDrawPolygonLTool.h"
+
+class a2dMeasureTool : public a2dDrawPolylineLTool
+{
+    wxDECLARE_CLASS(a2dMeasureTool);
+
+public:
+    explicit a2dMeasureTool(a2dStToolContr* controller);
+};
