@@ -344,22 +344,7 @@ void a2dCanvasCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
     event.Skip();
 }
 
-void a2dCanvasCommandProcessor::OnPushToolMenu(wxCommandEvent& event)
-{
-    event.Skip();
-}
-
 void a2dCanvasCommandProcessor::OnUpdatePushToolMenu(wxUpdateUIEvent& event)
-{
-    event.Skip();
-}
-
-void a2dCanvasCommandProcessor::OnBusyBegin(a2dCommandProcessorEvent& event)
-{
-    event.Skip();
-}
-
-void a2dCanvasCommandProcessor::OnBusyEnd(a2dCommandProcessorEvent& event)
 {
     event.Skip();
 }

@@ -212,6 +212,8 @@ protected:
     void OnMenu(wxCommandEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);
     void OnPushToolMenu(wxCommandEvent& event);
+    // The cameleon items of the tool menu; whether the event was one of them.
+    bool OnPushCameleonToolMenu(wxCommandEvent& event);
     void OnUpdatePushToolMenu(wxUpdateUIEvent& event);
     void OnBusyBegin(a2dCommandProcessorEvent& event);
     void OnBusyEnd(a2dCommandProcessorEvent& event);

@@ -1,0 +1,195 @@
+// The processor's tool menu items and busy cursor.
+#include "canvas/a2dCanvasCommandProcessor.h"
+
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include "canvas/a2dArtProvider.h"
+#include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dCanvasMenuItems.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dMasterSingleClick.h"
+#include "canvas/a2dMasterTagGroups3.h"
+#include "canvas/a2dPinClass.h"
+#include "canvas/a2dPort.h"
+#include "canvas/a2dRectC.h"
+#include "canvas/a2dStToolContr.h"
+#include "canvas/a2dToolCommandIds.h"
+#include "general/a2dCommandProcessorEvent.h"
+
+namespace
+{
+typedef const a2dMenuIdItem& (*MenuItem)();
+typedef const a2dCommandId& (*ToolId)();
+
+// The plain tool items: one-shot item, lasting item, tool id and variant, in the
+// order of the comparisons.
+struct PlainTool
+{
+    MenuItem oneShot;
+    MenuItem lasting;
+    ToolId tool;
+    int variant;
+};
+
+const PlainTool plainTools[] = {
+    {CmdMenu_PushTool_Zoom_OneShot, CmdMenu_PushTool_Zoom, PushTool_Zoom, 0},
+    {CmdMenu_PushTool_Select_OneShot, CmdMenu_PushTool_Select, PushTool_Select, 0},
+    {CmdMenu_PushTool_Select2_OneShot, CmdMenu_PushTool_Select2, PushTool_Select, 1},
+    {CmdMenu_PushTool_RecursiveEdit_OneShot, CmdMenu_PushTool_RecursiveEdit, PushTool_RecursiveEdit, 0},
+    {CmdMenu_PushTool_MultiEdit_OneShot, CmdMenu_PushTool_MultiEdit, PushTool_MultiEdit, 0},
+    {CmdMenu_PushTool_DragOriginal_OneShot, CmdMenu_PushTool_DragOriginal, PushTool_DragOrg, 0},
+    {CmdMenu_PushTool_Drag_OneShot, CmdMenu_PushTool_Drag, PushTool_Drag, 0},
+    {CmdMenu_PushTool_Copy_OneShot, CmdMenu_PushTool_Copy, PushTool_Copy, 0},
+    {CmdMenu_PushTool_Rotate_OneShot, CmdMenu_PushTool_Rotate, PushTool_Rotate, 0},
+    {CmdMenu_PushTool_Delete_OneShot, CmdMenu_PushTool_Delete, PushTool_Delete, 0},
+    {CmdMenu_PushTool_DrawText_OneShot, CmdMenu_PushTool_DrawText, PushTool_DrawText, 0},
+    {CmdMenu_PushTool_Image_OneShot, CmdMenu_PushTool_Image, PushTool_Image, 0},
+    {CmdMenu_PushTool_Image_Embedded_OneShot, CmdMenu_PushTool_Image_Embedded, PushTool_Image_Embedded, 0},
+    {CmdMenu_PushTool_DrawLine_OneShot, CmdMenu_PushTool_DrawLine, PushTool_DrawLine, 0},
+    {CmdMenu_PushTool_DrawLineScaledArrow_OneShot, CmdMenu_PushTool_DrawLineScaledArrow, PushTool_DrawLineScaledArrow,
+     0},
+    {CmdMenu_PushTool_DrawEllipse_OneShot, CmdMenu_PushTool_DrawEllipse, PushTool_DrawEllipse, 0},
+    {CmdMenu_PushTool_DrawEllipticArc_OneShot, CmdMenu_PushTool_DrawEllipticArc, PushTool_EllipticArc, 0},
+    {CmdMenu_PushTool_DrawEllipticArc_Chord_OneShot, CmdMenu_PushTool_DrawEllipticArc_Chord, PushTool_EllipticArcChord,
+     0},
+    {CmdMenu_PushTool_DrawArc_OneShot, CmdMenu_PushTool_DrawArc, PushTool_DrawArc, 0},
+    {CmdMenu_PushTool_DrawArc_Chord_OneShot, CmdMenu_PushTool_DrawArc_Chord, PushTool_DrawArcChord, 0},
+    {CmdMenu_PushTool_DrawPolylineL_OneShot, CmdMenu_PushTool_DrawPolylineL, PushTool_DrawPolylineL, 0},
+    {CmdMenu_PushTool_DrawPolygonL_OneShot, CmdMenu_PushTool_DrawPolygonL, PushTool_DrawPolygonL, 0},
+    {CmdMenu_PushTool_DrawPolylineL_Splined_OneShot, CmdMenu_PushTool_DrawPolylineL_Splined,
+     PushTool_DrawPolylineL_Splined, 0},
+    {CmdMenu_PushTool_DrawPolygonL_Splined_OneShot, CmdMenu_PushTool_DrawPolygonL_Splined,
+     PushTool_DrawPolygonL_Splined, 0},
+    {CmdMenu_PushTool_Property_OneShot, CmdMenu_PushTool_Property, PushTool_Property, 0},
+    {CmdMenu_PushTool_Measure_OneShot, CmdMenu_PushTool_Measure, PushTool_Measure, 0},
+    {CmdMenu_PushTool_DrawWirePolylineL_OneShot, CmdMenu_PushTool_DrawWirePolylineL, PushTool_DrawWirePolylineL, 0},
+    {CmdMenu_PushTool_DragMulti_OneShot, CmdMenu_PushTool_DragMulti, PushTool_DragMulti, 0},
+    {CmdMenu_PushTool_CopyMulti_OneShot, CmdMenu_PushTool_CopyMulti, PushTool_CopyMulti, 0},
+    {CmdMenu_PushTool_DrawRectangle_OneShot, CmdMenu_PushTool_DrawRectangle, PushTool_DrawRectangle, 0},
+    {CmdMenu_PushTool_DrawCircle_OneShot, CmdMenu_PushTool_DrawCircle, PushTool_DrawCircle, 0},
+    {CmdMenu_PushTool_DrawVPath_OneShot, CmdMenu_PushTool_DrawVPath, PushTool_DrawVPath, 0},
+};
+
+// The fixed styles of a new origin or port.
+void SetFixedStyle(a2dCanvasObject& object)
+{
+    object.SetStroke(a2dStroke(wxColour(0, 24, 255), 0, a2dSTROKE_SOLID));
+    object.SetFill(a2dFill(wxColour(255, 0, 0), a2dFILL_SOLID));
+}
+} // namespace
+
+void a2dCanvasCommandProcessor::OnPushToolMenu(wxCommandEvent& event)
+{
+    if (!m_drawing)
+        return;
+    const int id = event.GetId();
+
+    for (const PlainTool& tool : plainTools)
+        if (id == tool.oneShot().GetId())
+        {
+            PushToolById(tool.tool(), tool.variant, true);
+            return;
+        }
+    if (id == CmdMenu_PushTool_Origin_OneShot().GetId())
+    {
+        a2dCanvasObjectPtr origin = new a2dOrigin();
+        SetFixedStyle(*origin);
+        PushDragNewTool(origin.Get(), CmdMenu_PushTool_Origin_OneShot(), true, true, true);
+        return;
+    }
+    for (const PlainTool& tool : plainTools)
+        if (id == tool.lasting().GetId())
+        {
+            PushToolById(tool.tool(), tool.variant, false);
+            return;
+        }
+
+    if (id == CmdMenu_PushTool_Port().GetId())
+    {
+        a2dCanvasObjectPtr port =
+            new a2dPort(nullptr, 0, 0, wxEmptyString, a2dPinClass::Standard, a2dPinClass::Standard);
+        SetFixedStyle(*port);
+        PushDragNewTool(port.Get(), CmdMenu_PushTool_Port(), false, false, true);
+        return;
+    }
+
+    if (OnPushCameleonToolMenu(event))
+        return;
+
+    // The master tool items, in the order of the comparisons.
+    struct MasterItem
+    {
+        MenuItem item;
+        bool singleClick;
+        bool wireMode;
+        bool dlgMode;
+    };
+    static const MasterItem masterItems[] = {
+        {CmdMenu_PushTool_TagGroups, false, false, false},
+        {CmdMenu_PushTool_TagGroups_WireMode, false, true, false},
+        {CmdMenu_PushTool_TagGroups_DlgMode, false, false, true},
+        {CmdMenu_PushTool_TagGroups_WireMode_DlgMode, false, true, true},
+        {CmdMenu_PushTool_SingleClick, true, false, false},
+    };
+    for (const MasterItem& master : masterItems)
+    {
+        if (id != master.item().GetId())
+            continue;
+        a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+        a2dStToolContr* controller = part ? dynamic_cast<a2dStToolContr*>(part->GetCanvasToolContr()) : nullptr;
+        if (!controller)
+            return;
+        a2dSmrtPtr<a2dMasterDrawBase> tool;
+        if (master.singleClick)
+            tool = new a2dMasterSingleClick(controller);
+        else
+        {
+            a2dMasterTagGroups3* tagTool = new a2dMasterTagGroups3(controller);
+            tagTool->SetWireMode(master.wireMode);
+            tool = tagTool;
+        }
+        tool->SetInitiatingMenu(&master.item());
+        if (master.dlgMode)
+        {
+            tool->SetStyleEditOnDClick(true);
+            tool->SetModalStyleDialog(true);
+        }
+        controller->PushTool(tool.Get());
+        return;
+    }
+    event.Skip();
+}
+
+// Cameleon items come with the cameleons' appearances.
+bool a2dCanvasCommandProcessor::OnPushCameleonToolMenu(wxCommandEvent&)
+{
+    return false;
+}
+
+// A drawing part that changed the cursor itself marks the event; without an active
+// part the event stops here.
+void a2dCanvasCommandProcessor::OnBusyBegin(a2dCommandProcessorEvent& event)
+{
+    if (!event.GetCursorHandled())
+    {
+        a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+        if (!part)
+            return;
+        part->SetCursor(a2dCanvasCursor(a2dCURSOR_WAIT));
+    }
+    event.Skip();
+}
+
+void a2dCanvasCommandProcessor::OnBusyEnd(a2dCommandProcessorEvent& event)
+{
+    if (!event.GetCursorHandled())
+    {
+        a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+        if (!part)
+            return;
+        part->SetCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+    }
+    event.Skip();
+}
