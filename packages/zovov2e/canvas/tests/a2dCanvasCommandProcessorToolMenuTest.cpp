@@ -22,7 +22,7 @@ namespace
 struct MenuScene
 {
     a2dDrawingPart* previous = a2dCanvasGlobals->GetActiveDrawingPart();
-    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("menu", new a2dHabitat);
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("menu");
     a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 100);
     a2dSmrtPtr<a2dStToolContr> controller;
 

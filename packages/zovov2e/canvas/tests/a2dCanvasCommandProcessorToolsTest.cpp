@@ -46,7 +46,7 @@ namespace
 struct ToolScene
 {
     a2dDrawingPart* previous = a2dCanvasGlobals->GetActiveDrawingPart();
-    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("tools", new a2dHabitat);
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("tools");
     a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 100);
     a2dSmrtPtr<a2dStToolContr> controller;
 
@@ -61,6 +61,11 @@ struct ToolScene
     }
     ~ToolScene()
     {
+        // The habitat is the kit's own: what the tools changed goes back.
+        a2dHabitat* habitat = drawing->GetHabitat();
+        habitat->SetLineBegin(nullptr);
+        habitat->SetLineEnd(nullptr);
+        habitat->SetSpline(false);
         a2dCanvasGlobals->SetPopBeforePush(true);
         a2dCanvasGlobals->SetActiveDrawingPart(previous);
         part->SetCanvasToolContr(nullptr);

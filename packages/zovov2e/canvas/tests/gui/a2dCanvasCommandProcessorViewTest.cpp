@@ -90,7 +90,7 @@ private:
 struct ViewScene
 {
     a2dDrawingPart* previous = a2dCanvasGlobals->GetActiveDrawingPart();
-    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("view", new a2dHabitat);
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("view");
     a2dSmrtPtr<PrintingPart> part = new PrintingPart;
 
     ViewScene()
@@ -112,6 +112,7 @@ TEST(a2dCanvasCommandProcessorViewTest, StyleDialogIsMadeOnceAndToggledOnlyByACh
 {
     ViewScene scene;
     a2dHabitat* habitat = scene.drawing->GetHabitat();
+    const a2dFill previousFill = habitat->GetFill();
     habitat->SetFill(a2dFill(wxColour(1, 2, 3)));
     EXPECT_TRUE(scene.Processor()->ShowStyleDialog(true));
     a2dStyleDialog* dialog = dynamic_cast<a2dStyleDialog*>(P::GetDialog(P::dlg_style));
@@ -127,6 +128,7 @@ TEST(a2dCanvasCommandProcessorViewTest, StyleDialogIsMadeOnceAndToggledOnlyByACh
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_FALSE(scene.Processor()->ShowStyleDialog(false));
     dialog->Destroy();
+    habitat->SetFill(previousFill);
 }
 
 TEST(a2dCanvasCommandProcessorViewTest, PrintRunsThePartsPrintoutAndKeepsThePrintersSettings)
