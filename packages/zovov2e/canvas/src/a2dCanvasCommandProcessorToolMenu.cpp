@@ -7,6 +7,11 @@
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasMenuItems.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectsChooseDialog.h"
+#include "canvas/a2dCamCreate.h"
+#include "canvas/a2dCameleon.h"
+#include "canvas/a2dCameleonSymbolicRef.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dMasterSingleClick.h"
@@ -17,6 +22,8 @@
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dToolCommandIds.h"
 #include "general/a2dCommandProcessorEvent.h"
+#include "general/a2dGeneralGlobal.h"
+#include "general/a2dUiRunner.h"
 
 namespace
 {
@@ -162,10 +169,154 @@ void a2dCanvasCommandProcessor::OnPushToolMenu(wxCommandEvent& event)
     event.Skip();
 }
 
-// Cameleon items come with the cameleons' appearances.
-bool a2dCanvasCommandProcessor::OnPushCameleonToolMenu(wxCommandEvent&)
+namespace
 {
-    return false;
+// What a menu places for a cameleon: the wrapped object of a built-in itself, else an
+// instance of its symbol, else of its diagram.
+a2dCanvasObjectPtr PlacementOf(a2dCameleon& cameleon)
+{
+    if (a2dBuildIn* buildIn = cameleon.GetBuildIn(false))
+        return buildIn->GetBuildInObject();
+    if (a2dSymbol* symbol = cameleon.GetSymbol(false))
+        return new a2dCameleonInst(0, 0, symbol);
+    if (a2dDiagram* diagram = cameleon.GetDiagram(false))
+        return new a2dCameleonInst(0, 0, diagram);
+    return nullptr;
+}
+
+a2dCanvasObjectList* CameleonRootChildren()
+{
+    a2dCanvasObject* root = a2dCameleon::GetCameleonRoot();
+    return root ? root->GetChildObjectList() : nullptr;
+}
+} // namespace
+
+bool a2dCanvasCommandProcessor::OnPushCameleonToolMenu(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner();
+
+    if (id == CmdMenu_PushTool_Cameleon().GetId())
+    {
+        a2dCamCreate dialog(nullptr, m_drawing->GetHabitat(), 10013, _("camcreate"), wxDefaultPosition,
+                            wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
+        if (runner->ShowModal(dialog) != wxID_OK || !dialog.GetCameleon())
+            return true;
+        a2dSmrtPtr<a2dCameleon> cameleon = dialog.GetCameleon();
+        a2dCameleonEvent announce(m_drawing, cameleon.Get());
+        ProcessEvent(announce);
+        a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+        if (part && part->GetShowObject() != a2dCameleon::GetCameleonRoot())
+            if (a2dDiagram* diagram = cameleon->GetDiagram(false))
+            {
+                a2dCanvasObjectPtr instance = new a2dCameleonInst(0, 0, diagram);
+                PushDragNewTool(instance.Get(), CmdMenu_PushTool_Cameleon(), true, false, true);
+            }
+        return true;
+    }
+
+    if (id == CmdMenu_PushTool_Cameleon_BuildIn().GetId())
+    {
+        const wxString className =
+            runner->TextFromUser(_("give Build in Canvas Object it's ClassName:"), wxS("Input Text"), wxEmptyString,
+                                 nullptr);
+        // The name comes from the user: only a creatable canvas object class is made.
+        const wxClassInfo* info = className.empty() ? nullptr : wxClassInfo::FindClass(className);
+        a2dCanvasObjectPtr object;
+        if (info && info->IsDynamic() && info->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
+            object = wxDynamicCast(info->CreateObject(), a2dCanvasObject);
+        if (!object)
+        {
+            wxLogWarning(wxS("%s"), wxS("This BuildIn object not available"));
+            return true;
+        }
+        a2dSmrtPtr<a2dCameleon> cameleon = new a2dCameleon(wxS("cameleon_"), 0, 0);
+        a2dCameleonEvent announce(m_drawing, cameleon.Get());
+        ProcessEvent(announce);
+        a2dBuildIn* appearance = new a2dBuildIn(cameleon.Get(), 0, 0, object.Get());
+        appearance->SetName(className);
+        cameleon->AddAppearance(appearance);
+        cameleon->SetName(className);
+        return true;
+    }
+
+    const bool instByName = id == CmdMenu_PushTool_CameleonInst().GetId();
+    const bool instByDialog = id == CmdMenu_PushTool_CameleonInstDlg().GetId();
+    const bool refDiagram = id == CmdMenu_PushTool_CameleonRefDlg_Diagram().GetId();
+    const bool refSymbol = id == CmdMenu_PushTool_CameleonRefDlg_Symbol().GetId();
+    const bool refCameleon = id == CmdMenu_PushTool_CameleonRefDlg().GetId();
+    if (!instByName && !instByDialog && !refDiagram && !refSymbol && !refCameleon)
+        return false;
+
+    a2dCanvasObjectList* cameleons = CameleonRootChildren();
+    if (!a2dCameleon::GetCameleonRoot())
+    {
+        wxLogWarning(wxS("%s"), wxS("a2dCameleon::GetCameleonRoot() not available"));
+        return true;
+    }
+    const a2dMenuIdItem& item = instByName     ? CmdMenu_PushTool_CameleonInst()
+                                : instByDialog ? CmdMenu_PushTool_CameleonInstDlg()
+                                : refDiagram   ? CmdMenu_PushTool_CameleonRefDlg_Diagram()
+                                : refSymbol    ? CmdMenu_PushTool_CameleonRefDlg_Symbol()
+                                               : CmdMenu_PushTool_CameleonRefDlg();
+
+    if (instByName)
+    {
+        const wxString name =
+            runner->TextFromUser(_("give a2dCameleon name:"), wxS("Input Text"), wxEmptyString, nullptr);
+        if (name.empty())
+            return true;
+        a2dCameleon* cameleon = nullptr;
+        if (cameleons && cameleons != wxNullCanvasObjectList)
+            cameleon = wxDynamicCast(cameleons->Find(name, wxS("a2dCameleon")), a2dCameleon);
+        if (!cameleon)
+        {
+            wxLogWarning(wxS("%s"), wxS("A a2dcameleon with this name does not exist"));
+            return true;
+        }
+        if (a2dCanvasObjectPtr place = PlacementOf(*cameleon))
+            PushDragNewTool(place.Get(), item, true, false, true);
+        return true;
+    }
+
+    if (instByDialog)
+    {
+        a2dCanvasObjectsChooseDialog dialog(nullptr, cameleons, wxEmptyString, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+                                            10090, _("Choose Canvas Object"), wxDefaultPosition, wxSize(200, 600));
+        if (runner->ShowModal(dialog) != wxID_OK)
+            return true;
+        if (a2dCameleon* cameleon = wxDynamicCast(dialog.GetCanvasObject(), a2dCameleon))
+            if (a2dCanvasObjectPtr place = PlacementOf(*cameleon))
+                PushDragNewTool(place.Get(), item, true, false, true);
+        return true;
+    }
+
+    const wxString filter = refDiagram ? wxS("a2dDiagram") : refSymbol ? wxS("a2dSymbol") : wxString();
+    a2dCanvasObjectsChooseDialog dialog(nullptr, cameleons, filter, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, 10090,
+                                        _("Choose Canvas Object"), wxDefaultPosition, wxSize(400, 300));
+    if (runner->ShowModal(dialog) != wxID_OK)
+        return true;
+    a2dCanvasObject* chosen = dialog.GetCanvasObject();
+    a2dCanvasObjectPtr reference;
+    if (refDiagram)
+    {
+        if (a2dDiagram* diagram = wxDynamicCast(chosen, a2dDiagram))
+            reference = new a2dCameleonSymbolicRef(0, 0, diagram);
+        else
+            wxLogWarning(wxS("%s"), wxS("Diagram not available choosen"));
+    }
+    else if (refSymbol)
+    {
+        if (a2dSymbol* symbol = wxDynamicCast(chosen, a2dSymbol))
+            reference = new a2dCameleonSymbolicRef(0, 0, symbol);
+        else
+            wxLogWarning(wxS("%s"), wxS("Symbol not available choosen"));
+    }
+    else if (a2dCameleon* cameleon = wxDynamicCast(chosen, a2dCameleon))
+        reference = new a2dCameleonSymbolicRef(0, 0, cameleon);
+    if (reference)
+        PushDragNewTool(reference.Get(), item, true, false, true);
+    return true;
 }
 
 // A drawing part that changed the cursor itself marks the event; without an active
