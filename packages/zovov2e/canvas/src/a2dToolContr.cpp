@@ -1,10 +1,29 @@
 #include "canvas/a2dToolContr.h"
 
+#include <wx/dcclient.h>
+
 #include "canvas/a2dBaseTool.h"
 #include "canvas/a2dDrawingPart.h"
 #include "general/a2dComEvent.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(a2dToolContr, a2dObject);
+wxIMPLEMENT_CLASS(a2dToolContr, a2dObject);
+
+typedef void (wxEvtHandler::*a2dToolComEventFunction)(a2dComEvent&);
+
+wxBEGIN_EVENT_TABLE(a2dToolContr, a2dObject)
+    EVT_PAINT(a2dToolContr::OnPaint)
+    EVT_IDLE(a2dToolContr::OnIdle)
+    EVT_ENTER_WINDOW(a2dToolContr::OnEnterWindow)
+wxEND_EVENT_TABLE()
+
+wxBEGIN_EVENT_TABLE(a2dToolEvtHandler, wxEvtHandler)
+    wx__DECLARE_EVT0(wxEVT_COM_EVENT, wxEVENT_HANDLER_CAST(a2dToolComEventFunction, a2dToolEvtHandler::OnComEvent))
+wxEND_EVENT_TABLE()
+
+void a2dToolEvtHandler::OnComEvent(a2dComEvent& event)
+{
+    event.Skip();
+}
 
 const int a2dToolContr::toolBeforePushSignal = wxNewId();
 const int a2dToolContr::toolPushedSignal = wxNewId();
@@ -112,6 +131,27 @@ void a2dToolContr::RenderTools()
     const std::list<a2dSmrtPtr<a2dBaseTool>> tools = m_tools;
     for (auto it = tools.rbegin(); it != tools.rend(); ++it)
         (*it)->Render();
+}
+
+void a2dToolContr::OnPaint(wxPaintEvent& event)
+{
+    a2dSmrtPtr<a2dBaseTool> top = GetFirstTool();
+    if (!top)
+        return;
+    top->ProcessEvent(event);
+    event.Skip(false);
+}
+
+void a2dToolContr::OnIdle(wxIdleEvent& event)
+{
+    a2dSmrtPtr<a2dBaseTool> top = GetFirstTool();
+    if (top)
+        top->ProcessEvent(event);
+}
+
+void a2dToolContr::OnEnterWindow(wxMouseEvent& event)
+{
+    event.Skip();
 }
 
 a2dObject* a2dToolContr::DoClone(CloneOptions, a2dRefMap*) const

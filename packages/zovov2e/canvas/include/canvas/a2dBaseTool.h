@@ -1,7 +1,6 @@
 // a2dBaseTool: a tool of a tool controller, working on the objects held by its
 // parent object: the menu item that started it, its cursor, styles, one-shot and
-// stop state. Its events, busy mode, command group, corridor and properties come
-// later.
+// stop state, corridor and property ids. Its busy mode and command group come later.
 #pragma once
 
 #include <wx/cursor.h>
@@ -9,14 +8,20 @@
 #include "artbase/a2dFill.h"
 #include "artbase/a2dStroke.h"
 #include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dCanvasPropertyIds.h"
+#include "canvas/a2dCorridor.h"
 #include "canvas/a2dToolContr.h"
 #include "general/a2dSmrtPtr.h"
 
 class a2dMenuIdItem;
+class a2dComEvent;
+class a2dCommandProcessorEvent;
 
 class a2dBaseTool : public a2dObject
 {
-    wxDECLARE_DYNAMIC_CLASS(a2dBaseTool);
+    wxDECLARE_CLASS(a2dBaseTool);
+    wxDECLARE_EVENT_TABLE();
+    A2D_DECLARE_PROPERTY_IDS()
 
 public:
     // initiatingMenu: the menu item that started the tool, or none.
@@ -74,7 +79,35 @@ public:
     const wxCursor& GetBusyCursor() const { return m_toolBusyCursor; }
     void SetBusyCursor(const wxCursor& cursor) { m_toolBusyCursor = cursor; }
 
+    // The layer of new objects.
+    void SetLayer(wxUint16 layer) { m_layer = layer; }
+    wxUint16 GetLayer() const { return m_layer; }
+
+    // The path of objects from the shown object down to the edited level.
+    void SetCorridor(const a2dCorridor& corridor) { m_corridor = corridor; }
+    const a2dCorridor& GetCorridor() const { return m_corridor; }
+
+    static a2dPropertyIdBool* PROPID_Oneshot;
+    static a2dPropertyIdBool* PROPID_Stop;
+    static a2dPropertyIdUint16* PROPID_Layer;
+    static a2dPropertyIdFill* PROPID_Fill;
+    static a2dPropertyIdStroke* PROPID_Stroke;
+    static void InitializePropertyIds();
+
 protected:
+    // The base skips what it gets, so the event goes on along the chain; derived
+    // tools bind their own handlers.
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    // Follows the shown object of the controller's own drawing part: a new object
+    // becomes the corridor, none stops the tool. Always skipped.
+    void OnComEvent(a2dComEvent& event);
+    void OnDoEvent(a2dCommandProcessorEvent& event);
+    void OnUndoEvent(a2dCommandProcessorEvent& event);
+    void OnRedoEvent(a2dCommandProcessorEvent& event);
+
     // Tools are not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
@@ -92,4 +125,6 @@ protected:
     a2dFill m_fill;
     a2dStroke m_stroke;
     a2dCanvasObjectPtr m_parentobject;
+    wxUint16 m_layer = 0;
+    a2dCorridor m_corridor;
 };

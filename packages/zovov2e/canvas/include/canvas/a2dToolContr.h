@@ -8,14 +8,20 @@
 
 #include <list>
 
+class wxPaintEvent;
+class wxIdleEvent;
+class wxMouseEvent;
+
 class a2dBaseTool;
+class a2dComEvent;
 class a2dCanvasObject;
 class a2dDrawingPart;
 class a2dIterC;
 
 class a2dToolContr : public a2dObject
 {
-    wxDECLARE_DYNAMIC_CLASS(a2dToolContr);
+    wxDECLARE_CLASS(a2dToolContr);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dToolContr(a2dDrawingPart* drawingPart = nullptr);
@@ -58,6 +64,12 @@ public:
     static const int toolPoppedSignal;
 
 protected:
+    // Paint and idle go to the top tool; without a tool nothing happens.
+    void OnPaint(wxPaintEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    // Skipped: entering the window is for the tools and the part.
+    void OnEnterWindow(wxMouseEvent& event);
+
     // A controller belongs to its drawing part and is not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
@@ -66,4 +78,16 @@ protected:
     std::list<a2dSmrtPtr<a2dBaseTool>> m_tools;
     // Set while PopTool runs.
     bool m_popping = false;
+};
+
+// A plain handler for the tools' change events; the base skips them.
+class a2dToolEvtHandler : public wxEvtHandler
+{
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    a2dToolEvtHandler() = default;
+
+protected:
+    void OnComEvent(a2dComEvent& event);
 };
