@@ -4,8 +4,10 @@
 #include "testsupport/a2dTestSupport.h"
 
 #include "canvas/a2dBaseTool.h"
+#include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
 #include "canvas/a2dToolContr.h"
 #include "general/a2dComEvent.h"
 #include "general/a2dCommandProcessorEvent.h"
@@ -243,4 +245,20 @@ TEST(a2dToolEventTableTest, ToolClassRecordsAndPropertyIds)
     EXPECT_TRUE(tool->GetOneShot());
     a2dBaseTool::PROPID_Layer->SetPropertyToObject(tool.Get(), uint16_t(7));
     EXPECT_EQ(tool->GetLayer(), 7);
+}
+
+// The change notifications of the canvas globals and their habitat: the habitat's
+// eleven are taken in a row at start-up, the active part's apart from them.
+TEST(a2dToolEventTableTest, CanvasGlobalsNotificationIdsExistInOrder)
+{
+    const int habitat[] = { a2dHabitat::StrokeChangedId,     a2dHabitat::FillChangedId,
+                            a2dHabitat::TargetChangedId,     a2dHabitat::FontChangedId,
+                            a2dHabitat::LayerChangedId,      a2dHabitat::ContourWidthChangedId,
+                            a2dHabitat::PathTypeChangedId,   a2dHabitat::TextStrokeChangedId,
+                            a2dHabitat::TextFillChangedId,   a2dHabitat::TextFontChangedId,
+                            a2dHabitat::SymbolEditorId };
+    for (size_t i = 1; i < sizeof(habitat) / sizeof(habitat[0]); ++i)
+        EXPECT_EQ(habitat[i], habitat[i - 1] + 1) << i;
+    for (int id : habitat)
+        EXPECT_NE(id, a2dCanvasGlobal::sig_changedActiveDrawingPart);
 }
