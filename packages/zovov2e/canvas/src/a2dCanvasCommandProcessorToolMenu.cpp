@@ -224,7 +224,7 @@ bool a2dCanvasCommandProcessor::OnPushCameleonToolMenu(wxCommandEvent& event)
         const wxClassInfo* info = className.empty() ? nullptr : wxClassInfo::FindClass(className);
         a2dCanvasObjectPtr object;
         if (info && info->IsDynamic() && info->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
-            object = wxDynamicCast(info->CreateObject(), a2dCanvasObject);
+            object = dynamic_cast<a2dCanvasObject*>(info->CreateObject());
         if (!object)
         {
             wxLogWarning(wxS("%s"), wxS("This BuildIn object not available"));
@@ -268,7 +268,7 @@ bool a2dCanvasCommandProcessor::OnPushCameleonToolMenu(wxCommandEvent& event)
             return true;
         a2dCameleon* cameleon = nullptr;
         if (cameleons && cameleons != wxNullCanvasObjectList)
-            cameleon = wxDynamicCast(cameleons->Find(name, wxS("a2dCameleon")), a2dCameleon);
+            cameleon = dynamic_cast<a2dCameleon*>(cameleons->Find(name, wxS("a2dCameleon")));
         if (!cameleon)
         {
             wxLogWarning(wxS("%s"), wxS("A a2dcameleon with this name does not exist"));
@@ -285,7 +285,7 @@ bool a2dCanvasCommandProcessor::OnPushCameleonToolMenu(wxCommandEvent& event)
                                             10090, _("Choose Canvas Object"), wxDefaultPosition, wxSize(200, 600));
         if (runner->ShowModal(dialog) != wxID_OK)
             return true;
-        if (a2dCameleon* cameleon = wxDynamicCast(dialog.GetCanvasObject(), a2dCameleon))
+        if (a2dCameleon* cameleon = dynamic_cast<a2dCameleon*>(dialog.GetCanvasObject()))
             if (a2dCanvasObjectPtr place = PlacementOf(*cameleon))
                 PushDragNewTool(place.Get(), item, true, false, true);
         return true;
@@ -300,19 +300,19 @@ bool a2dCanvasCommandProcessor::OnPushCameleonToolMenu(wxCommandEvent& event)
     a2dCanvasObjectPtr reference;
     if (refDiagram)
     {
-        if (a2dDiagram* diagram = wxDynamicCast(chosen, a2dDiagram))
+        if (a2dDiagram* diagram = dynamic_cast<a2dDiagram*>(chosen))
             reference = new a2dCameleonSymbolicRef(0, 0, diagram);
         else
             wxLogWarning(wxS("%s"), wxS("Diagram not available choosen"));
     }
     else if (refSymbol)
     {
-        if (a2dSymbol* symbol = wxDynamicCast(chosen, a2dSymbol))
+        if (a2dSymbol* symbol = dynamic_cast<a2dSymbol*>(chosen))
             reference = new a2dCameleonSymbolicRef(0, 0, symbol);
         else
             wxLogWarning(wxS("%s"), wxS("Symbol not available choosen"));
     }
-    else if (a2dCameleon* cameleon = wxDynamicCast(chosen, a2dCameleon))
+    else if (a2dCameleon* cameleon = dynamic_cast<a2dCameleon*>(chosen))
         reference = new a2dCameleonSymbolicRef(0, 0, cameleon);
     if (reference)
         PushDragNewTool(reference.Get(), item, true, false, true);
