@@ -2,6 +2,8 @@
 // a class name, and a cameleon placed by name; the chooser items without a root.
 #include "testsupport/a2dTestSupport.h"
 
+#include "a2dCameleonMenuTestSupport.h"
+
 #include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
@@ -47,48 +49,7 @@ private:
     a2dUiRunner* m_previous;
 };
 
-struct CameleonMenuScene
-{
-    a2dDrawingPart* previousPart = a2dCanvasGlobals->GetActiveDrawingPart();
-    a2dCanvasObject* previousRoot = a2dCameleon::GetCameleonRoot();
-    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("menu");
-    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 100);
-    a2dSmrtPtr<a2dStToolContr> controller;
-    a2dCanvasObjectPtr root = new a2dCanvasObject();
-    std::vector<a2dSmrtPtr<a2dCameleon>> announced;
-    TextRunner runner;
-
-    CameleonMenuScene()
-    {
-        part->SetShowObject(drawing->GetRootObject());
-        controller = new a2dStToolContr(part.Get());
-        part->SetCanvasToolContr(controller.Get());
-        a2dCanvasGlobals->SetActiveDrawingPart(part.Get());
-        a2dCameleon::SetCameleonRoot(root.Get());
-        drawing->GetCanvasCommandProcessor()->Bind(a2dEVT_CAMELEON_ADDED, [this](a2dCameleonEvent& event) {
-            announced.push_back(event.GetCameleon());
-        });
-    }
-    ~CameleonMenuScene()
-    {
-        a2dCameleon::SetCameleonRoot(previousRoot);
-        a2dCanvasGlobals->SetActiveDrawingPart(previousPart);
-        part->SetCanvasToolContr(nullptr);
-        part->SetShowObject(nullptr);
-    }
-    bool Select(const a2dMenuIdItem& item) const
-    {
-        wxCommandEvent event(wxEVT_MENU, item.GetId());
-        return drawing->GetCanvasCommandProcessor()->ProcessEvent(event);
-    }
-    a2dDragNewTool* DragNew() const { return dynamic_cast<a2dDragNewTool*>(controller->GetFirstTool()); }
-    a2dCameleon* AddCameleon(const wxString& name)
-    {
-        a2dCameleon* cameleon = new a2dCameleon(name);
-        root->Append(cameleon);
-        return cameleon;
-    }
-};
+typedef a2dCameleonMenuScene<TextRunner> CameleonMenuScene;
 } // namespace
 
 TEST(a2dCanvasCommandProcessorCameleonMenuTest, BuildInMakesACameleonAroundANewObjectOfTheNamedClass)

@@ -229,7 +229,9 @@ TEST(a2dCanvasCommandProcessorToolsTest, EachToolIdPushesItsToolWithItsSettings)
             const bool editToolOneShot = wxString(c.className) == "a2dObjectEditTool";
             EXPECT_EQ(tool->GetOneShot(), oneShot || editToolOneShot);
             if (dynamic_cast<a2dStDrawTool*>(tool))
+            {
                 EXPECT_TRUE(tool->GetEditAtEnd());
+            }
             if (c.check)
                 c.check(tool, habitat);
         }
