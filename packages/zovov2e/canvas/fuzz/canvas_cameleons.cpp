@@ -6,21 +6,17 @@
 // that makes is broken at the end, so that only real leaks are found.
 #include "fuzzsupport/a2dFuzzSupport.h"
 
+#include "a2dCanvasFuzzShow.h"
+
 #include "canvas/a2dAppear.h"
 #include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dCanvasObjectList.h"
-#include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dDrawing.h"
-#include "canvas/a2dDrawingPart.h"
-#include "canvas/a2dHitEvent.h"
-#include "canvas/a2dIterC.h"
 #include "canvas/a2dWalker_FindCameleonInst.h"
 #include "general/a2dObject.h"
 #include "general/a2dWalkerIOHandler.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace
@@ -46,24 +42,6 @@ public:
     std::vector<a2dSmrtPtr<a2dCameleonInst>> m_instances;
 };
 
-void ShowAndHit(a2dCanvasObject& object)
-{
-    object.Update(a2dCanvasObject::updatemask_force);
-    a2dBlindDrawer2D* drawer = new a2dBlindDrawer2D(100, 100);
-    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(100, 100, drawer);
-    const a2dBoundingBox box = object.GetBbox();
-    const bool shown = box.GetValid() && std::isfinite(box.GetWidth()) && std::isfinite(box.GetHeight());
-    const double upp = shown ? std::max(box.GetWidth(), box.GetHeight()) / 100.0 : 0.0;
-    if (shown && upp > 0.0 && std::isfinite(upp))
-        drawer->SetMappingUpp(box.GetMinX(), box.GetMinY(), upp, upp);
-    a2dIterC ic(part.Get(), 0);
-    object.Render(ic, 1);
-    if (!shown)
-        return;
-    ic.SetHitMarginWorld(upp);
-    a2dHitEvent hit(box.GetMinX() + box.GetWidth() / 2.0, box.GetMinY() + box.GetHeight() / 2.0);
-    object.IsHitWorld(ic, hit);
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -83,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& instance : collect.m_instances)
         instance->DependencyPending(collect);
     if (a2dCanvasObject* object = dynamic_cast<a2dCanvasObject*>(tree.Get()))
-        ShowAndHit(*object);
+        a2dFuzzShowAndHit(*object);
     for (const auto& cameleon : collect.m_cameleons)
     {
         a2dWalker_FindCameleonInst find(cameleon.Get());

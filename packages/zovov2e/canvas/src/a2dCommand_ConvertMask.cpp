@@ -9,6 +9,7 @@
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dImage.h"
 #include "canvas/a2dLayers.h"
+#include "canvas/a2dOwnedObjectList.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
 #include "canvas/a2dText.h"
@@ -19,22 +20,6 @@ typedef a2dCanvasObjectFlags F;
 
 namespace
 {
-// The caller's share of a conversion result: the shared null list is never deleted.
-struct OwnedList
-{
-    explicit OwnedList(a2dCanvasObjectList* list) : m_list(list) {}
-    ~OwnedList()
-    {
-        if (m_list && m_list != wxNullCanvasObjectList)
-            delete m_list;
-    }
-    OwnedList(const OwnedList&) = delete;
-    OwnedList& operator=(const OwnedList&) = delete;
-    bool Empty() const { return !m_list || m_list == wxNullCanvasObjectList; }
-
-    a2dCanvasObjectList* m_list;
-};
-
 // Counted references to the children not released that match mask, with their places
 // among the children not released.
 void ListWithPositions(a2dCanvasObject* parent, a2dCanvasObjectFlagsMask mask, a2dObject::CloneOptions options,
@@ -45,7 +30,7 @@ void ListWithPositions(a2dCanvasObject* parent, a2dCanvasObjectFlagsMask mask, a
     const a2dCanvasObjectList* children = parent ? parent->GetChildObjectList() : nullptr;
     if (!children || children == wxNullCanvasObjectList)
         return;
-    OwnedList listed(children->Clone(mask, options, &positions));
+    a2dOwnedObjectList listed(children->Clone(mask, options, &positions));
     if (listed.Empty())
         return;
     for (const a2dCanvasObjectPtr& object : *listed.m_list)
@@ -251,7 +236,7 @@ void a2dCommand_ConvertMask::Convert(a2dCanvasObject* source, wxUint16 layer, do
     {
         case PolygonPolylinesWithArcs:
         {
-            OwnedList list(source->ConvertToPolygons(true));
+            a2dOwnedObjectList list(source->ConvertToPolygons(true));
             if (list.Empty())
                 break;
             for (const a2dCanvasObjectPtr& item : *list.m_list)
@@ -262,7 +247,7 @@ void a2dCommand_ConvertMask::Convert(a2dCanvasObject* source, wxUint16 layer, do
         }
         case PolygonPolylinesWithoutArcs:
         {
-            OwnedList list(source->ConvertToPolygons(true));
+            a2dOwnedObjectList list(source->ConvertToPolygons(true));
             if (list.Empty())
                 break;
             for (const a2dCanvasObjectPtr& item : *list.m_list)
@@ -338,7 +323,7 @@ void a2dCommand_ConvertMask::Convert(a2dCanvasObject* source, wxUint16 layer, do
                 processor = drawing->GetCommandProcessor();
             if (!processor)
                 break;
-            OwnedList list(processor->ConvertToVpaths(source, true));
+            a2dOwnedObjectList list(processor->ConvertToVpaths(source, true));
             if (list.Empty())
                 break;
             for (const a2dCanvasObjectPtr& item : *list.m_list)
@@ -348,7 +333,7 @@ void a2dCommand_ConvertMask::Convert(a2dCanvasObject* source, wxUint16 layer, do
         }
         case LinesArcs:
         {
-            OwnedList list(source->ConvertToPolygons(true));
+            a2dOwnedObjectList list(source->ConvertToPolygons(true));
             if (list.Empty())
                 break;
             for (const a2dCanvasObjectPtr& item : *list.m_list)
@@ -358,7 +343,7 @@ void a2dCommand_ConvertMask::Convert(a2dCanvasObject* source, wxUint16 layer, do
                     continue;
                 shape->SetLayer(layer);
                 shape->SetBin(true);
-                OwnedList parts(shape->GetAsLinesArcs(true));
+                a2dOwnedObjectList parts(shape->GetAsLinesArcs(true));
                 if (parts.Empty())
                     continue;
                 for (const a2dCanvasObjectPtr& part : *parts.m_list)
@@ -369,7 +354,7 @@ void a2dCommand_ConvertMask::Convert(a2dCanvasObject* source, wxUint16 layer, do
         }
         case ToPolylines:
         {
-            OwnedList list(source->ConvertToPolylines(true));
+            a2dOwnedObjectList list(source->ConvertToPolylines(true));
             if (list.Empty())
                 break;
             for (const a2dCanvasObjectPtr& item : *list.m_list)
@@ -571,7 +556,7 @@ void a2dCommand_ImagesToRectMask::Change()
         a2dImage* image = dynamic_cast<a2dImage*>(object.Get());
         if (!image)
             continue;
-        OwnedList rects(image->ColourRangeToRectangles(wxColour(0, 0, 0), wxColour(173, 173, 175), true));
+        a2dOwnedObjectList rects(image->ColourRangeToRectangles(wxColour(0, 0, 0), wxColour(173, 173, 175), true));
         if (rects.Empty())
             continue;
         for (const a2dCanvasObjectPtr& rect : *rects.m_list)

@@ -12,6 +12,7 @@
 #include "canvas/a2dEllipticArc.h"
 #include "canvas/a2dEndsLine.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dOwnedObjectList.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
 #include "canvas/a2dRect.h"
@@ -22,22 +23,6 @@
 
 namespace
 {
-// The caller's share of a conversion result: the shared null list is never deleted.
-struct OwnedList
-{
-    explicit OwnedList(a2dCanvasObjectList* list) : m_list(list) {}
-    ~OwnedList()
-    {
-        if (m_list && m_list != wxNullCanvasObjectList)
-            delete m_list;
-    }
-    OwnedList(const OwnedList&) = delete;
-    OwnedList& operator=(const OwnedList&) = delete;
-    bool Empty() const { return !m_list || m_list == wxNullCanvasObjectList; }
-
-    a2dCanvasObjectList* m_list;
-};
-
 bool IsOpen(const a2dCanvasObject* object)
 {
     return dynamic_cast<const a2dPolylineL*>(object) != nullptr;
@@ -262,7 +247,7 @@ void a2dWalker_LayerCanvasObjects::Apply(a2dCanvasObject* object, a2dCanvasObjec
         case 5:
         case 6:
         {
-            OwnedList list(object->GetAsPolygons(true));
+            a2dOwnedObjectList list(object->GetAsPolygons(true));
             if (!list.Empty())
                 PutConversion(list.m_list, parent, operation == 6);
             break;
@@ -303,7 +288,7 @@ void a2dWalker_LayerCanvasObjects::Apply(a2dCanvasObject* object, a2dCanvasObjec
         case 9:
             if (HasVectorPaths(object))
             {
-                OwnedList list(object->ConvertToVpaths(true));
+                a2dOwnedObjectList list(object->ConvertToVpaths(true));
                 if (!list.Empty())
                     for (const a2dCanvasObjectPtr& path : *list.m_list)
                         if (path)
@@ -312,14 +297,14 @@ void a2dWalker_LayerCanvasObjects::Apply(a2dCanvasObject* object, a2dCanvasObjec
             break;
         case 10:
         {
-            OwnedList list(object->GetAsPolygons(true));
+            a2dOwnedObjectList list(object->GetAsPolygons(true));
             if (!list.Empty())
                 PutParts(list.m_list, parent);
             break;
         }
         case 11:
         {
-            OwnedList list(object->GetAsPolylines(true));
+            a2dOwnedObjectList list(object->GetAsPolylines(true));
             if (!list.Empty())
                 PutPolylines(list.m_list, parent);
             break;
@@ -341,7 +326,7 @@ void a2dWalker_LayerCanvasObjects::Apply(a2dCanvasObject* object, a2dCanvasObjec
             break;
         case 14:
         {
-            OwnedList list(object->GetAsPolygons(true));
+            a2dOwnedObjectList list(object->GetAsPolygons(true));
             if (!list.Empty())
                 PutOffsets(list.m_list, parent);
             break;
@@ -375,7 +360,7 @@ void a2dWalker_LayerCanvasObjects::PutParts(a2dCanvasObjectList* list, a2dCanvas
             continue;
         shape->SetLayer(m_targetLayer);
         shape->SetBin(true);
-        OwnedList parts(shape->GetAsLinesArcs(true));
+        a2dOwnedObjectList parts(shape->GetAsLinesArcs(true));
         if (parts.Empty())
             continue;
         for (const a2dCanvasObjectPtr& part : *parts.m_list)
@@ -433,14 +418,14 @@ void a2dWalker_LayerCanvasObjects::AddArea(a2dCanvasObject* object)
                       dynamic_cast<a2dPolylineL*>(object);
     if (line && object->GetContourWidth() == 0.0)
         return;
-    OwnedList paths(object->ConvertToVpaths(true));
+    a2dOwnedObjectList paths(object->ConvertToVpaths(true));
     if (paths.Empty())
         return;
     for (const a2dCanvasObjectPtr& path : *paths.m_list)
     {
         if (!path)
             continue;
-        OwnedList polygons(path->GetAsPolygons(true));
+        a2dOwnedObjectList polygons(path->GetAsPolygons(true));
         if (polygons.Empty())
             continue;
         for (const a2dCanvasObjectPtr& item : *polygons.m_list)
