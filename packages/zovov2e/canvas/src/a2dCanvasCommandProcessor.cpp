@@ -105,13 +105,19 @@ std::array<wxWeakRef<wxDialog>, a2dCanvasCommandProcessor::dlg_count>& Dialogs()
 } // namespace
 
 a2dCanvasCommandProcessor::a2dCanvasCommandProcessor(a2dDrawing* drawing, int maxCommands)
-    : a2dCommandProcessor(maxCommands), m_drawing(drawing),
-      m_pageSetupData(new wxPageSetupDialogData)
+    : a2dCommandProcessor(maxCommands), m_drawing(drawing)
 {
     m_currentParent = drawing ? drawing->GetRootObject() : nullptr;
     // A new processor forgets the shared dialogs without closing them.
     for (auto& dialog : Dialogs())
         dialog = nullptr;
+}
+
+wxPageSetupDialogData* a2dCanvasCommandProcessor::GetPageSetupData() const
+{
+    if (!m_pageSetupData)
+        m_pageSetupData.reset(new wxPageSetupDialogData);
+    return m_pageSetupData.get();
 }
 
 a2dCanvasCommandProcessor::~a2dCanvasCommandProcessor()

@@ -417,10 +417,10 @@ bool a2dCanvasCommandProcessor::Print(int printType)
     a2dDrawingPart* part = ActivePart();
     if (!part)
         return false;
-    wxPrintDialogData data(m_pageSetupData->GetPrintData());
-    std::unique_ptr<wxPrintout> printout(part->OnCreatePrintout(static_cast<wxUint16>(printType), m_pageSetupData.get()));
+    wxPrintDialogData data(GetPageSetupData()->GetPrintData());
+    std::unique_ptr<wxPrintout> printout(part->OnCreatePrintout(static_cast<wxUint16>(printType), GetPageSetupData()));
     if (printout && a2dGeneralGlobal::GetUiRunner()->Print(*printout, data, part->GetDisplayWindow(), true))
-        m_pageSetupData->SetPrintData(data.GetPrintData());
+        GetPageSetupData()->SetPrintData(data.GetPrintData());
     return true;
 }
 
@@ -430,11 +430,11 @@ bool a2dCanvasCommandProcessor::PrintPreview(int printType)
     if (!part)
         return false;
     const wxUint16 type = static_cast<wxUint16>(printType);
-    wxPrintout* preview = part->OnCreatePrintout(type, m_pageSetupData.get());
+    wxPrintout* preview = part->OnCreatePrintout(type, GetPageSetupData());
     if (!preview)
         return true;
-    wxPrintout* printing = part->OnCreatePrintout(type, m_pageSetupData.get());
-    wxPrintDialogData data(m_pageSetupData->GetPrintData());
+    wxPrintout* printing = part->OnCreatePrintout(type, GetPageSetupData());
+    wxPrintDialogData data(GetPageSetupData()->GetPrintData());
     a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner();
     // The runner takes both printouts.
     if (runner->PrintPreview(preview, printing, data, _("Print Preview"), wxTheApp ? wxTheApp->GetTopWindow() : nullptr))

@@ -155,7 +155,7 @@ public:
 
     // The processor takes ownership of data.
     void SetPageSetupData(wxPageSetupDialogData* data);
-    wxPageSetupDialogData* GetPageSetupData() const { return m_pageSetupData.get(); }
+    wxPageSetupDialogData* GetPageSetupData() const;
 
     // --- conversions; the caller owns the lists
     // The object's vector paths for the kinds that have them, else the shared
@@ -229,5 +229,7 @@ protected:
     double m_measureX = 0.0;
     double m_measureY = 0.0;
     double m_zoomFactor = 1.5;
-    std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
+    // Made on first use: every drawing has a processor, and drawings are loaded by
+    // the thousand, while few are ever printed.
+    mutable std::unique_ptr<wxPageSetupDialogData> m_pageSetupData;
 };
