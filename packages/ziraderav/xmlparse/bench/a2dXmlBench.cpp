@@ -16,10 +16,9 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
-#include <expat.h>
+#include "a2dBenchKit.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,12 +38,8 @@ public:
     }
 };
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using a2dBench::Clock;
+using a2dBench::Seconds;
 
 // Keeps the optimiser from dropping what the reader computed.
 volatile double g_sink = 0;
@@ -104,24 +99,9 @@ long ReadDocument(const std::string& bytes)
     return elements;
 }
 
-void XMLCALL CountStart(void* count, const XML_Char*, const XML_Char**)
-{
-    ++*static_cast<long*>(count);
-}
-void XMLCALL NoEnd(void*, const XML_Char*) {}
-void XMLCALL NoText(void*, const XML_Char*, int) {}
-
 long ParseRaw(const std::string& bytes)
 {
-    long starts = 0;
-    XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetUserData(parser, &starts);
-    XML_SetElementHandler(parser, CountStart, NoEnd);
-    XML_SetCharacterDataHandler(parser, NoText);
-    if (XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
-        std::fprintf(stderr, "raw parse failed: %s\n", XML_ErrorString(XML_GetErrorCode(parser)));
-    XML_ParserFree(parser);
-    return starts - 1; // without the root
+    return a2dBench::ParseRawExpat(bytes) - 1; // without the root
 }
 
 // A node of the object tree: children after its properties.

@@ -19,8 +19,9 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
+#include "a2dBenchKit.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,12 +30,8 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using a2dBench::Clock;
+using a2dBench::Seconds;
 
 // Smooth colour fields with some noise, as photographs and drawings of plants give.
 wxImage Pixels(long index)
@@ -110,10 +107,7 @@ long Load(const std::string& bytes)
 
 void Print(const char* what, double seconds, double baseline)
 {
-    std::printf("%-36s %10.4f s", what, seconds);
-    if (baseline > 0)
-        std::printf("   %6.2f x the toolkit alone", seconds / baseline);
-    std::printf("\n");
+    a2dBench::PrintTime(what, seconds, baseline, "the toolkit alone", 36);
 }
 
 } // namespace
@@ -138,7 +132,7 @@ int main(int argc, char** argv)
         root->Append(new a2dImage(images.back(), (i % 20) * 300.0, (i / 20) * 300.0));
     }
 
-    double rawSave = 1e300, rawLoad = 1e300, save = 1e300, load = 1e300;
+    double rawSave = 1e300, rawLoad = 1e300, save = 1e300, load = 1e300, expat = 1e300;
     std::string bytes;
     long rawPixels = 0, pixels = 0;
     for (int run = 0; run < runs; ++run)
@@ -151,10 +145,13 @@ int main(int argc, char** argv)
         rawPixels = RawLoad(texts);
         rawLoad = std::min(rawLoad, Seconds(start));
 
-
         start = Clock::now();
         bytes = Save(*root);
         save = std::min(save, Seconds(start));
+
+        start = Clock::now();
+        a2dBench::ParseRawExpat(bytes);
+        expat = std::min(expat, Seconds(start));
 
         start = Clock::now();
         pixels = Load(bytes);
@@ -170,5 +167,8 @@ int main(int argc, char** argv)
     Print("save as \"filedata\"", save, rawSave);
     Print("toolkit: Base64 decode, read PNG", rawLoad, 0);
     Print("load from \"filedata\"", load, rawLoad);
+    // The part of the load no reader built on expat can avoid: the parse of the same
+    // bytes with empty handlers comes on top of decoding the pixels.
+    Print("expat alone, empty handlers", expat, rawLoad);
     return 0;
 }

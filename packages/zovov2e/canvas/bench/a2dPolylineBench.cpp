@@ -9,12 +9,12 @@
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
 #include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
-#include <expat.h>
+#include "a2dBenchKit.h"
+
 #include <wx/init.h>
 #include <wx/mstream.h>
 #include <wx/stream.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -23,12 +23,8 @@ namespace
 const int LineCount = 20000;
 const int VertexCount = 50;
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using a2dBench::Clock;
+using a2dBench::Seconds;
 
 // Collects what is written.
 class StringOutputStream : public wxOutputStream
@@ -67,24 +63,10 @@ a2dCanvasObject* MakeDrawing()
     return root;
 }
 
-void XMLCALL NoStart(void* count, const XML_Char*, const XML_Char**)
-{
-    ++*static_cast<long*>(count);
-}
-void XMLCALL NoEnd(void*, const XML_Char*) {}
-void XMLCALL NoText(void*, const XML_Char*, int) {}
-
 double RawParse(const std::string& bytes)
 {
-    long starts = 0;
     const Clock::time_point start = Clock::now();
-    XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetUserData(parser, &starts);
-    XML_SetElementHandler(parser, NoStart, NoEnd);
-    XML_SetCharacterDataHandler(parser, NoText);
-    if (XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
-        std::fprintf(stderr, "raw parse failed\n");
-    XML_ParserFree(parser);
+    a2dBench::ParseRawExpat(bytes);
     return Seconds(start);
 }
 } // namespace

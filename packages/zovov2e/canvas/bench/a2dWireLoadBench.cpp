@@ -20,10 +20,9 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
-#include <expat.h>
+#include "a2dBenchKit.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,32 +30,9 @@
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using a2dBench::Clock;
+using a2dBench::Seconds;
 
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void XMLCALL CountStart(void* data, const XML_Char*, const XML_Char**)
-{
-    ++*static_cast<long*>(data);
-}
-void XMLCALL NoEnd(void*, const XML_Char*) {}
-void XMLCALL NoText(void*, const XML_Char*, int) {}
-
-long ParseRaw(const std::string& bytes)
-{
-    long starts = 0;
-    XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetUserData(parser, &starts);
-    XML_SetElementHandler(parser, CountStart, NoEnd);
-    XML_SetCharacterDataHandler(parser, NoText);
-    if (XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
-        std::fprintf(stderr, "raw parse failed: %s\n", XML_ErrorString(XML_GetErrorCode(parser)));
-    XML_ParserFree(parser);
-    return starts;
-}
 
 // Blocks in a row, pins "in1", "in2" on the left and "out1", "out2" on the right; the
 // outputs of each block are wired to the inputs of the next, and the last block's to
@@ -133,10 +109,7 @@ long CountConnections(a2dObject* loaded, long& wires)
 
 void Print(const char* what, double seconds, double baseline)
 {
-    std::printf("%-28s %10.4f s", what, seconds);
-    if (baseline > 0)
-        std::printf("   %6.2f x the raw expat time", seconds / baseline);
-    std::printf("\n");
+    a2dBench::PrintTime(what, seconds, baseline, "the raw expat time");
 }
 
 } // namespace
@@ -163,7 +136,7 @@ int main(int argc, char** argv)
         save = std::min(save, seconds);
 
         Clock::time_point start = Clock::now();
-        elements = ParseRaw(bytes);
+        elements = a2dBench::ParseRawExpat(bytes);
         raw = std::min(raw, Seconds(start));
 
         start = Clock::now();

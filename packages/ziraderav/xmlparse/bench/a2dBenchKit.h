@@ -1,0 +1,56 @@
+// Timing and the raw expat baseline shared by the benchmark programs, so that every
+// program measures "raw expat" the same way.
+#pragma once
+
+#include <expat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace a2dBench
+{
+
+using Clock = std::chrono::steady_clock;
+
+inline double Seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+namespace detail
+{
+inline void XMLCALL CountStart(void* count, const XML_Char*, const XML_Char**)
+{
+    ++*static_cast<long*>(count);
+}
+inline void XMLCALL NoEnd(void*, const XML_Char*) {}
+inline void XMLCALL NoText(void*, const XML_Char*, int) {}
+} // namespace detail
+
+// Parses the bytes with empty handlers, the least any reader built on expat can
+// cost; answers the number of start tags.
+inline long ParseRawExpat(const std::string& bytes)
+{
+    long starts = 0;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &starts);
+    XML_SetElementHandler(parser, detail::CountStart, detail::NoEnd);
+    XML_SetCharacterDataHandler(parser, detail::NoText);
+    if (XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
+        std::fprintf(stderr, "raw parse failed: %s\n", XML_ErrorString(XML_GetErrorCode(parser)));
+    XML_ParserFree(parser);
+    return starts;
+}
+
+// One result line: the name padded to width, the seconds and, with a baseline above
+// 0, the ratio to it followed by the words naming the baseline.
+inline void PrintTime(const char* what, double seconds, double baseline, const char* against, int width = 28)
+{
+    std::printf("%-*s %10.4f s", width, what, seconds);
+    if (baseline > 0)
+        std::printf("   %6.2f x %s", seconds / baseline, against);
+    std::printf("\n");
+}
+
+} // namespace a2dBench
