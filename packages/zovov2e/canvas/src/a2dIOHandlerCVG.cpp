@@ -1,5 +1,6 @@
 #include "canvas/a2dIOHandlerCVG.h"
 
+#include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dLayers.h"
 #include "general/a2dGeneralGlobal.h"
@@ -127,9 +128,78 @@ bool a2dIOHandlerCVGIn::LoadDrawing(wxInputStream& stream, a2dDrawing* drawing)
     return false;
 }
 
+bool a2dIOHandlerCVGIn::LoadObject(wxInputStream& stream, a2dSmrtPtr<a2dCanvasObject>& result)
+{
+    m_streami = &stream;
+    m_doc = nullptr;
+    result = nullptr;
+
+    struct ResetGuard
+    {
+        a2dIOHandlerCVGIn& reader;
+        ~ResetGuard() { reader.ResetLoad(); }
+    };
+    InitializeLoad();
+    ResetGuard guard{ *this };
+    SeekI(0);
+    try
+    {
+        Next();
+        Require(START_TAG, L"cvg");
+        Next();
+        for (const wchar_t* skipped : { L"title", L"desc" })
+        {
+            if (GetEventType() != START_TAG || GetTagName() != skipped)
+                continue;
+            Next();
+            Require(END_TAG, skipped);
+            Next();
+        }
+        Require(START_TAG, L"o");
+        while (GetEventType() == START_TAG && GetTagName() == L"o")
+        {
+            // The class a clipboard or a drop names is made only when it is a canvas
+            // object: the payload is outside input.
+            const wxString classname = GetAttributeText(L"classname");
+            result = CreateObjectOf<a2dCanvasObject>(classname);
+            if (!result)
+            {
+                if (a2dTheGeneralGlobal)
+                    a2dTheGeneralGlobal->ReportErrorF(a2dError_XMLparse,
+                                                      _("could not create a2dCanvasObject %s, will be skipped line %d"),
+                                                      classname, GetCurrentLineNumber());
+                return false;
+            }
+            result->Load(nullptr, *this);
+        }
+        Require(END_TAG, L"cvg");
+        Next();
+        LinkReferences(false);
+        return true;
+    }
+    catch (const a2dIOHandlerXMLException& error)
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportErrorF(a2dError_XMLparse, _("CVG parsing error: '%s' at line %d column %d"),
+                                              error.m_message, error.m_line, error.m_column);
+    }
+    // Half an object is no object to paste.
+    result = nullptr;
+    return false;
+}
+
 // ----------------------------------------------------------------------------
 // a2dIOHandlerCVGOut
 // ----------------------------------------------------------------------------
+
+namespace
+{
+void ReportStreamFailure()
+{
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, _("Sorry, could not open stream for saving"));
+}
+} // namespace
 
 a2dIOHandlerCVGOut::a2dIOHandlerCVGOut() = default;
 
@@ -170,6 +240,70 @@ bool a2dIOHandlerCVGOut::SaveLayers(wxOutputStream& stream, a2dLayers* layers)
     if (a2dTheGeneralGlobal)
         a2dTheGeneralGlobal->ReportError(a2dError_FileCouldNotOpen, _("Sorry, could not open stream for saving"));
     return false;
+}
+
+bool a2dIOHandlerCVGOut::SaveDrawing(wxOutputStream& stream, a2dDrawing* drawing, a2dObject* start)
+{
+    wxCHECK_MSG(drawing, false, "no drawing to save");
+    m_streamo = &stream;
+    m_doc = drawing;
+    if (!IsOk())
+    {
+        ReportStreamFailure();
+        return false;
+    }
+    InitializeSave();
+    a2dObjectList towrite;
+    drawing->SaveFrom(nullptr, *this, &towrite, start);
+    ResetSave();
+    // A stream that failed on the way holds no whole drawing.
+    if (IsOk())
+        return true;
+    ReportStreamFailure();
+    return false;
+}
+
+bool a2dIOHandlerCVGOut::WriteCvgStartDocument(wxOutputStream& stream)
+{
+    m_streamo = &stream;
+    m_doc = nullptr;
+    if (!IsOk())
+    {
+        ReportStreamFailure();
+        return false;
+    }
+    InitializeSave();
+    WriteStartDocument(L"1.0", L"UTF-8", true);
+    WriteStartElementAttributes(L"cvg", true);
+    WriteAttribute(L"classname", GetClassInfo()->GetClassName());
+    WriteEndAttributes(false);
+    WriteElement(L"title", wxEmptyString);
+    WriteElement(L"desc", wxEmptyString);
+    return true;
+}
+
+void a2dIOHandlerCVGOut::WriteCvgEndDocument()
+{
+    wxCHECK_RET(m_streamo, "no CVG document started");
+    WriteEndElement(true);
+    WriteEndDocument();
+    ResetSave();
+}
+
+void a2dIOHandlerCVGOut::SaveObjectTree(a2dIOHandlerXmlSerOut& out, a2dObject* object)
+{
+    wxCHECK_RET(object, "no object to save");
+    a2dWalker_SetCheck(false).Start(object);
+    // The object itself is written first and not put into the list: the list's
+    // reference could be the one that deletes an object nobody else holds.
+    a2dObjectList towrite;
+    object->Save(nullptr, out, &towrite);
+    while (!towrite.empty())
+    {
+        a2dSmrtPtr<a2dObject> next = towrite.front();
+        next->Save(nullptr, out, &towrite);
+        towrite.pop_front();
+    }
 }
 
 bool a2dIOHandlerCVGOut::WriteStartCVG(wxOutputStream& stream)
