@@ -10,6 +10,7 @@
 #include "canvas/a2dArc.h"
 #include "canvas/a2dArrow.h"
 #include "canvas/a2dCameleon.h"
+#include "canvas/a2dCameleonCommands.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasMenuItems.h"
 #include "canvas/a2dCanvasObject.h"
@@ -338,11 +339,37 @@ void a2dCanvasCommandProcessor::OnUpdateMenuEntry(wxUpdateUIEvent& event)
         event.Skip();
 }
 
-// The drawing menu handlers come with the menu commands; until then the events
-// travel on.
+// The cameleon items act on the selected children of the shown object; the other
+// drawing menu handlers come with the menu commands, until then their events travel
+// on.
 void a2dCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
 {
-    event.Skip();
+    const int id = event.GetId();
+    int mode = -1;
+    if (id == CmdMenu_Selected_CameleonSymbol().GetId())
+        mode = 0;
+    else if (id == CmdMenu_Selected_CameleonDiagram().GetId())
+        mode = 1;
+    else if (id == CmdMenu_Selected_CameleonSymbolDiagram().GetId())
+        mode = 3;
+    const bool flatten = id == CmdMenu_Selected_FlattenCameleon().GetId();
+    const bool clone = id == CmdMenu_Selected_CloneCameleonFromInst().GetId();
+    if (mode < 0 && !flatten && !clone)
+    {
+        event.Skip();
+        return;
+    }
+    a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    a2dCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    if (!shown)
+        return;
+    const a2dCanvasObjectFlagsMask selected = a2dCanvasObjectFlags::SELECTED;
+    if (mode >= 0)
+        Submit(new a2dCommand_CreateCameleonMask(shown, wxEmptyString, selected, mode));
+    else if (flatten)
+        Submit(new a2dCommand_FlattenCameleonMask(shown, selected));
+    else
+        Submit(new a2dCommand_CloneCameleonFromInstMask(shown, selected));
 }
 
 void a2dCanvasCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
