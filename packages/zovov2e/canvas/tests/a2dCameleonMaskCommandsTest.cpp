@@ -16,6 +16,7 @@
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dCircle.h"
+#include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dPin.h"
@@ -391,6 +392,40 @@ TEST_F(a2dCameleonMaskCommandsTest, ModesUndoToTheSavedFormAndRedo)
         ASSERT_TRUE(Commands()->Undo());
         EXPECT_EQ(Saved(), before);
     }
+}
+
+namespace
+{
+// Makes ports without their pin.
+class PinlessPortGenerator : public a2dConnectionGenerator
+{
+public:
+    a2dPort* CreatePortAtPin(a2dPin*, a2dPin*) override { return new a2dPort(); }
+};
+} // namespace
+
+TEST_F(a2dCameleonMaskCommandsTest, APortWithoutPinAssertsAndUndoStillJoins)
+{
+    a2dHabitat* habitat = a2dCanvasGlobals->GetHabitat();
+    const a2dSmrtPtr<a2dConnectionGenerator> previous = habitat->GetConnectionGenerator();
+    habitat->SetConnectionGenerator(new PinlessPortGenerator);
+    CutScene();
+    a2dPin* wireBegin = m_wire->FindBeginPin();
+    const std::string before = Saved();
+
+    a2dSmrtPtr<a2dCommand_CreateCameleonMask> command =
+        new a2dCommand_CreateCameleonMask(m_top, wxEmptyString, a2dCanvasObjectFlags::SELECTED, 1);
+    A2D_EXPECT_ASSERT(Commands()->Submit(command.Get(), true), "connect pin should not be NULL");
+    habitat->SetConnectionGenerator(previous.Get());
+    // The cut is made, the instance still takes the wire end.
+    EXPECT_EQ(PinOf(m_a, wxS("right"))->GetConnectedPinsNr(), 0u);
+    ASSERT_TRUE(command->GetInstance());
+    const std::vector<a2dParPin*> pins = ChildrenOf<a2dParPin>(command->GetInstance());
+    ASSERT_EQ(pins.size(), 1u);
+    EXPECT_TRUE(pins[0]->IsConnectedTo(wireBegin));
+
+    ASSERT_TRUE(Commands()->Undo());
+    EXPECT_EQ(Saved(), before);
 }
 
 TEST_F(a2dCameleonMaskCommandsTest, ObjectsGoBackToTheirPlacesAmongOthers)
