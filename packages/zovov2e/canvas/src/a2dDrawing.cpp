@@ -12,6 +12,7 @@
 #include "canvas/a2dWalker_SetRoot.h"
 #include "general/a2dCommandProcessorEvent.h"
 #include "general/a2dRefMap.h"
+#include "general/a2dWalker_SetProperty.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dDrawing, a2dObject);
 
@@ -380,6 +381,10 @@ void a2dDrawing::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
         return;
     if (m_rootObject)
         m_rootObject->Walker(this, handler);
+    // The layer setup is written with the drawing: clearing the written marks before
+    // a save must reach it too, or a second save writes only a reference to it.
+    if (m_layersetup && dynamic_cast<a2dWalker_SetCheck*>(&handler))
+        m_layersetup->Walker(this, handler);
     a2dObject::DoWalker(parent, handler);
     handler.WalkTask(parent, this, a2dWalker_DrawingEnd);
 }

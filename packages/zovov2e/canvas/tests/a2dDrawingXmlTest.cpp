@@ -3,6 +3,8 @@
 #include "testsupport/a2dTestSupport.h"
 
 #include "a2dCanvasXmlTestSupport.h"
+#include "canvas/a2dAppear.h"
+#include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dDrawing.h"
@@ -152,6 +154,29 @@ TEST(a2dDrawingXmlTest, LayerSetupNotSavedComesFromTheHabitat)
     EXPECT_EQ(back->GetLayerSetup()->GetLayerIndexByName("from habitat"), 9);
     EXPECT_EQ(back->GetLayerSetup()->GetLayerIndexByName("own"), -1);
     habitat->SetLayerSetup(previous);
+}
+
+// The written marks of one save must not leak into the next: each drawing's layer
+// setup, the document's own and those of the appearances inside it, is written again
+// in full, not as a reference to a former file.
+TEST(a2dDrawingXmlTest, SavingTwiceWritesTheSameBytes)
+{
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("plan");
+    drawing->GetRootObject()->Append(new a2dRect(1, 2, 3, 4));
+    a2dCameleon* cameleon = new a2dCameleon("pump", 0, 0);
+    drawing->GetRootObject()->Append(cameleon);
+    cameleon->GetDiagram(true)->GetDrawing()->Append(new a2dRect(0, 0, 1, 1));
+
+    const std::string first = SaveDrawing(*drawing);
+    EXPECT_EQ(Count(first, "classname=\"a2dLayers\" refid"), 0u);
+    const std::string second = SaveDrawing(*drawing);
+    EXPECT_EQ(first, second);
+
+    a2dTest::ClearLogs();
+    a2dSmrtPtr<a2dDrawing> back = new a2dDrawing;
+    ASSERT_TRUE(LoadDrawing(second, *back)) << Reports();
+    EXPECT_FALSE(a2dTest::LogContains("Reference not resolved"));
+    EXPECT_EQ(Reports(), "");
 }
 
 TEST(a2dDrawingXmlTest, NumbersAreWrittenInTheCLocale)
