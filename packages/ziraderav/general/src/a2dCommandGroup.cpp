@@ -5,6 +5,8 @@
 
 #include <wx/debug.h>
 
+#include <string>
+
 a2dCommandGroup::a2dCommandGroup(const wxString& name, a2dCommandGroup* parent)
     : a2dCommand(true, a2dCommandId::GroupCommandId(), a2dCommandId::NoCommandTypeId()),
       m_parentGroup(parent), m_groupName(name), m_ownsId(true), m_active(true)
@@ -12,7 +14,11 @@ a2dCommandGroup::a2dCommandGroup(const wxString& name, a2dCommandGroup* parent)
     m_modifies = false;
     // Every group gets an id of its own, so that it can be told apart in the history.
     const long number = a2dNewUniqueId();
-    m_commandId = new a2dCommandId(wxString::Format("%s_%ld", name, number));
+    // Built without a format: every drawing's processor makes a group at its start.
+    wxString id(name);
+    id += wxS('_');
+    id += std::to_wstring(number);
+    m_commandId = new a2dCommandId(id);
 }
 
 a2dCommandGroup::a2dCommandGroup(a2dCommandGroup* parent, const a2dCommandId& commandId,

@@ -5,7 +5,13 @@
 
 int a2dError::CodeOf(const wxString& name)
 {
-    return wxXmlResource::GetXRCID(name.empty() ? wxString("a2dError_NoError") : name, wxID_NONE);
+    // Every reference map and walker holds a default error: look its code up once.
+    if (name.empty())
+    {
+        static const int noError = wxXmlResource::GetXRCID(wxString("a2dError_NoError"), wxID_NONE);
+        return noError;
+    }
+    return wxXmlResource::GetXRCID(name, wxID_NONE);
 }
 
 a2dError::a2dError(const wxString& name, const wxString& message, bool warning)

@@ -4,6 +4,8 @@
 
 #include <wx/log.h>
 
+#include <ctime>
+
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dLayerInfo.h"
@@ -23,7 +25,9 @@ a2dDrawing::Clock& IdleClock()
 
 wxDateTime a2dDrawing::ClockNow()
 {
-    return IdleClock() ? IdleClock()() : wxDateTime::Now();
+    // The same whole second as wxDateTime::Now(), without its round trip through the
+    // broken-down local time (drawings are made by the thousand when a library loads).
+    return IdleClock() ? IdleClock()() : wxDateTime(std::time(nullptr));
 }
 
 void a2dDrawing::SetClock(const Clock& clock)
