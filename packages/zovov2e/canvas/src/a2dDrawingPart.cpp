@@ -243,10 +243,12 @@ a2dDrawingPart::~a2dDrawingPart()
 {
     if (a2dCanvasGlobals && a2dCanvasGlobals->GetActiveDrawingPart() == this)
         a2dCanvasGlobals->SetActiveDrawingPart(nullptr, false);
+    // The tools end their work while the shown drawing is still there.
+    if (m_toolcontroller)
+        SetCanvasToolContr(nullptr);
     SetEvtHandlerEnabled(false);
     m_displayWindow = nullptr;
     m_top = nullptr;
-    m_toolcontroller = nullptr;
     if (m_drawer && m_drawer->GetRefCount() == 0)
         delete m_drawer;
     m_drawer = nullptr;
@@ -435,10 +437,13 @@ void a2dDrawingPart::ShiftBuffer(int, bool, bool)
 bool a2dDrawingPart::SetCanvasToolContr(a2dToolContr* controller)
 {
     const bool had = m_toolcontroller;
+    // The controller already serving this part is not replaced.
+    if (controller && controller == m_toolcontroller.Get())
+        return had;
     if (m_toolcontroller)
     {
         wxASSERT_MSG(m_toolcontroller->GetDrawingPart() == this, "a2dToolContr has different a2dDrawingPart set for it");
-        m_toolcontroller->DetachFromDrawingPart();
+        m_toolcontroller->ReleaseDrawingPart();
     }
     if (controller)
         wxASSERT_MSG(controller->GetDrawingPart() == this, "a2dToolContr has different a2dDrawingPart set for it");

@@ -381,6 +381,7 @@ TEST_F(a2dRerouteTest, DragCycleRoutesEditCopiesAndCommitsThroughCommands)
     a2dSmrtPtr<a2dRefMap> refs = new a2dRefMap;
     a2dCanvasObjectPtr dragged(dynamic_cast<a2dCanvasObject*>(moved->Clone(a2dObject::clone_childs, refs)));
     a2dCanvasObjectPtr holder = new a2dCanvasObject;
+    holder->SetRoot(m_drawing.Get());
     a2dSmrtPtr<a2dBaseTool> tool = new a2dBaseTool;
     tool->SetParentObject(holder);
     BusyCounter busy(Processor());
@@ -755,6 +756,7 @@ TEST_F(a2dRerouteTest, OrthogonalMethodsDragWithWireEndsAndCommit)
         a2dSmrtPtr<a2dRefMap> refs = new a2dRefMap;
         a2dCanvasObjectPtr dragged(dynamic_cast<a2dCanvasObject*>(moved->Clone(a2dObject::clone_childs, refs)));
         a2dCanvasObjectPtr holder = new a2dCanvasObject;
+        holder->SetRoot(m_drawing.Get());
         a2dSmrtPtr<a2dBaseTool> tool = new a2dBaseTool;
         tool->SetParentObject(holder);
         m_generator->SetRouteMethod(method);

@@ -6,6 +6,7 @@
 #include "canvas/a2dBaseTool.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dToolContr.h"
@@ -140,7 +141,9 @@ TEST(a2dToolEventTableTest, TheBaseToolSkipsWhatItGetsSoTheChainGoesOn)
 
 TEST(a2dToolEventTableTest, PaintAndIdleGoToTheTopToolAndNothingHappensWithAnEmptyStack)
 {
-    a2dSmrtPtr<a2dToolContr> contr = new a2dToolContr;
+    // Only a controller that serves a drawing part takes events.
+    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 100);
+    a2dSmrtPtr<a2dToolContr> contr = new a2dToolContr(part.Get());
     {
         std::unique_ptr<wxPaintEvent> paint = MakePaintEvent();
         contr->ProcessEvent(*paint);
@@ -176,6 +179,9 @@ TEST(a2dToolEventTableTest, OnlyTheOwnPartsShownObjectNotificationRetargetsOrSto
     a2dSmrtPtr<a2dToolContr> contr = new a2dToolContr(own.Get());
     a2dSmrtPtr<a2dBaseTool> tool = new a2dBaseTool(contr.Get());
     a2dSmrtPtr<a2dCanvasObject> shown = new a2dCanvasObject;
+    // A tool's parent object belongs to a drawing.
+    a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing;
+    shown->SetRoot(drawing.Get());
 
     struct Case
     {
