@@ -53,9 +53,9 @@ void a2dBaseTool::InitializePropertyIds()
     PROPID_Layer = new a2dPropertyIdUint16("Layer", 0, &T::m_layer);
     AddPropertyId(PROPID_Layer);
     const a2dPropertyId::Flags styleFlags = 0x02 | a2dPropertyId::deepClone;
-    PROPID_Fill = new a2dPropertyIdFill("Fill", styleFlags, &T::GetFill, &T::SetFill);
+    PROPID_Fill = new a2dPropertyIdFill("Fill", styleFlags, &T::m_fill);
     AddPropertyId(PROPID_Fill);
-    PROPID_Stroke = new a2dPropertyIdStroke("Stroke", styleFlags, &T::GetStroke, &T::SetStroke);
+    PROPID_Stroke = new a2dPropertyIdStroke("Stroke", styleFlags, &T::m_stroke);
     AddPropertyId(PROPID_Stroke);
 }
 

@@ -243,9 +243,14 @@ a2dDrawingPart::~a2dDrawingPart()
 {
     if (a2dCanvasGlobals && a2dCanvasGlobals->GetActiveDrawingPart() == this)
         a2dCanvasGlobals->SetActiveDrawingPart(nullptr, false);
-    // The tools end their work while the shown drawing is still there.
+    // The tools end their work while the shown drawing is still there. What they set
+    // off may hold this part for a moment: that must not delete it a second time.
     if (m_toolcontroller)
+    {
+        if (GetRefCount() == 0)
+            SetNonDynamic();
         SetCanvasToolContr(nullptr);
+    }
     SetEvtHandlerEnabled(false);
     m_displayWindow = nullptr;
     m_top = nullptr;
