@@ -274,7 +274,9 @@ void a2dCanvasObject::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
         {
             SetPosXY(x, y);
             double dx = 0.0, dy = 0.0;
-            if (engine->RestrictCanvasObject(this, dx, dy, a2dRestrictionEngine::snapToAllButRotation, false))
+            wxPoint2DDouble snapped;
+            if (engine->RestrictCanvasObject(this, snapped, dx, dy, a2dRestrictionEngine::snapToAllButRotation,
+                                             false))
             {
                 x += dx;
                 y += dy;

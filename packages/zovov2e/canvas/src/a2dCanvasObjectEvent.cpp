@@ -2,16 +2,14 @@
 
 #include "canvas/a2dCanvasObject.h"
 
-#include <wx/window.h>
-
-wxDEFINE_EVENT(a2dEVT_OBJECT_MOUSE, a2dCanvasObjectMouseEvent);
-wxDEFINE_EVENT(a2dEVT_OBJECT_ENTER, a2dCanvasObjectMouseEvent);
-wxDEFINE_EVENT(a2dEVT_OBJECT_LEAVE, a2dCanvasObjectMouseEvent);
-wxDEFINE_EVENT(a2dEVT_HANDLE_MOUSE, a2dHandleMouseEvent);
-wxDEFINE_EVENT(a2dEVT_HANDLE_ENTER, a2dHandleMouseEvent);
-wxDEFINE_EVENT(a2dEVT_HANDLE_LEAVE, a2dHandleMouseEvent);
-wxDEFINE_EVENT(a2dEVT_OBJECT_RESIZE, a2dCanvasObjectEvent);
-wxDEFINE_EVENT(a2dEVT_OBJECT_POPUP, a2dCanvasObjectMouseEvent);
+wxDEFINE_EVENT(CanvasObjectMouseEventType, a2dCanvasObjectMouseEvent);
+wxDEFINE_EVENT(CanvasObjectEnterEventType, a2dCanvasObjectMouseEvent);
+wxDEFINE_EVENT(CanvasObjectLeaveEventType, a2dCanvasObjectMouseEvent);
+wxDEFINE_EVENT(HandleMouseEventType, a2dHandleMouseEvent);
+wxDEFINE_EVENT(HandleEnterEventType, a2dHandleMouseEvent);
+wxDEFINE_EVENT(HandleLeaveEventType, a2dHandleMouseEvent);
+wxDEFINE_EVENT(CanvasObjectResizeEventType, a2dCanvasObjectEvent);
+wxDEFINE_EVENT(CanvasObjectPopupMenuEventType, a2dCanvasObjectMouseEvent);
 
 wxIMPLEMENT_CLASS(a2dCanvasObjectEvent, wxEvent);
 wxIMPLEMENT_CLASS(a2dCanvasObjectMouseEvent, wxEvent);
@@ -24,11 +22,10 @@ a2dCanvasObjectEvent::a2dCanvasObjectEvent(a2dIterC* ic, wxEventType type, a2dCa
     SetEventObject(object);
 }
 
-a2dCanvasObjectEvent::a2dCanvasObjectEvent(wxWindow* window, const a2dBoundingBox& box,
-                                           wxEventType type, int id)
-    : wxEvent(id, type), m_ic(nullptr), m_x(0.0), m_y(0.0), m_box(box)
+a2dCanvasObjectEvent::a2dCanvasObjectEvent(a2dCanvasObject* object, const a2dBoundingBox& box, int id)
+    : wxEvent(id, CanvasObjectResizeEventType), m_ic(nullptr), m_x(0.0), m_y(0.0), m_box(box)
 {
-    SetEventObject(window);
+    SetEventObject(object);
 }
 
 a2dCanvasObject* a2dCanvasObjectEvent::GetCanvasObject() const
@@ -39,7 +36,7 @@ a2dCanvasObject* a2dCanvasObjectEvent::GetCanvasObject() const
 a2dCanvasObjectMouseEvent::a2dCanvasObjectMouseEvent(a2dIterC* ic, a2dCanvasObject* object,
                                                      const a2dHit& how, double x, double y,
                                                      const wxMouseEvent& event)
-    : a2dCanvasObjectEvent(ic, a2dEVT_OBJECT_MOUSE, object, x, y), m_mouseevent(event), m_how(how)
+    : a2dCanvasObjectEvent(ic, CanvasObjectMouseEventType, object, x, y), m_mouseevent(event), m_how(how)
 {
 }
 

@@ -252,8 +252,7 @@ bool a2dCommand_AlignMask::Do()
     {
         savedTarget = engine->GetSnapTargetFeatures();
         source = engine->GetSnapSourceFeatures();
-        engine->SetSnapTargetFeatures(alignSnapTargetFeatures);
-        engine->SignalChange();
+        engine->SetSnapTargetFeatures(alignSnapTargetFeatures); // signals the change
     }
 
     OpenGroup(this);
@@ -284,7 +283,8 @@ bool a2dCommand_AlignMask::Do()
     // The engine's offset for the object where it stands now, when it snaps.
     const auto snapOffset = [&](a2dCanvasObject* object, double& dx, double& dy) {
         dx = dy = 0.0;
-        return engine && engine->RestrictCanvasObject(object, dx, dy, source);
+        wxPoint2DDouble snapped;
+        return engine && engine->RestrictCanvasObject(object, snapped, dx, dy, source);
     };
 
     if (m_alignment == DistributeVert || m_alignment == DistributeHorz)
@@ -399,8 +399,7 @@ bool a2dCommand_AlignMask::Do()
 
     if (engine)
     {
-        engine->SetSnapTargetFeatures(savedTarget);
-        engine->SignalChange();
+        engine->SetSnapTargetFeatures(savedTarget); // signals the change
     }
     return true;
 }

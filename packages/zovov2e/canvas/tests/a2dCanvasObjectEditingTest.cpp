@@ -130,7 +130,7 @@ public:
         y = sy;
         return moved;
     }
-    bool RestrictCanvasObject(a2dCanvasObject*, double& dx, double& dy, wxUint32 snapMask, bool) override
+    bool RestrictCanvasObject(a2dCanvasObject*, wxPoint2DDouble&, double& dx, double& dy, wxUint32 snapMask, bool) override
     {
         m_objectMasks.push_back(snapMask);
         dx = 1.0;

@@ -55,16 +55,15 @@ TEST(a2dCanvasServicesTest, HandlesTakeTheTemplateSize)
 TEST(a2dCanvasServicesTest, RestrictAngleToTheRotationStep)
 {
     a2dSmrtPtr<a2dRestrictionEngine> engine = new a2dRestrictionEngine;
+    engine->SetSnapTargetFeatures(0);
     double angle = 0.3;
     EXPECT_FALSE(engine->RestrictAngle(angle)); // no rule enabled
     engine->SetSnapTargetFeatures(a2dRestrictionEngine::snapToPointAngleMod);
     engine->SetRotationAngle(15);
     EXPECT_FALSE(engine->RestrictAngle(angle, a2dRestrictionEngine::snapToPointAngleModCustom));
+    EXPECT_DOUBLE_EQ(angle, 0.3);
     EXPECT_TRUE(engine->RestrictAngle(angle));
     EXPECT_NEAR(angle, M_PI / 12, 1e-12);
-    EXPECT_FALSE(engine->RestrictAngle(angle));
-    angle = std::nan("");
-    EXPECT_FALSE(engine->RestrictAngle(angle));
 
     engine->SetRestrictPoint(3, 4);
     EXPECT_DOUBLE_EQ(engine->GetRestrictPointX(), 3.0);

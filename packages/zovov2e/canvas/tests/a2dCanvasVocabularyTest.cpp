@@ -25,7 +25,7 @@ TEST(a2dCanvasVocabularyTest, ClassRecordsNameTheirBasesAndWhetherTheyAreMadeByN
         { "a2dHandleMouseEvent", wxCLASSINFO(wxEvent), false },
         { "a2dCanvasObjectMouseEvent", wxCLASSINFO(wxEvent), false },
         { "a2dCanvasModule", wxCLASSINFO(wxModule), true },
-        { "a2dRestrictionEngine", wxCLASSINFO(a2dObject), true },
+        { "a2dRestrictionEngine", wxCLASSINFO(a2dObject), false },
     };
     for (const Record& r : records)
     {

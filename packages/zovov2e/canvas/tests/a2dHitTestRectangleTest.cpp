@@ -31,6 +31,19 @@ TEST(a2dHitTestRectangleTest, KindSidePartAndIndex)
         { 1, 1, 0, 0, 2, 2, 5, R::hit_stroke, R::stroke1_inside, R::stroke2_vertex, 1 }, // narrow: max x, min y
         { 1, 4, 0, 0, 2, 10, 5, R::hit_stroke, R::stroke1_inside, R::stroke2_vertex, 1 },
         { 1, 5, 0, 0, 2, 10, 2, R::hit_stroke, R::stroke1_inside, R::stroke2_edgevert, 1 },
+        // Every side of the grown boundary is strict, and so are the margin tests within.
+        { -1, 5, 0, 0, 10, 10, 1, R::hit_none, 0, 0, 0 },
+        { 5, -1, 0, 0, 10, 10, 1, R::hit_none, 0, 0, 0 },
+        { 5, 11, 0, 0, 10, 10, 1, R::hit_none, 0, 0, 0 },
+        { 1, 5, 0, 0, 10, 10, 1, R::hit_fill, 0, 0, 0 },
+        { 9, 9, 0, 0, 10, 10, 1, R::hit_fill, 0, 0, 0 },
+        { 0, 5, 0, 0, 10, 10, 1, R::hit_stroke, R::stroke1_outside, R::stroke2_edgevert, 0 }, // on the outline
+        // The points of the kind: (min - m/2, min - m/2) and (max x - m/2, mid y).
+        { -1, -1, 0, 0, 10, 10, 2, R::hit_stroke, R::stroke1_outside, R::stroke2_vertex, 0 },
+        { 9, 5, 0, 0, 10, 10, 2, R::hit_stroke, R::stroke1_inside, R::stroke2_edgevert, 1 },
+        // Narrower than twice the margin in one direction only: max x wins over min x.
+        { 1, 5, 0, 0, 2, 10, 3, R::hit_stroke, R::stroke1_inside, R::stroke2_edgevert, 1 },
+        { 5, 1, 0, 0, 10, 2, 3, R::hit_stroke, R::stroke1_inside, R::stroke2_edgehor, 2 },
     };
     for (const Case& c : cases)
     {
@@ -40,6 +53,9 @@ TEST(a2dHitTestRectangleTest, KindSidePartAndIndex)
         EXPECT_EQ(hit.m_stroke2, c.part) << c.x << "," << c.y;
         EXPECT_EQ(hit.m_index, c.index) << c.x << "," << c.y;
         EXPECT_EQ(hit.m_distance, 0.0f);
+        // Any order of the corners gives the same record.
+        EXPECT_EQ(HitTestRectangle(c.x, c.y, c.x2, c.y2, c.x1, c.y1, c.margin), hit);
+        EXPECT_EQ(HitTestRectangle(c.x, c.y, c.x1, c.y2, c.x2, c.y1, c.margin), hit);
     }
 }
 

@@ -54,7 +54,7 @@ a2dBoundingBox BoxOf(a2dCanvasObject* object)
 class RecordingEngine : public a2dRestrictionEngine
 {
 public:
-    bool RestrictCanvasObject(a2dCanvasObject*, double& dx, double& dy, wxUint32 snapMask, bool) override
+    bool RestrictCanvasObject(a2dCanvasObject*, wxPoint2DDouble&, double& dx, double& dy, wxUint32 snapMask, bool) override
     {
         seenTargets.push_back(GetSnapTargetFeatures());
         seenSources.push_back(snapMask);
@@ -280,6 +280,7 @@ TEST(a2dTransformCommandsTest, SnappingAlignSetsAndRestoresTheTargetFeatures)
     a2dSmrtPtr<RecordingEngine> engine = new RecordingEngine;
     engine->SetSnapTargetFeatures(0x123);
     engine->SetSnapSourceFeatures(0x2002803);
+    engine->signals = 0; // the two setters signal too
     f.drawing->GetHabitat()->SetRestrictionEngine(engine);
     a2dCanvasObject* a = f.Rect(0, 0, 10, 10);
     a2dCanvasObject* b = f.Rect(20, 5, 10, 10);

@@ -14,15 +14,25 @@ class a2dCanvasObjectMouseEvent;
 class a2dHandleMouseEvent;
 
 // The eight event types of canvas objects, made at start-up in this order.
-wxDECLARE_EVENT(a2dEVT_OBJECT_MOUSE, a2dCanvasObjectMouseEvent);
-wxDECLARE_EVENT(a2dEVT_OBJECT_ENTER, a2dCanvasObjectMouseEvent);
-wxDECLARE_EVENT(a2dEVT_OBJECT_LEAVE, a2dCanvasObjectMouseEvent);
-wxDECLARE_EVENT(a2dEVT_HANDLE_MOUSE, a2dHandleMouseEvent);
-wxDECLARE_EVENT(a2dEVT_HANDLE_ENTER, a2dHandleMouseEvent);
-wxDECLARE_EVENT(a2dEVT_HANDLE_LEAVE, a2dHandleMouseEvent);
+wxDECLARE_EVENT(CanvasObjectMouseEventType, a2dCanvasObjectMouseEvent);
+wxDECLARE_EVENT(CanvasObjectEnterEventType, a2dCanvasObjectMouseEvent);
+wxDECLARE_EVENT(CanvasObjectLeaveEventType, a2dCanvasObjectMouseEvent);
+wxDECLARE_EVENT(HandleMouseEventType, a2dHandleMouseEvent);
+wxDECLARE_EVENT(HandleEnterEventType, a2dHandleMouseEvent);
+wxDECLARE_EVENT(HandleLeaveEventType, a2dHandleMouseEvent);
 // The receiving object takes the event's box as its new extent.
-wxDECLARE_EVENT(a2dEVT_OBJECT_RESIZE, a2dCanvasObjectEvent);
-wxDECLARE_EVENT(a2dEVT_OBJECT_POPUP, a2dCanvasObjectMouseEvent);
+wxDECLARE_EVENT(CanvasObjectResizeEventType, a2dCanvasObjectEvent);
+wxDECLARE_EVENT(CanvasObjectPopupMenuEventType, a2dCanvasObjectMouseEvent);
+
+// The names the objects' event tables use.
+inline const wxEventTypeTag<a2dCanvasObjectMouseEvent>& a2dEVT_OBJECT_MOUSE = CanvasObjectMouseEventType;
+inline const wxEventTypeTag<a2dCanvasObjectMouseEvent>& a2dEVT_OBJECT_ENTER = CanvasObjectEnterEventType;
+inline const wxEventTypeTag<a2dCanvasObjectMouseEvent>& a2dEVT_OBJECT_LEAVE = CanvasObjectLeaveEventType;
+inline const wxEventTypeTag<a2dHandleMouseEvent>& a2dEVT_HANDLE_MOUSE = HandleMouseEventType;
+inline const wxEventTypeTag<a2dHandleMouseEvent>& a2dEVT_HANDLE_ENTER = HandleEnterEventType;
+inline const wxEventTypeTag<a2dHandleMouseEvent>& a2dEVT_HANDLE_LEAVE = HandleLeaveEventType;
+inline const wxEventTypeTag<a2dCanvasObjectEvent>& a2dEVT_OBJECT_RESIZE = CanvasObjectResizeEventType;
+inline const wxEventTypeTag<a2dCanvasObjectMouseEvent>& a2dEVT_OBJECT_POPUP = CanvasObjectPopupMenuEventType;
 
 class a2dCanvasObjectEvent : public wxEvent
 {
@@ -32,8 +42,8 @@ public:
     // About object (the event object) at the world point (x, y).
     a2dCanvasObjectEvent(a2dIterC* ic, wxEventType type, a2dCanvasObject* object, double x,
                          double y, int id = 0);
-    // The box-carrying form: the event object is a window; no context.
-    a2dCanvasObjectEvent(wxWindow* window, const a2dBoundingBox& box, wxEventType type, int id = 0);
+    // The box-carrying form (CanvasObjectResizeEventType): no context, x and y 0.
+    a2dCanvasObjectEvent(a2dCanvasObject* object, const a2dBoundingBox& box, int id = 0);
     a2dCanvasObjectEvent(const a2dCanvasObjectEvent& other) = default;
 
     wxEvent* Clone() const override { return new a2dCanvasObjectEvent(*this); }
@@ -81,7 +91,7 @@ class a2dHandleMouseEvent : public a2dCanvasObjectEvent
 
 public:
     a2dHandleMouseEvent(a2dIterC* ic, a2dCanvasObject* handle, double x, double y,
-                        const wxMouseEvent& event, wxEventType type = a2dEVT_HANDLE_MOUSE);
+                        const wxMouseEvent& event, wxEventType type = HandleMouseEventType);
     a2dHandleMouseEvent(const a2dHandleMouseEvent& other) = default;
 
     wxEvent* Clone() const override { return new a2dHandleMouseEvent(*this); }
