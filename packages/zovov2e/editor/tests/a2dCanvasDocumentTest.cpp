@@ -3,6 +3,7 @@
 #include "testsupport/a2dTestSupport.h"
 
 #include "a2dEditorTestSupport.h"
+#include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -572,4 +573,22 @@ TEST_F(CanvasDocumentTest, DeleteContentsEmptiesTheDrawingAndItsHistory)
     const a2dCanvasObjectList* children = doc->GetDrawing()->GetRootObject()->GetChildObjectList();
     EXPECT_TRUE(!children || children->empty());
     doc->Modify(false);
+}
+
+// A cameleon brought into the drawing is placed below the root once.
+TEST_F(CanvasDocumentTest, CameleonEventPlacesTheCameleonOnce)
+{
+    a2dSmrtPtr<a2dCanvasDocument> doc = new a2dCanvasDocument;
+    a2dDrawing* drawing = doc->GetDrawing();
+    a2dSmrtPtr<a2dCameleon> cameleon = new a2dCameleon("pump");
+    a2dCameleonEvent event(drawing, cameleon.Get());
+    drawing->ProcessEvent(event);
+    a2dCanvasObject* root = drawing->GetRootObject();
+    ASSERT_TRUE(root->GetChildObjectList());
+    EXPECT_EQ(root->GetChildObjectList()->size(), 1u);
+    EXPECT_EQ(root->FindChild(cameleon.Get()), cameleon.Get());
+    drawing->ProcessEvent(event);
+    // Placed once more by the drawing itself: its announcement adds nothing further.
+    drawing->Append(cameleon.Get());
+    EXPECT_EQ(root->GetChildObjectList()->size(), 2u);
 }
