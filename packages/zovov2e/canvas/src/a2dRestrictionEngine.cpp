@@ -45,15 +45,15 @@ void a2dRestrictionEngine::InitializePropertyIds()
         return;
     done = true;
     typedef a2dRestrictionEngine E;
-    PROPID_SnapGetSet = new a2dPropertyIdBool("SnapGetSet", 0, &E::GetSnap, &E::SetSnap);
+    PROPID_SnapGetSet = new a2dPropertyIdBool("SnapGetSet", 0, &E::GetSnap, &E::SetSnapSignalled);
     AddPropertyId(PROPID_SnapGetSet);
     PROPID_SnapSourceFeatures =
-        new a2dPropertyIdUint32("SnapSourceFeatures", 0, &E::GetSnapSourceFeatures, &E::SetSnapSourceFeatures);
+        new a2dPropertyIdUint32("SnapSourceFeatures", 0, &E::GetSnapSourceFeatures, &E::SetSnapSourceFeaturesSignalled);
     AddPropertyId(PROPID_SnapSourceFeatures);
     PROPID_SnapTargetFeatures =
-        new a2dPropertyIdUint32("SnapTargetFeatures", 0, &E::GetSnapTargetFeatures, &E::SetSnapTargetFeatures);
+        new a2dPropertyIdUint32("SnapTargetFeatures", 0, &E::GetSnapTargetFeatures, &E::SetSnapTargetFeaturesSignalled);
     AddPropertyId(PROPID_SnapTargetFeatures);
-    PROPID_RotationAngle = new a2dPropertyIdDouble("RotationAngle", 0, &E::GetRotationAngle, &E::SetRotationAngle);
+    PROPID_RotationAngle = new a2dPropertyIdDouble("RotationAngle", 0, &E::GetRotationAngle, &E::SetRotationAngleSignalled);
     AddPropertyId(PROPID_RotationAngle);
     PROPID_RotationRationalNom = new a2dPropertyIdUint32("RotationRationalNom", 0, &E::m_rotationRationalNom);
     AddPropertyId(PROPID_RotationRationalNom);
@@ -127,25 +127,25 @@ a2dRestrictionEngine::~a2dRestrictionEngine() = default;
 // settings
 // ----------------------------------------------------------------------------
 
-void a2dRestrictionEngine::SetSnap(bool snap)
+void a2dRestrictionEngine::SetSnapSignalled(bool snap)
 {
     m_snap = snap;
     SignalChange();
 }
 
-void a2dRestrictionEngine::SetSnapSourceFeatures(wxUint32 features)
+void a2dRestrictionEngine::SetSnapSourceFeaturesSignalled(wxUint32 features)
 {
     m_snapSourceFeatures = features;
     SignalChange();
 }
 
-void a2dRestrictionEngine::SetSnapTargetFeatures(wxUint32 features)
+void a2dRestrictionEngine::SetSnapTargetFeaturesSignalled(wxUint32 features)
 {
     m_snapTargetFeatures = features;
     SignalChange();
 }
 
-void a2dRestrictionEngine::SetRotationAngle(double degrees)
+void a2dRestrictionEngine::SetRotationAngleSignalled(double degrees)
 {
     m_rotationAngle = degrees;
     SignalChange();

@@ -252,7 +252,8 @@ bool a2dCommand_AlignMask::Do()
     {
         savedTarget = engine->GetSnapTargetFeatures();
         source = engine->GetSnapSourceFeatures();
-        engine->SetSnapTargetFeatures(alignSnapTargetFeatures); // signals the change
+        engine->SetSnapTargetFeatures(alignSnapTargetFeatures);
+        engine->SignalChange();
     }
 
     OpenGroup(this);
@@ -399,7 +400,8 @@ bool a2dCommand_AlignMask::Do()
 
     if (engine)
     {
-        engine->SetSnapTargetFeatures(savedTarget); // signals the change
+        engine->SetSnapTargetFeatures(savedTarget);
+        engine->SignalChange();
     }
     return true;
 }

@@ -107,10 +107,11 @@ bool a2dWirePolylineL::GeneratePins(a2dPinClass* pinClass, a2dConnectTask task, 
             if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
             {
                 const wxUint32 targets = engine->GetSnapTargetFeatures();
-                // The setter tells the engine's listeners of each change.
                 engine->SetSnapTargetFeatures(targets | 0x400);
+                engine->SignalChange();
                 engine->RestrictPoint(sx, sy, 0x10030000, true);
                 engine->SetSnapTargetFeatures(targets);
+                engine->SignalChange();
             }
             // The snap moves the pin along the segment, never off it by more than margin.
             if (part == a2dHitResult::stroke2_edgehor)

@@ -124,7 +124,7 @@ TEST(a2dRestrictionEngineTest, DefaultsAndThreshold)
     EXPECT_FALSE(e.IsWithinSnapThresHold(wxPoint2DDouble(10, 10)));
 }
 
-TEST(a2dRestrictionEngineTest, SetterOfTheFourSignalledSettingsSignal)
+TEST(a2dRestrictionEngineTest, TheFourAccessorIdsSignalTheSettersStoreSilently)
 {
     a2dSmrtPtr<a2dRestrictionEngine> engine = new a2dRestrictionEngine;
     int signals = 0;
@@ -133,11 +133,19 @@ TEST(a2dRestrictionEngineTest, SetterOfTheFourSignalledSettingsSignal)
             ++signals;
         event.Skip();
     });
-    engine->SetSnap(false);
-    engine->SetSnapSourceFeatures(1);
-    engine->SetSnapTargetFeatures(2);
-    engine->SetRotationAngle(5);
+    a2dRestrictionEngine::PROPID_SnapGetSet->SetPropertyToObject(engine.Get(), false);
+    a2dRestrictionEngine::PROPID_SnapSourceFeatures->SetPropertyToObject(engine.Get(), 1u);
+    a2dRestrictionEngine::PROPID_SnapTargetFeatures->SetPropertyToObject(engine.Get(), 2u);
+    a2dRestrictionEngine::PROPID_RotationAngle->SetPropertyToObject(engine.Get(), 5.0);
     EXPECT_EQ(signals, 4);
+    EXPECT_FALSE(engine->GetSnap());
+    EXPECT_EQ(engine->GetSnapSourceFeatures(), 1u);
+    EXPECT_EQ(engine->GetSnapTargetFeatures(), 2u);
+    EXPECT_EQ(engine->GetRotationAngle(), 5.0);
+    engine->SetSnap(true);
+    engine->SetSnapSourceFeatures(3);
+    engine->SetSnapTargetFeatures(4);
+    engine->SetRotationAngle(6);
     engine->SetSnapThresHold(3);
     engine->SetAltDown(true);
     engine->SetSnapGrid(a2dDistance(2.0), a2dDistance(3.0));

@@ -280,7 +280,6 @@ TEST(a2dTransformCommandsTest, SnappingAlignSetsAndRestoresTheTargetFeatures)
     a2dSmrtPtr<RecordingEngine> engine = new RecordingEngine;
     engine->SetSnapTargetFeatures(0x123);
     engine->SetSnapSourceFeatures(0x2002803);
-    engine->signals = 0; // the two setters signal too
     f.drawing->GetHabitat()->SetRestrictionEngine(engine);
     a2dCanvasObject* a = f.Rect(0, 0, 10, 10);
     a2dCanvasObject* b = f.Rect(20, 5, 10, 10);

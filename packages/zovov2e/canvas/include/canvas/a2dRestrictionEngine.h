@@ -143,17 +143,18 @@ public:
     double GetGridOriginX() const { return m_originX; }
     double GetGridOriginY() const { return m_originY; }
 
-    // --- settings. The setters of snapping on, the two feature masks and the angle
-    // step signal the change; the others store silently.
+    // --- settings. These setters store silently: their callers signal (SignalChange)
+    // once they are done, while the property ids "SnapGetSet", "SnapSourceFeatures",
+    // "SnapTargetFeatures" and "RotationAngle" signal each change.
     bool GetSnap() const { return m_snap; }
-    void SetSnap(bool snap);
+    void SetSnap(bool snap) { m_snap = snap; }
     wxUint32 GetSnapSourceFeatures() const { return m_snapSourceFeatures; }
-    void SetSnapSourceFeatures(wxUint32 features);
+    void SetSnapSourceFeatures(wxUint32 features) { m_snapSourceFeatures = features; }
     wxUint32 GetSnapTargetFeatures() const { return m_snapTargetFeatures; }
-    void SetSnapTargetFeatures(wxUint32 features);
+    void SetSnapTargetFeatures(wxUint32 features) { m_snapTargetFeatures = features; }
     // The angle step, degrees.
     double GetRotationAngle() const { return m_rotationAngle; }
-    void SetRotationAngle(double degrees);
+    void SetRotationAngle(double degrees) { m_rotationAngle = degrees; }
     // Degrees.
     double GetAngleTolerance() const { return m_angleTolerance; }
     void SetAngleTolerance(double degrees) { m_angleTolerance = degrees; }
@@ -209,6 +210,12 @@ public:
     static void InitializePropertyIds();
 
 protected:
+    // The setters behind the four signalling property ids.
+    void SetSnapSignalled(bool snap);
+    void SetSnapSourceFeaturesSignalled(wxUint32 features);
+    void SetSnapTargetFeaturesSignalled(wxUint32 features);
+    void SetRotationAngleSignalled(double degrees);
+
     // The engine is neither cloned nor stored.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
     void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
