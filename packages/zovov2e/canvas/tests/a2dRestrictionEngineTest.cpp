@@ -11,6 +11,10 @@
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dVectorPath.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
+#include "xmlparse/a2dXmlString.h"
+
 
 #include <cfloat>
 #include <cmath>
@@ -497,4 +501,29 @@ TEST(a2dRestrictionEngineTest, NotStoredAndNotMadeByName)
     EXPECT_TRUE(asserts.Saw("already exists"));
     EXPECT_EQ(a2dRestrictionEngine::GetPropertyIdMap().size(), 14u);
     EXPECT_EQ(a2dRestrictionEngine::GetPropertyIdMap().at("Snap").Get(), a2dRestrictionEngine::PROPID_Snap);
+}
+
+TEST(a2dRestrictionEngineTest, SavingOrLoadingTheEngineIsACallersMistake)
+{
+    a2dSmrtPtr<a2dRestrictionEngine> engine = new a2dRestrictionEngine;
+    {
+        a2dTest::AssertScope asserts;
+        a2dStringOutputStream out;
+        a2dSmrtPtr<a2dIOHandlerXmlSerOut> writer = new a2dIOHandlerXmlSerOut;
+        writer->Save(out, engine.Get());
+        EXPECT_TRUE(asserts.Saw("the restriction engine is not stored"));
+    }
+    {
+        // Reading one from a file cannot happen (it is not made by name): only a caller
+        // can ask it to load.
+        struct Loadable : a2dRestrictionEngine
+        {
+            using a2dRestrictionEngine::DoLoad;
+        };
+        a2dSmrtPtr<Loadable> loadable = new Loadable;
+        a2dSmrtPtr<a2dIOHandlerXmlSerIn> reader = new a2dIOHandlerXmlSerIn;
+        a2dTest::AssertScope asserts;
+        loadable->DoLoad(nullptr, *reader, a2dXmlSer_attrib);
+        EXPECT_TRUE(asserts.Saw("the restriction engine is not stored"));
+    }
 }
