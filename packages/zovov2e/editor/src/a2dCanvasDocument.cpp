@@ -198,6 +198,9 @@ a2dCanvasDocument::~a2dCanvasDocument()
         if (part && part->GetDrawing() == m_drawing.Get())
             a2dCanvasGlobals->SetActiveDrawingPart(nullptr);
     }
+    // The kit's lookups of cameleons by name must not search a dead drawing.
+    if (m_drawing && m_drawing->GetRootObject() && a2dCameleon::GetCameleonRoot() == m_drawing->GetRootObject())
+        a2dCameleon::SetCameleonRoot(nullptr);
     if (m_drawing)
     {
         m_drawing->DisconnectEventAll(this);

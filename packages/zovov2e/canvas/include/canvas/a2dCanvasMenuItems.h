@@ -277,3 +277,9 @@ A2D_CANVAS_MENU_ITEMS_WITH_UPDATE(A2D_DECLARE_CANVAS_MENU_ITEM)
 A2D_CANVAS_MENU_ITEMS(A2D_DECLARE_CANVAS_MENU_ITEM)
 A2D_CANVAS_TOOL_MENU_ITEMS(A2D_DECLARE_CANVAS_MENU_ITEM)
 #undef A2D_DECLARE_CANVAS_MENU_ITEM
+
+// Items of the drawing's menus that the central canvas processor binds as well.
+const a2dMenuIdItem& CmdMenu_ChangeCentralStyle();
+const a2dMenuIdItem& CmdMenu_PushTool_RenderImageZoom();
+const a2dMenuIdItem& CmdMenu_ShowDlgLayersGlobal();
+const a2dMenuIdItem& CmdMenu_ShowDlgLayerOrderGlobal();

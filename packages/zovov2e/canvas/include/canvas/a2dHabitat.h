@@ -170,6 +170,9 @@ public:
     // The last AberPolyToArc and AberArcToPoly set on any habitat, as plain numbers.
     static double GetGlobalAberPolyToArc() { return ms_aberPolyToArc; }
     static double GetGlobalAberArcToPoly() { return ms_aberArcToPoly; }
+    // The document manager sets them in the units of the current document.
+    static void SetGlobalAberPolyToArc(double aberration) { ms_aberPolyToArc = aberration; }
+    static void SetGlobalAberArcToPoly(double aberration) { ms_aberArcToPoly = aberration; }
     // The window id of the symbol editor.
     static const int SymbolEditorId;
 

@@ -1,0 +1,161 @@
+// a2dCentralCanvasCommandProcessor: the application's document manager of canvas
+// documents. Menu and update-UI events that nobody else takes go to the command
+// processor of the drawing in the active drawing part; it follows the current view
+// and document, keeps the kit's global root object current and forwards a set of
+// habitat settings. Its own menu commands come later (OnMenu only passes them on).
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/weakref.h>
+
+#include <vector>
+
+#include "artbase/a2dDistance.h"
+#include "docview/a2dDocumentCommandProcessor.h"
+#include "general/a2dSmrtPtr.h"
+
+class a2dBaseTool;
+class a2dCanvasCommandProcessor;
+class a2dCanvasDocument;
+class a2dCanvasObject;
+class a2dCanvasObjectsDocDialog;
+class a2dCommandProcessorEvent;
+class a2dDrawer2D;
+class a2dDrawingPart;
+class a2dPropertyId;
+class wxDialog;
+class wxUpdateUIEvent;
+
+class a2dCentralCanvasCommandProcessor : public a2dDocumentCommandProcessor
+{
+    wxDECLARE_CLASS(a2dCentralCanvasCommandProcessor);
+    wxDECLARE_EVENT_TABLE();
+    A2D_DECLARE_PROPERTY_IDS()
+
+public:
+    a2dCentralCanvasCommandProcessor(long flags = 0, bool initialize = true, int maxCommands = -1);
+    // Takes over the settings of an existing manager.
+    explicit a2dCentralCanvasCommandProcessor(const a2dDocumentCommandProcessor& other);
+    ~a2dCentralCanvasCommandProcessor() override;
+
+    // Own tables first; then menu and update-UI events go to the active drawing.
+    bool ProcessEvent(wxEvent& event) override;
+
+    // Also follows the view's command and change events and sets the global root
+    // object to the root of the current canvas document's drawing.
+    void SetCurrentView(a2dView* view) override;
+
+    // --- the current state; none of these reports an error
+    a2dCanvasDocument* GetCurrentCanvasDocument() const;
+    // The current view when it is a canvas view, else null.
+    a2dView* GetCurrentCanvasView() const;
+    // The current canvas document's units scale; 1 without one.
+    double GetUnitsScale() const;
+    // The processor of the drawing the active drawing part shows, or null.
+    a2dCanvasCommandProcessor* GetDrawingCommandProcessor() const;
+    a2dDrawer2D* GetActiveDrawer() const;
+    // The top tool of the active drawing part's controller, or null.
+    a2dSmrtPtr<a2dBaseTool> GetActiveTool() const;
+    bool IsStructureDialogShown() const;
+
+    // --- acting on the active drawing; false or null without one
+    bool SubmitToDrawing(a2dCommand* command, bool storeIt = true);
+    a2dCanvasObject* AddObjectToDrawing(a2dCanvasObject* object, bool withUndo = true,
+                                        const std::vector<const a2dPropertyId*>* ids = nullptr,
+                                        a2dCanvasObject* parent = nullptr);
+    // The world rectangle (x, y, width, height) into the active view; a2dError_NoView
+    // without an active drawing.
+    bool ZoomDrawing(double x, double y, double w, double h, bool upp = false);
+    // Pops the active part's top tool with abort; errors a2dError_NoView,
+    // a2dError_NoController and a2dError_NoTool.
+    a2dSmrtPtr<a2dBaseTool> PopTool();
+    // The grid of the habitat and, in document units, of the active drawing part.
+    void SetGridX(const a2dDistance& x);
+    void SetGridY(const a2dDistance& y);
+
+    // --- updates
+    void UpdateCurrentDocument();
+    // a2dError_NoView without a current canvas view.
+    bool UpdateCurrentView();
+    void UpdateAllDocuments();
+
+    // --- dialogs and exit
+    // Asks the dialogs to destroy themselves and forgets them.
+    void DestroyDialogs();
+    // The manager's exit step: no active drawing part, no dialogs.
+    void PrepareForExit() override;
+    inline void OnExit() { PrepareForExit(); }
+
+    wxDialog* GetLayerDialog() const { return m_layerDialog; }
+    void SetLayerDialog(wxDialog* dialog) { m_layerDialog = dialog; }
+    wxDialog* GetLayerOrderDialog() const { return m_layerOrderDialog; }
+    void SetLayerOrderDialog(wxDialog* dialog) { m_layerOrderDialog = dialog; }
+    a2dCanvasObjectsDocDialog* GetStructureDialog() const;
+    void SetStructureDialog(a2dCanvasObjectsDocDialog* dialog);
+
+    // A document of predefined line-end objects; nothing fills it yet.
+    a2dDocument* GetLibraryDocument() const { return m_libraryDocument.Get(); }
+    void SetLibraryDocument(a2dDocument* document) { m_libraryDocument = document; }
+
+    // --- settings of the canvas globals' habitat
+    a2dDistance GetBooleanEngineMarge() const;
+    void SetBooleanEngineMarge(const a2dDistance& value);
+    wxInt32 GetBooleanEngineGrid() const;
+    void SetBooleanEngineGrid(wxInt32 value);
+    double GetBooleanEngineDGrid() const;
+    void SetBooleanEngineDGrid(double value);
+    a2dDistance GetBooleanEngineCorrectionAber() const;
+    void SetBooleanEngineCorrectionAber(const a2dDistance& value);
+    a2dDistance GetBooleanEngineCorrectionFactor() const;
+    void SetBooleanEngineCorrectionFactor(const a2dDistance& value);
+    a2dDistance GetBooleanEngineMaxlinemerge() const;
+    void SetBooleanEngineMaxlinemerge(const a2dDistance& value);
+    bool GetBooleanEngineWindingRule() const;
+    void SetBooleanEngineWindingRule(bool value);
+    double GetBooleanEngineRoundfactor() const;
+    void SetBooleanEngineRoundfactor(double value);
+    a2dDistance GetBooleanEngineSmoothAber() const;
+    void SetBooleanEngineSmoothAber(const a2dDistance& value);
+    bool GetBooleanEngineLinkHoles() const;
+    void SetBooleanEngineLinkHoles(bool value);
+    a2dDistance GetRadiusMin() const;
+    void SetRadiusMin(const a2dDistance& value);
+    a2dDistance GetRadiusMax() const;
+    void SetRadiusMax(const a2dDistance& value);
+    a2dDistance GetAberPolyToArc() const;
+    void SetAberPolyToArc(const a2dDistance& value);
+    a2dDistance GetAberArcToPoly() const;
+    void SetAberArcToPoly(const a2dDistance& value);
+    a2dDistance GetSmall() const;
+    void SetSmall(const a2dDistance& value);
+
+    // The class's own property ids (none are registered).
+    static a2dPropertyIdRegistry& GetPropertyIdMap() { return PropertyIdRegistry(); }
+    a2dSmrtPtr<a2dNamedProperty> FindPropertyByName(const wxString& name) override;
+
+protected:
+    // The menu commands of the canvas documents come later: passed on.
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateMenu(wxUpdateUIEvent& event);
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
+    // The active drawing part shows the wait cursor while this processor works.
+    void OnBusyBegin(a2dCommandProcessorEvent& event);
+    void OnBusyEnd(a2dCommandProcessorEvent& event);
+    // The aberration globals in the units of the new current document.
+    void OnChangedDocument(a2dCommandEvent& event);
+    // Entries of the table: the items get their ids at run time.
+    void OnMenuEntry(wxCommandEvent& event);
+    void OnUpdateMenuEntry(wxUpdateUIEvent& event);
+
+    a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+
+    a2dSmrtPtr<a2dDocument> m_libraryDocument;
+    // Top-level windows that destroy themselves later: held weakly.
+    wxWeakRef<wxDialog> m_layerDialog;
+    wxWeakRef<wxDialog> m_layerOrderDialog;
+    wxWeakRef<wxDialog> m_structureDialog;
+};
+
+// The docview globals' document manager when it is a central canvas processor, else null.
+a2dCentralCanvasCommandProcessor* GetCentralCanvasCommandProcessor();

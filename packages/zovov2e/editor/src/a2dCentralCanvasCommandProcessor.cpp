@@ -1,0 +1,626 @@
+#include "editor/a2dCentralCanvasCommandProcessor.h"
+
+#include <unordered_set>
+
+#include "canvas/a2dArtProvider.h"
+#include "canvas/a2dBaseTool.h"
+#include "canvas/a2dCameleon.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dCanvasMenuItems.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
+#include "canvas/a2dToolContr.h"
+#include "docview/a2dDocviewGlobal.h"
+#include "editor/a2dCanvasDocument.h"
+#include "editor/a2dCanvasObjectsDocDialog.h"
+#include "editor/a2dCentralCanvasMenuItems.h"
+#include "general/a2dCommandProcessorEvent.h"
+#include "general/a2dGeneralGlobal.h"
+
+wxIMPLEMENT_CLASS(a2dCentralCanvasCommandProcessor, a2dDocumentCommandProcessor);
+A2D_IMPLEMENT_PROPERTY_IDS(a2dCentralCanvasCommandProcessor, a2dDocumentCommandProcessor)
+
+namespace
+{
+typedef void (wxEvtHandler::*a2dCommandProcessorEventFunction)(a2dCommandProcessorEvent&);
+} // namespace
+
+// The menu items get their ids when first used: the table binds every id and the
+// entry handlers pick the items of this processor.
+wxBEGIN_EVENT_TABLE(a2dCentralCanvasCommandProcessor, a2dDocumentCommandProcessor)
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_BEGINBUSY,
+                     wxEVENT_HANDLER_CAST(a2dCommandProcessorEventFunction, a2dCentralCanvasCommandProcessor::OnBusyBegin))
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_ENDBUSY,
+                     wxEVENT_HANDLER_CAST(a2dCommandProcessorEventFunction, a2dCentralCanvasCommandProcessor::OnBusyEnd))
+    EVT_CURRENT_DOCUMENT_CHANGED(a2dCentralCanvasCommandProcessor::OnChangedDocument)
+    EVT_MENU(wxID_ANY, a2dCentralCanvasCommandProcessor::OnMenuEntry)
+    EVT_UPDATE_UI(wxID_UNDO, a2dCentralCanvasCommandProcessor::OnUpdateUndo)
+    EVT_UPDATE_UI(wxID_REDO, a2dCentralCanvasCommandProcessor::OnUpdateRedo)
+    EVT_UPDATE_UI(wxID_ANY, a2dCentralCanvasCommandProcessor::OnUpdateMenuEntry)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+typedef std::unordered_set<int> IdSet;
+
+bool Contains(const IdSet& ids, int id)
+{
+    return ids.find(id) != ids.end();
+}
+
+// The 38 items of OnMenu.
+const IdSet& MenuIds()
+{
+    static const IdSet ids = {
+        CmdMenu_ChangeCentralStyle().GetId(),
+        CmdMenu_GdsIoSaveTextAsPolygon().GetId(),
+        CmdMenu_KeyIoSaveTextAsPolygon().GetId(),
+        CmdMenu_SetGdsIoSaveFromView().GetId(),
+        CmdMenu_SetKeyIoSaveFromView().GetId(),
+        CmdMenu_SaveLayers().GetId(),
+        CmdMenu_SaveLayersHome().GetId(),
+        CmdMenu_SaveLayersLastDir().GetId(),
+        CmdMenu_SaveLayersCurrentDir().GetId(),
+        CmdMenu_LoadLayers().GetId(),
+        CmdMenu_LoadLayersHome().GetId(),
+        CmdMenu_LoadLayersLastDir().GetId(),
+        CmdMenu_LoadLayersCurrentDir().GetId(),
+        CmdMenu_GdsIoSaveFromView().GetId(),
+        CmdMenu_KeyIoSaveFromView().GetId(),
+        CmdMenu_SetLayersProperty().GetId(),
+        CmdMenu_PushTool_RenderImageZoom().GetId(),
+        CmdMenu_ShowDlgLayers().GetId(),
+        CmdMenu_ShowDlgLayersDocument().GetId(),
+        CmdMenu_ShowDlgLayersGlobal().GetId(),
+        CmdMenu_ShowDlgLayerOrderDocument().GetId(),
+        CmdMenu_ShowDlgLayerOrderGlobal().GetId(),
+        CmdMenu_ShowDlgStructureDocument().GetId(),
+        CmdMenu_ShowDlgStructureDocumentModal().GetId(),
+        CmdMenu_SetFont().GetId(),
+        CmdMenu_ViewAsImage().GetId(),
+        CmdMenu_ViewAsImage_Png().GetId(),
+        CmdMenu_ViewAsImage_Bmp().GetId(),
+        CmdMenu_DocumentAsImage_Png().GetId(),
+        CmdMenu_DocumentAsImage_Bmp().GetId(),
+        CmdMenu_ViewAsSvg().GetId(),
+        CmdMenu_PushTool_Link_OneShot().GetId(),
+        CmdMenu_PushTool_Link().GetId(),
+        CmdMenu_PushTool_FollowLinkDocDrawCam().GetId(),
+        CmdMenu_PushTool_Master3Link().GetId(),
+        CmdMenu_CreateViewSelected().GetId(),
+        a2dDocumentCommandProcessor::CmdMenu_FileImport().GetId(),
+        a2dDocumentCommandProcessor::CmdMenu_FileExport().GetId(),
+    };
+    return ids;
+}
+
+// The 19 items of OnUpdateMenu.
+const IdSet& UpdateMenuIds()
+{
+    static const IdSet ids = {
+        CmdMenu_GdsIoSaveTextAsPolygon().GetId(),
+        CmdMenu_KeyIoSaveTextAsPolygon().GetId(),
+        CmdMenu_SetGdsIoSaveFromView().GetId(),
+        CmdMenu_SetKeyIoSaveFromView().GetId(),
+        CmdMenu_ShowDlgStructureDocument().GetId(),
+        CmdMenu_ShowDlgStructureDocumentModal().GetId(),
+        CmdMenu_ShowDlgLayers().GetId(),
+        CmdMenu_ShowDlgLayersDocument().GetId(),
+        CmdMenu_ShowDlgLayersGlobal().GetId(),
+        CmdMenu_ShowDlgLayerOrderDocument().GetId(),
+        CmdMenu_ShowDlgLayerOrderGlobal().GetId(),
+        CmdMenu_SetLayerDlgModeless().GetId(),
+        CmdMenu_ViewAsImage_Png().GetId(),
+        CmdMenu_ViewAsImage_Bmp().GetId(),
+        CmdMenu_DocumentAsImage_Png().GetId(),
+        CmdMenu_DocumentAsImage_Bmp().GetId(),
+        CmdMenu_ViewAsSvg().GetId(),
+        a2dDocumentCommandProcessor::CmdMenu_FileExport().GetId(),
+        a2dDocumentCommandProcessor::CmdMenu_FileImport().GetId(),
+    };
+    return ids;
+}
+
+// The items of the drawing's menus: disabled while no drawing takes them.
+const IdSet& DrawingMenuIds()
+{
+    static const IdSet ids = {
+#define A2D_DRAWING_MENU_ITEM_ID(name) name().GetId(),
+        A2D_CANVAS_MENU_ITEMS_WITH_UPDATE(A2D_DRAWING_MENU_ITEM_ID)
+        A2D_CANVAS_MENU_ITEMS(A2D_DRAWING_MENU_ITEM_ID)
+        A2D_CANVAS_TOOL_MENU_ITEMS(A2D_DRAWING_MENU_ITEM_ID)
+#undef A2D_DRAWING_MENU_ITEM_ID
+        CmdMenu_ChangeCentralStyle().GetId(),
+        CmdMenu_PushTool_RenderImageZoom().GetId(),
+        CmdMenu_ShowDlgLayersGlobal().GetId(),
+        CmdMenu_ShowDlgLayerOrderGlobal().GetId(),
+    };
+    return ids;
+}
+
+a2dDrawingPart* ActivePart()
+{
+    return a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+}
+
+a2dHabitat* GlobalHabitat()
+{
+    return a2dCanvasGlobals ? a2dCanvasGlobals->GetHabitat() : nullptr;
+}
+
+void Report(const a2dError& error)
+{
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportError(error, wxEmptyString);
+}
+
+// Canvas views come with their own class; until their header is at hand they are
+// told apart by their class record.
+bool IsCanvasView(const a2dView* view)
+{
+    static const wxClassInfo* canvasView = wxClassInfo::FindClass(wxS("a2dCanvasView"));
+    if (!canvasView)
+        canvasView = wxClassInfo::FindClass(wxS("a2dCanvasView"));
+    return view && canvasView && view->IsKindOf(canvasView);
+}
+
+// The six events of the current view that the processor follows; the change event
+// stays connected when the view stops being current.
+const wxEventType* CommandEventTypes()
+{
+    static const wxEventType types[] = { a2dEVT_COMMAND_DO, a2dEVT_COMMAND_UNDO, a2dEVT_COMMAND_REDO,
+                                         a2dEVT_COMMAND_CANUNDO, a2dEVT_COMMAND_CANREDO };
+    return types;
+}
+const size_t commandEventTypeCount = 5;
+} // namespace
+
+a2dCentralCanvasCommandProcessor* GetCentralCanvasCommandProcessor()
+{
+    a2dDocumentCommandProcessor* manager =
+        a2dTheDocviewGlobal ? a2dTheDocviewGlobal->GetDocviewCommandProcessor() : nullptr;
+    return wxDynamicCast(manager, a2dCentralCanvasCommandProcessor);
+}
+
+a2dCentralCanvasCommandProcessor::a2dCentralCanvasCommandProcessor(long flags, bool initialize, int maxCommands)
+    : a2dDocumentCommandProcessor(flags, initialize, maxCommands)
+{
+}
+
+a2dCentralCanvasCommandProcessor::a2dCentralCanvasCommandProcessor(const a2dDocumentCommandProcessor& other)
+    : a2dDocumentCommandProcessor(other)
+{
+}
+
+a2dCentralCanvasCommandProcessor::~a2dCentralCanvasCommandProcessor()
+{
+    DestroyDialogs();
+    m_libraryDocument = nullptr;
+}
+
+a2dObject* a2dCentralCanvasCommandProcessor::DoClone(CloneOptions, a2dRefMap*) const
+{
+    return nullptr;
+}
+
+// ----------------------------------------------------------------------------
+// event road
+// ----------------------------------------------------------------------------
+
+bool a2dCentralCanvasCommandProcessor::ProcessEvent(wxEvent& event)
+{
+    if (a2dDocumentCommandProcessor::ProcessEvent(event))
+        return true;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_MENU)
+    {
+        // Nothing active to take it: the command goes nowhere.
+        a2dSmrtPtr<a2dCanvasCommandProcessor> drawing = GetDrawingCommandProcessor();
+        if (!drawing)
+            return true;
+        event.Skip(false);
+        return drawing->ProcessEvent(event);
+    }
+    if (type == wxEVT_UPDATE_UI)
+    {
+        a2dSmrtPtr<a2dCanvasCommandProcessor> drawing = GetDrawingCommandProcessor();
+        if (!drawing)
+        {
+            if (Contains(DrawingMenuIds(), event.GetId()))
+                if (wxUpdateUIEvent* update = dynamic_cast<wxUpdateUIEvent*>(&event))
+                    update->Enable(false);
+            return true;
+        }
+        event.Skip(false);
+        return drawing->ProcessEvent(event);
+    }
+    return false;
+}
+
+void a2dCentralCanvasCommandProcessor::OnMenuEntry(wxCommandEvent& event)
+{
+    if (Contains(MenuIds(), event.GetId()))
+        OnMenu(event);
+    else
+        event.Skip();
+}
+
+void a2dCentralCanvasCommandProcessor::OnUpdateMenuEntry(wxUpdateUIEvent& event)
+{
+    if (Contains(UpdateMenuIds(), event.GetId()))
+        OnUpdateMenu(event);
+    else
+        event.Skip();
+}
+
+void a2dCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
+{
+    event.Skip();
+}
+
+void a2dCentralCanvasCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    a2dHabitat* habitat = GlobalHabitat();
+    if (id == CmdMenu_GdsIoSaveTextAsPolygon().GetId())
+        event.Check(habitat && habitat->GetGdsIoSaveTextAsPolygon());
+    else if (id == CmdMenu_KeyIoSaveTextAsPolygon().GetId())
+        event.Check(habitat && habitat->GetKeyIoSaveTextAsPolygon());
+    else if (id == CmdMenu_SetGdsIoSaveFromView().GetId())
+        event.Check(habitat && habitat->GetGdsIoSaveFromView());
+    else if (id == CmdMenu_SetKeyIoSaveFromView().GetId())
+        event.Check(habitat && habitat->GetKeyIoSaveFromView());
+    else if (id == CmdMenu_ShowDlgStructureDocumentModal().GetId())
+        event.Check(IsStructureDialogShown());
+    else if (id == a2dDocumentCommandProcessor::CmdMenu_FileExport().GetId() ||
+             id == a2dDocumentCommandProcessor::CmdMenu_FileImport().GetId() ||
+             id == CmdMenu_ViewAsImage_Png().GetId() || id == CmdMenu_ViewAsImage_Bmp().GetId() ||
+             id == CmdMenu_DocumentAsImage_Png().GetId() || id == CmdMenu_DocumentAsImage_Bmp().GetId() ||
+             id == CmdMenu_ViewAsSvg().GetId())
+    {
+        a2dDrawingPart* part = ActivePart();
+        event.Enable(GetCurrentCanvasDocument() && part && part->GetDrawing());
+    }
+    else
+        event.Skip();
+}
+
+void a2dCentralCanvasCommandProcessor::OnUpdateUndo(wxUpdateUIEvent& event)
+{
+    a2dDrawingPart* part = ActivePart();
+    if (!GetCurrentCanvasDocument() || !part)
+    {
+        event.Skip();
+        return;
+    }
+    a2dCanvasCommandProcessor* drawing = GetDrawingCommandProcessor();
+    event.Enable(drawing && drawing->CanUndo());
+}
+
+void a2dCentralCanvasCommandProcessor::OnUpdateRedo(wxUpdateUIEvent& event)
+{
+    a2dDrawingPart* part = ActivePart();
+    if (!GetCurrentCanvasDocument() || !part)
+    {
+        event.Skip();
+        return;
+    }
+    a2dCanvasCommandProcessor* drawing = GetDrawingCommandProcessor();
+    event.Enable(drawing && drawing->CanRedo());
+}
+
+void a2dCentralCanvasCommandProcessor::OnBusyBegin(a2dCommandProcessorEvent&)
+{
+    if (a2dDrawingPart* part = ActivePart())
+        part->SetCursor(a2dCanvasCursor(a2dCURSOR_WAIT));
+}
+
+void a2dCentralCanvasCommandProcessor::OnBusyEnd(a2dCommandProcessorEvent&)
+{
+    if (a2dDrawingPart* part = ActivePart())
+        part->SetCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+}
+
+void a2dCentralCanvasCommandProcessor::OnChangedDocument(a2dCommandEvent& event)
+{
+    event.Skip();
+    a2dCanvasDocument* document = GetCurrentCanvasDocument();
+    a2dHabitat* habitat = GlobalHabitat();
+    if (!document || !habitat)
+        return;
+    const double scale = document->GetUnitsScale();
+    if (scale == 0.0)
+        return;
+    a2dHabitat::SetGlobalAberPolyToArc(habitat->GetAberPolyToArc() / scale);
+    a2dHabitat::SetGlobalAberArcToPoly(habitat->GetAberArcToPoly() / scale);
+}
+
+void a2dCentralCanvasCommandProcessor::SetCurrentView(a2dView* view)
+{
+    a2dView* current = GetCurrentView();
+    if (!current)
+    {
+        if (!view)
+            return;
+        view->ConnectEvent(wxEVT_COM_EVENT, this);
+        for (size_t i = 0; i < commandEventTypeCount; ++i)
+            view->ConnectEvent(CommandEventTypes()[i], this);
+    }
+    else if (current != view || current->IsClosed())
+    {
+        for (size_t i = 0; i < commandEventTypeCount; ++i)
+            current->DisconnectEvent(CommandEventTypes()[i], this);
+        if (view)
+        {
+            view->ConnectEvent(wxEVT_COM_EVENT, this);
+            for (size_t i = 0; i < commandEventTypeCount; ++i)
+                view->ConnectEvent(CommandEventTypes()[i], this);
+        }
+    }
+
+    a2dDocumentCommandProcessor::SetCurrentView(view);
+
+    a2dCanvasDocument* document = GetCurrentCanvasDocument();
+    a2dDrawing* drawing = document ? document->GetDrawing() : nullptr;
+    a2dCameleon::SetCameleonRoot(drawing ? drawing->GetRootObject() : nullptr);
+}
+
+// ----------------------------------------------------------------------------
+// current state
+// ----------------------------------------------------------------------------
+
+a2dCanvasDocument* a2dCentralCanvasCommandProcessor::GetCurrentCanvasDocument() const
+{
+    return wxDynamicCast(GetCurrentDocument(), a2dCanvasDocument);
+}
+
+a2dView* a2dCentralCanvasCommandProcessor::GetCurrentCanvasView() const
+{
+    a2dView* view = GetCurrentView();
+    return IsCanvasView(view) ? view : nullptr;
+}
+
+double a2dCentralCanvasCommandProcessor::GetUnitsScale() const
+{
+    a2dCanvasDocument* document = GetCurrentCanvasDocument();
+    return document ? document->GetUnitsScale() : 1.0;
+}
+
+a2dCanvasCommandProcessor* a2dCentralCanvasCommandProcessor::GetDrawingCommandProcessor() const
+{
+    a2dDrawingPart* part = ActivePart();
+    a2dDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    return drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+}
+
+a2dDrawer2D* a2dCentralCanvasCommandProcessor::GetActiveDrawer() const
+{
+    a2dDrawingPart* part = ActivePart();
+    return part ? part->GetDrawer2D() : nullptr;
+}
+
+a2dSmrtPtr<a2dBaseTool> a2dCentralCanvasCommandProcessor::GetActiveTool() const
+{
+    a2dDrawingPart* part = ActivePart();
+    a2dToolContr* controller = part ? part->GetCanvasToolContr() : nullptr;
+    return controller ? controller->GetFirstTool() : nullptr;
+}
+
+bool a2dCentralCanvasCommandProcessor::IsStructureDialogShown() const
+{
+    return m_structureDialog && m_structureDialog->IsShown();
+}
+
+a2dCanvasObjectsDocDialog* a2dCentralCanvasCommandProcessor::GetStructureDialog() const
+{
+    return static_cast<a2dCanvasObjectsDocDialog*>(m_structureDialog.get());
+}
+
+void a2dCentralCanvasCommandProcessor::SetStructureDialog(a2dCanvasObjectsDocDialog* dialog)
+{
+    m_structureDialog = dialog;
+}
+
+// ----------------------------------------------------------------------------
+// the active drawing
+// ----------------------------------------------------------------------------
+
+bool a2dCentralCanvasCommandProcessor::SubmitToDrawing(a2dCommand* command, bool storeIt)
+{
+    a2dSmrtPtr<a2dCommand> hold = command;
+    a2dCanvasCommandProcessor* drawing = GetDrawingCommandProcessor();
+    return drawing && drawing->Submit(command, storeIt);
+}
+
+a2dCanvasObject* a2dCentralCanvasCommandProcessor::AddObjectToDrawing(a2dCanvasObject* object, bool withUndo,
+                                                                     const std::vector<const a2dPropertyId*>* ids,
+                                                                     a2dCanvasObject* parent)
+{
+    a2dCanvasCommandProcessor* drawing = GetDrawingCommandProcessor();
+    return drawing ? drawing->AddCurrent(object, withUndo, ids, parent) : nullptr;
+}
+
+bool a2dCentralCanvasCommandProcessor::ZoomDrawing(double x, double y, double w, double h, bool upp)
+{
+    // A part whose drawing has no processor has nobody to zoom it either.
+    a2dCanvasCommandProcessor* drawing = GetDrawingCommandProcessor();
+    if (!drawing)
+    {
+        Report(a2dError_NoView);
+        return false;
+    }
+    drawing->SetMapping(x, y, w, h, upp);
+    return true;
+}
+
+a2dSmrtPtr<a2dBaseTool> a2dCentralCanvasCommandProcessor::PopTool()
+{
+    a2dDrawingPart* part = ActivePart();
+    if (!part)
+    {
+        Report(a2dError_NoView);
+        return nullptr;
+    }
+    a2dSmrtPtr<a2dToolContr> controller = part->GetCanvasToolContr();
+    if (!controller)
+    {
+        Report(a2dError_NoController);
+        return nullptr;
+    }
+    a2dSmrtPtr<a2dBaseTool> popped;
+    controller->PopTool(popped, true);
+    if (!popped)
+        Report(a2dError_NoTool);
+    return popped;
+}
+
+void a2dCentralCanvasCommandProcessor::SetGridX(const a2dDistance& x)
+{
+    if (!GetCurrentCanvasDocument())
+        return;
+    if (a2dHabitat* habitat = GlobalHabitat())
+        habitat->SetGridX(x.GetValue());
+    if (a2dDrawingPart* part = ActivePart())
+    {
+        part->SetGridX(x.GetValue() / GetUnitsScale());
+        part->Update(4);
+    }
+}
+
+void a2dCentralCanvasCommandProcessor::SetGridY(const a2dDistance& y)
+{
+    if (!GetCurrentCanvasDocument())
+        return;
+    if (a2dHabitat* habitat = GlobalHabitat())
+        habitat->SetGridY(y.GetValue());
+    if (a2dDrawingPart* part = ActivePart())
+    {
+        part->SetGridY(y.GetValue() / GetUnitsScale());
+        part->Update(4);
+    }
+}
+
+// ----------------------------------------------------------------------------
+// updates, dialogs, exit
+// ----------------------------------------------------------------------------
+
+void a2dCentralCanvasCommandProcessor::UpdateCurrentDocument()
+{
+    a2dCanvasDocument* document = GetCurrentCanvasDocument();
+    if (!document)
+        return;
+    if (a2dDrawing* drawing = document->GetDrawing())
+        if (a2dCanvasObject* root = drawing->GetRootObject())
+            root->Update(3);
+    if (a2dView* view = GetCurrentCanvasView())
+        view->Update(5);
+}
+
+bool a2dCentralCanvasCommandProcessor::UpdateCurrentView()
+{
+    a2dView* view = GetCurrentCanvasView();
+    if (!view)
+    {
+        Report(a2dError_NoView);
+        return false;
+    }
+    view->Update(44);
+    return true;
+}
+
+void a2dCentralCanvasCommandProcessor::UpdateAllDocuments()
+{
+    const a2dDocumentList documents = GetDocuments();
+    for (const a2dSmrtPtr<a2dDocument>& document : documents)
+        if (document)
+            document->UpdateAllViews(nullptr, 4, nullptr);
+}
+
+void a2dCentralCanvasCommandProcessor::DestroyDialogs()
+{
+    for (wxWeakRef<wxDialog>* dialog : { &m_layerDialog, &m_layerOrderDialog, &m_structureDialog })
+    {
+        if (*dialog)
+            (*dialog)->Destroy();
+        *dialog = nullptr;
+    }
+}
+
+void a2dCentralCanvasCommandProcessor::PrepareForExit()
+{
+    if (a2dCanvasGlobals)
+        a2dCanvasGlobals->SetActiveDrawingPart(nullptr, false);
+    DestroyDialogs();
+}
+
+// ----------------------------------------------------------------------------
+// settings of the canvas globals' habitat
+// ----------------------------------------------------------------------------
+
+#define A2D_HABITAT_FORWARD(Type, Name, Empty)                                            \
+    Type a2dCentralCanvasCommandProcessor::Get##Name() const                            \
+    {                                                                                   \
+        a2dHabitat* habitat = GlobalHabitat();                                          \
+        return habitat ? Type(habitat->Get##Name()) : Type(Empty);                      \
+    }                                                                                   \
+    void a2dCentralCanvasCommandProcessor::Set##Name(Type value)                        \
+    {                                                                                   \
+        if (a2dHabitat* habitat = GlobalHabitat())                                      \
+            habitat->Set##Name(value);                                                  \
+    }
+
+A2D_HABITAT_FORWARD(wxInt32, BooleanEngineGrid, 0)
+A2D_HABITAT_FORWARD(double, BooleanEngineDGrid, 0.0)
+A2D_HABITAT_FORWARD(bool, BooleanEngineWindingRule, false)
+A2D_HABITAT_FORWARD(double, BooleanEngineRoundfactor, 0.0)
+A2D_HABITAT_FORWARD(bool, BooleanEngineLinkHoles, false)
+#undef A2D_HABITAT_FORWARD
+
+#define A2D_HABITAT_FORWARD_DISTANCE(Name)                                                \
+    a2dDistance a2dCentralCanvasCommandProcessor::Get##Name() const                     \
+    {                                                                                   \
+        a2dHabitat* habitat = GlobalHabitat();                                          \
+        return habitat ? a2dDistance(habitat->Get##Name()) : a2dDistance();             \
+    }                                                                                   \
+    void a2dCentralCanvasCommandProcessor::Set##Name(const a2dDistance& value)          \
+    {                                                                                   \
+        if (a2dHabitat* habitat = GlobalHabitat())                                      \
+            habitat->Set##Name(value);                                                  \
+    }
+
+A2D_HABITAT_FORWARD_DISTANCE(BooleanEngineMarge)
+A2D_HABITAT_FORWARD_DISTANCE(BooleanEngineCorrectionAber)
+A2D_HABITAT_FORWARD_DISTANCE(BooleanEngineCorrectionFactor)
+A2D_HABITAT_FORWARD_DISTANCE(BooleanEngineMaxlinemerge)
+A2D_HABITAT_FORWARD_DISTANCE(BooleanEngineSmoothAber)
+A2D_HABITAT_FORWARD_DISTANCE(AberPolyToArc)
+A2D_HABITAT_FORWARD_DISTANCE(AberArcToPoly)
+#undef A2D_HABITAT_FORWARD_DISTANCE
+
+// The habitat keeps these as a number and its unit's factor.
+#define A2D_HABITAT_FORWARD_SCALED(Name)                                                  \
+    a2dDistance a2dCentralCanvasCommandProcessor::Get##Name() const                     \
+    {                                                                                   \
+        a2dHabitat* habitat = GlobalHabitat();                                          \
+        return habitat ? a2dDistance(habitat->Get##Name()) : a2dDistance();             \
+    }                                                                                   \
+    void a2dCentralCanvasCommandProcessor::Set##Name(const a2dDistance& value)          \
+    {                                                                                   \
+        if (a2dHabitat* habitat = GlobalHabitat())                                      \
+            habitat->Set##Name(value.GetNumber(), value.GetMultiplier());               \
+    }
+
+A2D_HABITAT_FORWARD_SCALED(RadiusMin)
+A2D_HABITAT_FORWARD_SCALED(RadiusMax)
+A2D_HABITAT_FORWARD_SCALED(Small)
+#undef A2D_HABITAT_FORWARD_SCALED
+
+a2dSmrtPtr<a2dNamedProperty> a2dCentralCanvasCommandProcessor::FindPropertyByName(const wxString& name)
+{
+    if (a2dPropertyId* id = a2dObject::RegistryFind(PropertyIdRegistry(), name))
+        return GetProperty(id, 0);
+    return a2dDocumentCommandProcessor::FindPropertyByName(name);
+}
