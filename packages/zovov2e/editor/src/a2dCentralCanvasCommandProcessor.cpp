@@ -182,7 +182,7 @@ a2dCentralCanvasCommandProcessor* GetCentralCanvasCommandProcessor()
 {
     a2dDocumentCommandProcessor* manager =
         a2dTheDocviewGlobal ? a2dTheDocviewGlobal->GetDocviewCommandProcessor() : nullptr;
-    return wxDynamicCast(manager, a2dCentralCanvasCommandProcessor);
+    return dynamic_cast<a2dCentralCanvasCommandProcessor*>(manager);
 }
 
 a2dCentralCanvasCommandProcessor::a2dCentralCanvasCommandProcessor(long flags, bool initialize, int maxCommands)
@@ -374,7 +374,7 @@ void a2dCentralCanvasCommandProcessor::SetCurrentView(a2dView* view)
 
 a2dCanvasDocument* a2dCentralCanvasCommandProcessor::GetCurrentCanvasDocument() const
 {
-    return wxDynamicCast(GetCurrentDocument(), a2dCanvasDocument);
+    return dynamic_cast<a2dCanvasDocument*>(GetCurrentDocument());
 }
 
 a2dView* a2dCentralCanvasCommandProcessor::GetCurrentCanvasView() const
