@@ -70,8 +70,8 @@ a2dBaseToolIdsInit s_a2dBaseToolIdsInit;
 
 a2dBaseTool::a2dBaseTool(a2dToolContr* controller, const a2dMenuIdItem* initiatingMenu)
     : m_initiatingMenu(initiatingMenu),
-      m_toolcursor(a2dCanvasCursor(a2dCURSOR_ARROW)),
-      m_toolBusyCursor(a2dCanvasCursor(a2dCURSOR_ARROW)),
+      m_toolcursor(a2dCanvasCursor(a2dCursorId_Arrow)),
+      m_toolBusyCursor(a2dCanvasCursor(a2dCursorId_Arrow)),
       m_controller(controller),
       m_annotateFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, wxEmptyString)
 {

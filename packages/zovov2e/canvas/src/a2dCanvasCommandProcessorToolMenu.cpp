@@ -328,7 +328,7 @@ void a2dCanvasCommandProcessor::OnBusyBegin(a2dCommandProcessorEvent& event)
         a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
         if (!part)
             return;
-        part->SetCursor(a2dCanvasCursor(a2dCURSOR_WAIT));
+        part->SetCursor(a2dCanvasCursor(a2dCursorId_Wait));
     }
     event.Skip();
 }
@@ -340,7 +340,7 @@ void a2dCanvasCommandProcessor::OnBusyEnd(a2dCommandProcessorEvent& event)
         a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
         if (!part)
             return;
-        part->SetCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+        part->SetCursor(a2dCanvasCursor(a2dCursorId_Arrow));
     }
     event.Skip();
 }

@@ -184,7 +184,7 @@ void a2dCanvasObject::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
     if (mouse.Moving())
     {
         if (part)
-            part->SetCursor(a2dCanvasCursor(event.GetHow().IsHit() ? a2dCURSOR_EDIT_HIT : a2dCURSOR_EDIT_NOHIT));
+            part->SetCursor(a2dCanvasCursor(event.GetHow().IsHit() ? a2dCursorId_EditA : a2dCursorId_EditB));
         event.Skip();
         return;
     }
@@ -244,7 +244,7 @@ void a2dCanvasObject::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
         {
             if (part)
             {
-                part->PushCursor(a2dCanvasCursor(a2dCURSOR_DRAG));
+                part->PushCursor(a2dCanvasCursor(a2dCursorId_Drag));
                 DragCursorOwner() = this;
             }
             sm_dragOffsetX = GetPosX() - px;
@@ -322,7 +322,7 @@ void a2dCanvasObject::OnHandleEvent(a2dHandleMouseEvent& event)
     if (mouse.Moving())
     {
         if (part)
-            part->SetCursor(a2dCanvasCursor(a2dCURSOR_HANDLE));
+            part->SetCursor(a2dCanvasCursor(a2dCursorId_HandleA));
         return;
     }
 
@@ -336,7 +336,7 @@ void a2dCanvasObject::OnHandleEvent(a2dHandleMouseEvent& event)
         return;
 
     if (part)
-        part->SetCursor(a2dCanvasCursor(a2dCURSOR_HANDLE_DRAG));
+        part->SetCursor(a2dCanvasCursor(a2dCursorId_HandleC));
 
     const bool includeChildren = PROPID_IncludeChildren->GetPropertyValue(this);
     const a2dBoundingBox box = GetUnTransformedBbox(includeChildren ? 3 : 1);

@@ -73,7 +73,7 @@ void a2dCanvasObject::OnEnterObject(a2dCanvasObjectMouseEvent& event)
         }
     }
     if (m_flags.m_editingCopy && m_flags.m_editable && part)
-        part->SetCursor(a2dCanvasCursor(a2dCURSOR_EDIT));
+        part->SetCursor(a2dCanvasCursor(a2dCursorId_ObjectEnter));
 }
 
 void a2dCanvasObject::OnLeaveObject(a2dCanvasObjectMouseEvent& event)
@@ -88,7 +88,7 @@ void a2dCanvasObject::OnLeaveObject(a2dCanvasObjectMouseEvent& event)
         }
     a2dDrawingPart* part = DrawingPartOf(event);
     if (m_flags.m_editingCopy && m_flags.m_editable && part)
-        part->SetCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+        part->SetCursor(a2dCanvasCursor(a2dCursorId_ObjectLeave));
 }
 
 void a2dCanvasObject::OnPopupMenuEvent(a2dCanvasObjectMouseEvent& event)

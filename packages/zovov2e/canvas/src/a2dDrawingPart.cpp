@@ -643,7 +643,7 @@ void a2dDrawingPart::ClearCursorStack()
 {
     m_cursorStack.clear();
     if (m_displayWindow)
-        m_displayWindow->SetCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+        m_displayWindow->SetCursor(a2dCanvasCursor(a2dCursorId_Arrow));
 }
 
 // ----------------------------------------------------------------------------
@@ -1422,7 +1422,7 @@ void a2dDrawingPart::OnBusyBegin(wxEvent& event)
 {
     if (a2dCommandProcessorEvent* busy = dynamic_cast<a2dCommandProcessorEvent*>(&event))
         busy->SetCursorHandled();
-    PushCursor(a2dCanvasCursor(a2dCURSOR_WAIT));
+    PushCursor(a2dCanvasCursor(a2dCursorId_Wait));
 }
 
 void a2dDrawingPart::OnBusyEnd(wxEvent& event)

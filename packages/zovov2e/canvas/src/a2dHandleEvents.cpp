@@ -36,7 +36,7 @@ void a2dHandle::OnHandleMouseEntry(wxEvent& event)
         if (part)
         {
             sm_cursorPushed = true;
-            part->PushCursor(a2dCanvasCursor(a2dCURSOR_HANDLE_PRESS));
+            part->PushCursor(a2dCanvasCursor(a2dCursorId_HandleB));
         }
         if (parent)
             parent->ProcessEvent(handleEvent);

@@ -42,7 +42,7 @@ const wxString kIndexArc = wxS("__indexarc__");
 const wxString kSegment = wxS("__segment__");
 const wxString kInsert = wxS("__insert__");
 
-void SetPartCursor(a2dIterC* ic, a2dCursorId id)
+void SetPartCursor(a2dIterC* ic, long id)
 {
     if (a2dDrawingPart* part = ic ? ic->GetDrawingPart() : nullptr)
         part->SetCursor(a2dCanvasCursor(id));
@@ -211,16 +211,16 @@ void a2dPolygonL::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
         switch (how.m_stroke2)
         {
             case a2dHitResult::stroke2_vertex:
-                SetPartCursor(ic, alt ? DeleteVertexCursor : DragVertexCursor);
+                SetPartCursor(ic, alt ? a2dCursorId_DeleteVertex : a2dCursorId_DragVertex);
                 break;
             case a2dHitResult::stroke2_edgehor:
-                SetPartCursor(ic, alt ? DragSegmentHorizontalCursor : OverEditableCursor);
+                SetPartCursor(ic, alt ? a2dCursorId_DragSegmentHorizontal : a2dCursorId_InsertSegment);
                 break;
             case a2dHitResult::stroke2_edgevert:
-                SetPartCursor(ic, alt ? DragSegmentVerticalCursor : OverEditableCursor);
+                SetPartCursor(ic, alt ? a2dCursorId_DragSegmentVertical : a2dCursorId_InsertSegment);
                 break;
             case a2dHitResult::stroke2_edgeother:
-                SetPartCursor(ic, alt ? DragSegmentCursor : OverEditableCursor);
+                SetPartCursor(ic, alt ? a2dCursorId_DragSegment : a2dCursorId_InsertSegment);
                 break;
             default:
                 break;
@@ -335,7 +335,7 @@ void a2dPolygonL::IndexHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL& h
 
     if (mouse.AltDown())
     {
-        SetPartCursor(ic, DeleteVertexCursor);
+        SetPartCursor(ic, a2dCursorId_DeleteVertex);
         if (!mouse.LeftDown())
             return;
         if (original && handle.GetSourceSegment())
@@ -353,7 +353,7 @@ void a2dPolygonL::IndexHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL& h
     {
         if (processor)
             handle.SetCommandGroup(processor->CommandGroupBegin(wxS("move vertex")));
-        SetPartCursor(ic, DragVertexCursor);
+        SetPartCursor(ic, a2dCursorId_DragVertex);
         return;
     }
     if (mouse.Dragging())
@@ -458,7 +458,7 @@ void a2dPolygonL::ArcHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL& han
 
 void a2dPolygonL::InsertHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL& handle, double x, double y)
 {
-    SetPartCursor(event.GetIterC(), OverEditableCursor);
+    SetPartCursor(event.GetIterC(), a2dCursorId_InsertSegment);
     const wxMouseEvent& mouse = event.GetMouseEvent();
     a2dPolygonL* original = dynamic_cast<a2dPolygonL*>(GetOriginal());
     a2dVertexList* list = m_lsegments.Get();
@@ -578,7 +578,7 @@ void a2dPolygonL::SegmentHandleEvent(a2dHandleMouseEvent& event, a2dPolyHandleL&
     }
     if (mouse.GetEventType() == wxEVT_MOTION)
     {
-        SetPartCursor(event.GetIterC(), DragSegmentCursor);
+        SetPartCursor(event.GetIterC(), a2dCursorId_DragSegment);
         return;
     }
     if (mouse.LeftUp())

@@ -14,7 +14,7 @@ a2dStToolContr::a2dStToolContr(a2dDrawingPart* drawingPart, wxFrame* frame, bool
       m_statusStrings(statusFieldCount)
 {
     if (drawingPart)
-        drawingPart->SetCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+        drawingPart->SetCursor(a2dCanvasCursor(a2dCursorId_Arrow));
 }
 
 a2dStToolContr::~a2dStToolContr()
@@ -60,7 +60,7 @@ bool a2dStToolContr::PopTool(a2dSmrtPtr<a2dBaseTool>& popped, bool abort)
             ActivateTop(true);
         }
         else if (a2dDrawingPart* part = GetDrawingPart())
-            part->SetCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+            part->SetCursor(a2dCanvasCursor(a2dCursorId_Arrow));
     }
     SetStatusText(wxEmptyString, 3);
     return true;

@@ -731,8 +731,8 @@ void a2dText::OnMouseEvent(a2dCanvasObjectMouseEvent& event)
         {
             a2dArtProvider* art = a2dCanvasGlobals ? a2dCanvasGlobals->GetArtProvider() : nullptr;
             if (art)
-                part->SetCursor(art->GetCursor(border ? DragVertexCursor
-                                                      : (inside ? a2dCURSOR_ARROW : DragSegmentHorizontalCursor)));
+                part->SetCursor(art->GetCursor(border ? a2dCursorId_Hand
+                                                      : (inside ? a2dCursorId_Arrow : a2dCursorId_SizeWE)));
         }
         PROPID_SkipBase->SetPropertyToObject(this, true);
         event.Skip();

@@ -104,16 +104,16 @@ protected:
     }
 };
 
-// Records the cursor roles asked for; answers the null cursor (no display needed).
+// Records the cursor ids asked for; answers the null cursor (no display needed).
 class RecordingArtProvider : public a2dArtProvider
 {
 public:
-    wxCursor GetCursor(a2dCursorId id) override
+    wxCursor GetCursor(long id) override
     {
         m_asked.push_back(id);
         return wxNullCursor;
     }
-    std::vector<a2dCursorId> m_asked;
+    std::vector<long> m_asked;
 };
 
 // Snaps points to multiples of 10 and offsets objects by (1, 2); records its calls.
@@ -510,7 +510,7 @@ TEST(a2dCanvasObjectEditingTest, DraggingTheCopyThroughItsCorridorMovesItAndComm
     EXPECT_TRUE(scene.Dispatch(Mouse(wxEVT_LEFT_DOWN), 13, 24));
     EXPECT_EQ(scene.part->GetCursorStackSize(), 1u);
     ASSERT_FALSE(scene.art->m_asked.empty());
-    EXPECT_EQ(scene.art->m_asked.back(), a2dCURSOR_DRAG);
+    EXPECT_EQ(scene.art->m_asked.back(), a2dCursorId_Drag);
 
     // The tool captures the mouse for the copy.
     {
@@ -687,12 +687,12 @@ TEST(a2dCanvasObjectEditingTest, EnteringAndLeavingTheCopySetTheCursors)
     ASSERT_TRUE(scene.Start());
     scene.Dispatch(Mouse(wxEVT_MOTION), 13, 24);
     // Entering sets the edit cursor, the motion over the fill then the hit cursor.
-    EXPECT_EQ(scene.art->m_asked, (std::vector<a2dCursorId>{ a2dCURSOR_EDIT, a2dCURSOR_EDIT_HIT }));
+    EXPECT_EQ(scene.art->m_asked, (std::vector<long>{ a2dCursorId_ObjectEnter, a2dCursorId_EditA }));
     EXPECT_EQ(scene.part->GetCursorStackSize(), 1u);
 
     scene.art->m_asked.clear();
     scene.Dispatch(Mouse(wxEVT_MOTION), 150, 150);
-    EXPECT_EQ(scene.art->m_asked, (std::vector<a2dCursorId>{ a2dCURSOR_ARROW }));
+    EXPECT_EQ(scene.art->m_asked, (std::vector<long>{ a2dCursorId_ObjectLeave }));
     EXPECT_EQ(scene.part->GetCursorStackSize(), 1u);
 
     // The edited object itself sets no cursor.
@@ -791,9 +791,9 @@ TEST(a2dCanvasObjectEditingTest, HandlePressDragReleaseRoutesThroughTheCorridor)
     // after the handle's; a further motion keeps the handle's cursor.
     scene.Dispatch(Mouse(wxEVT_MOTION), 20, 40);
     EXPECT_EQ(toCopy, (std::vector<wxString>{ "enter handle3", "motion" }));
-    EXPECT_EQ(scene.art->m_asked, (std::vector<a2dCursorId>{ a2dCURSOR_HANDLE, a2dCURSOR_EDIT }));
+    EXPECT_EQ(scene.art->m_asked, (std::vector<long>{ a2dCursorId_HandleA, a2dCursorId_ObjectEnter }));
     scene.Dispatch(Mouse(wxEVT_MOTION), 20, 40);
-    EXPECT_EQ(scene.art->m_asked.back(), a2dCURSOR_HANDLE);
+    EXPECT_EQ(scene.art->m_asked.back(), a2dCursorId_HandleA);
     const size_t depth = scene.part->GetCursorStackSize();
 
     // The press captures the mouse for the handle.
@@ -815,7 +815,7 @@ TEST(a2dCanvasObjectEditingTest, HandlePressDragReleaseRoutesThroughTheCorridor)
     scene.Dispatch(Mouse(wxEVT_MOTION, true), 40, 50);
     EXPECT_EQ(toCopy, (std::vector<wxString>{ "motion" }));
     EXPECT_TRUE(toOriginal.empty());
-    EXPECT_EQ(scene.art->m_asked.back(), a2dCURSOR_HANDLE_DRAG);
+    EXPECT_EQ(scene.art->m_asked.back(), a2dCursorId_HandleC);
     EXPECT_TRUE(SameMatrix(scene.copy->GetTransformMatrix(), { 2, 0, 0, 1.25, 10, 20 }));
 
     // The release frees the mouse, restores the cursor stack and commits.

@@ -1,33 +1,16 @@
-// a2dArtProvider: the cursors of the canvas kit, one per role. Its icons and images
-// come later.
+// a2dArtProvider: the cursors (and the checker image) of the canvas kit, by id. Kit
+// cursors come from "cur" files under the art directory's "cursors/" when an art
+// directory is configured, else from the toolkit's stock cursors.
 #pragma once
 
+#include <wx/bitmap.h>
 #include <wx/cursor.h>
 
 #include <map>
 
 #include "general/a2dObject.h"
 
-// The roles of the cursors that canvas objects and handles show.
-enum a2dCursorId
-{
-    a2dCURSOR_EDIT,           // entering an edit copy
-    a2dCURSOR_ARROW,          // leaving an edit copy
-    a2dCURSOR_EDIT_HIT,       // pointer over an edit copy's stroke or fill
-    a2dCURSOR_EDIT_NOHIT,     // pointer over an edit copy elsewhere
-    a2dCURSOR_DRAG,           // dragging an edit copy
-    a2dCURSOR_HANDLE,         // pointer over a handle
-    a2dCURSOR_HANDLE_PRESS,   // a handle held down
-    a2dCURSOR_HANDLE_DRAG,    // dragging a handle
-    // Vertex editing of polygons and polylines.
-    DragVertexCursor,            // a vertex can be dragged
-    DeleteVertexCursor,          // Alt over a vertex: a press deletes it
-    DragSegmentCursor,           // Alt over an oblique edge: a press drags the edge
-    DragSegmentHorizontalCursor, // Alt over a horizontal edge
-    DragSegmentVerticalCursor,   // Alt over a vertical edge
-    OverEditableCursor,          // over an edge: a press inserts a vertex
-    a2dCURSOR_WAIT,           // a drawing's processor is busy
-};
+class wxImage;
 
 class a2dArtProvider : public a2dObject
 {
@@ -37,20 +20,30 @@ public:
     a2dArtProvider();
     ~a2dArtProvider() override;
 
-    // The cursor of a role, made once and then shared. Without a running GUI (no
-    // display to make cursors on) the null cursor.
-    virtual wxCursor GetCursor(a2dCursorId id);
+    // The cursor of an id, answered by value: a later request never changes it. Cached
+    // only when an art directory is configured. An id without a cursor in the
+    // applicable column, and every id without a running GUI, gives the empty cursor.
+    virtual wxCursor GetCursor(long id);
+    // The image of an id (only a2dImageId_Checker has one); empty otherwise.
+    virtual wxBitmap GetImage(long id);
 
 protected:
     // The provider is shared, not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
-    std::map<a2dCursorId, wxCursor> m_cursors;
+    std::map<long, wxCursor> m_cursorCache;
+    std::map<long, wxBitmap> m_imageCache;
 };
 
+// A cursor from a Windows cursor file; the arrow cursor (and a logged error) when the
+// file gives none.
+wxCursor LoadCursorFile(const wxString& path);
+// The image LoadCursorFile makes its cursor of: image 0, or the last image of the file
+// when that one is lower. False when image 0 does not load.
+bool a2dLoadCursorImage(const wxString& path, wxImage& image);
+
 // The kit's cursor and image ids: unique numbers taken at start-up, in this order.
-// The stock cursors, the kit's cursors, the checker image and further kit cursors;
-// the provider's look-up by these ids comes later.
+// The stock cursors, the kit's cursors, the checker image and further kit cursors.
 extern const long a2dCursorId_None;
 extern const long a2dCursorId_Arrow;
 extern const long a2dCursorId_RightArrow;
@@ -110,6 +103,6 @@ extern const long a2dCursorId_HandE;
 extern const long a2dCursorId_ObjectEnter;
 extern const long a2dCursorId_ObjectLeave;
 
-// The cursor of a role from the canvas globals' art provider; the null cursor
-// without canvas globals.
-wxCursor a2dCanvasCursor(a2dCursorId id);
+// The cursor of an id from the canvas globals' art provider; the empty cursor without
+// canvas globals.
+wxCursor a2dCanvasCursor(long id);

@@ -1,6 +1,7 @@
 // The drawing processor's busy cursor on the active drawing part.
 #include "testsupport/a2dTestSupport.h"
 
+#include "a2dArtDirTestSupport.h"
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
@@ -9,11 +10,15 @@
 
 TEST(a2dCanvasCommandProcessorToolMenuTest, BusyEventsShowTheWaitCursorUnlessAPartHandledThem)
 {
+    // With an art directory the provider caches its cursors, so they compare as the same.
+    a2dArtDirTest::ArtDirGuard artDir(a2dArtDirTest::BuildArtDir());
+    a2dSmrtPtr<a2dArtProvider> previousArt = a2dCanvasGlobals->GetArtProvider();
+    a2dCanvasGlobals->SetArtProvider(new a2dArtProvider);
     a2dDrawingPart* previous = a2dCanvasGlobals->GetActiveDrawingPart();
     a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(100, 100);
     a2dSmrtPtr<a2dCanvasCommandProcessor> processor = new a2dCanvasCommandProcessor;
-    const wxCursor wait = a2dCanvasCursor(a2dCURSOR_WAIT);
-    const wxCursor arrow = a2dCanvasCursor(a2dCURSOR_ARROW);
+    const wxCursor wait = a2dCanvasCursor(a2dCursorId_Wait);
+    const wxCursor arrow = a2dCanvasCursor(a2dCursorId_Arrow);
     ASSERT_TRUE(wait.IsOk());
     part->PushCursor(arrow);
     a2dCanvasGlobals->SetActiveDrawingPart(part.Get());
@@ -38,4 +43,5 @@ TEST(a2dCanvasCommandProcessorToolMenuTest, BusyEventsShowTheWaitCursorUnlessAPa
     a2dCommandProcessorEvent orphan(a2dEVT_COMMAND_BEGINBUSY);
     EXPECT_TRUE(processor->ProcessEvent(orphan));
     a2dCanvasGlobals->SetActiveDrawingPart(previous);
+    a2dCanvasGlobals->SetArtProvider(previousArt.Get());
 }

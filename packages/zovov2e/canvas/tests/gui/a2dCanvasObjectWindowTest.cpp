@@ -2,6 +2,7 @@
 // entering, the popup menu on a right press and the cursors of an edit copy.
 #include "testsupport/a2dTestSupport.h"
 
+#include "a2dArtDirTestSupport.h"
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObject.h"
@@ -118,24 +119,29 @@ TEST(a2dCanvasObjectWindowTest, PopupMenuIsShownAtTheMousePosition)
 
 TEST(a2dCanvasObjectWindowTest, EditCopyShowsTheArtProvidersCursorsOnTheWindow)
 {
+    // With the build's cursor files, so that the provider caches what it answers.
+    a2dArtDirTest::ArtDirGuard artDir(a2dArtDirTest::BuildArtDir());
     WindowScene scene;
     scene.object->SetEditable(true);
     scene.object->SetEditingRender(true);
+    a2dSmrtPtr<a2dArtProvider> previous = a2dCanvasGlobals->GetArtProvider();
+    a2dCanvasGlobals->SetArtProvider(new a2dArtProvider);
     a2dArtProvider* art = a2dCanvasGlobals->GetArtProvider();
 
     scene.Send(a2dEVT_OBJECT_ENTER);
-    EXPECT_TRUE(art->GetCursor(a2dCURSOR_EDIT).IsOk());
-    EXPECT_TRUE(scene.part->GetCursor().IsSameAs(art->GetCursor(a2dCURSOR_EDIT)));
-    EXPECT_TRUE(scene.frame->GetCursor().IsSameAs(art->GetCursor(a2dCURSOR_EDIT)));
+    EXPECT_TRUE(art->GetCursor(a2dCursorId_ObjectEnter).IsOk());
+    EXPECT_TRUE(scene.part->GetCursor().IsSameAs(art->GetCursor(a2dCursorId_ObjectEnter)));
+    EXPECT_TRUE(scene.frame->GetCursor().IsSameAs(art->GetCursor(a2dCursorId_ObjectEnter)));
 
     scene.Send(a2dEVT_OBJECT_LEAVE);
-    EXPECT_TRUE(scene.frame->GetCursor().IsSameAs(art->GetCursor(a2dCURSOR_ARROW)));
+    EXPECT_TRUE(scene.frame->GetCursor().IsSameAs(art->GetCursor(a2dCursorId_ObjectLeave)));
     EXPECT_EQ(scene.part->GetCursorStackSize(), 1u);
 
     // Pushing and popping shows each top in turn.
-    scene.part->PushCursor(art->GetCursor(a2dCURSOR_DRAG));
-    EXPECT_TRUE(scene.frame->GetCursor().IsSameAs(art->GetCursor(a2dCURSOR_DRAG)));
+    scene.part->PushCursor(art->GetCursor(a2dCursorId_Drag));
+    EXPECT_TRUE(scene.frame->GetCursor().IsSameAs(art->GetCursor(a2dCursorId_Drag)));
     scene.part->PopCursor();
-    EXPECT_TRUE(scene.frame->GetCursor().IsSameAs(art->GetCursor(a2dCURSOR_ARROW)));
+    EXPECT_TRUE(scene.frame->GetCursor().IsSameAs(art->GetCursor(a2dCursorId_ObjectLeave)));
+    a2dCanvasGlobals->SetArtProvider(previous.Get());
     scene.object->SetEditingRender(false);
 }
