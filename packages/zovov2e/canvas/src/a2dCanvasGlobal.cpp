@@ -1,6 +1,9 @@
 #include "canvas/a2dCanvasGlobal.h"
 
+#include "artbase/a2dArtBaseModule.h"
 #include "artbase/a2dFont.h"
+#include "artbase/a2dFontFreetype.h"
+#include "artbase/a2dGlobal.h"
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dClipboard.h"
 #include "canvas/a2dConnectionGenerator.h"
@@ -111,6 +114,8 @@ wxPrintPaperDatabase* s_printPaperDatabase = nullptr;
 
 a2dCanvasModule::a2dCanvasModule()
 {
+    AddDependency(wxCLASSINFO(a2dFreetypeModule));
+    AddDependency(wxCLASSINFO(a2dArtBaseModule));
     AddDependency(wxCLASSINFO(a2dGeneralModule));
     // The toolkit's own print factory is installed by its print module: ours comes after.
     if (wxClassInfo* gtkPrint = wxClassInfo::FindClass("wxGtkPrintModule"))
@@ -135,6 +140,7 @@ bool a2dCanvasModule::OnInit()
     a2dPinClass::Any->SetConnectionGenerator(habitat->GetConnectionGenerator());
     a2dPinClass::Standard->SetConnectionGenerator(habitat->GetConnectionGenerator());
     wxNullLayerInfo = new a2dLayerInfo(0, wxS("not defined"));
+    MakeDefaultFonts();
     return true;
 }
 
@@ -147,6 +153,7 @@ void a2dCanvasModule::OnExit()
     wxNullLayerInfo = nullptr;
     a2dCanvasGlobals = nullptr;
     a2dPinClass::DeleteAll();
+    DeleteDefaultFonts();
 }
 
 bool a2dLayerGroup::InGroup(wxUint16 layer) const
@@ -193,15 +200,91 @@ bool a2dLayerGroup::FromText(const wxString& text)
     return true;
 }
 
+namespace
+{
+enum DefaultFontIndex
+{
+    boldFont,
+    normalFont,
+    smallFont,
+    tinyFont,
+    defaultFontCount
+};
+
+// The module's fonts; none outside its life.
+a2dFont* s_defaultFonts[defaultFontCount] = {};
+
+a2dFont* NewDeviceFont(int which)
+{
+    static const double sizes[defaultFontCount] = { 1.0, 1.0, 0.8, 0.5 };
+    return new a2dFont(sizes[which], wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                       which == boldFont ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+}
+
+const a2dFont& DefaultFont(int which)
+{
+    if (s_defaultFonts[which])
+        return *s_defaultFonts[which];
+    // Never destroyed: placeholders may be drawn before the module starts and until the
+    // very end of the program.
+    static const a2dFont* fallback[defaultFontCount] = {};
+    if (!fallback[which])
+        fallback[which] = NewDeviceFont(which);
+    return *fallback[which];
+}
+
+// The first of the two files found on the font path; empty when neither is there.
+wxString FindFontFile(const wxString& file, const wxString& alternative)
+{
+    a2dPathList& path = a2dGlobal::GetFontPathList();
+    const wxString found = path.FindValidPath(file, false);
+    return found.empty() ? path.FindValidPath(alternative, false) : found;
+}
+} // namespace
+
+void a2dCanvasModule::MakeDefaultFonts()
+{
+    DeleteDefaultFonts();
+    for (int which = 0; which < defaultFontCount; ++which)
+        s_defaultFonts[which] = NewDeviceFont(which);
+
+    const wxString bold = FindFontFile(wxS("LiberationSans-Bold.ttf"), wxS("arialbd.ttf"));
+    if (!bold.empty())
+        *s_defaultFonts[boldFont] = a2dFont(bold, 1.0, wxFONTENCODING_DEFAULT);
+    const wxString regular = FindFontFile(wxS("LiberationSans-Regular.ttf"), wxS("arial.ttf"));
+    if (!regular.empty())
+    {
+        *s_defaultFonts[normalFont] = a2dFont(regular, 1.0, wxFONTENCODING_DEFAULT);
+        *s_defaultFonts[tinyFont] = a2dFont(regular, 0.5, wxFONTENCODING_DEFAULT);
+        *s_defaultFonts[smallFont] = a2dFont(regular, 0.8, wxFONTENCODING_DEFAULT);
+    }
+}
+
+void a2dCanvasModule::DeleteDefaultFonts()
+{
+    for (a2dFont*& font : s_defaultFonts)
+    {
+        delete font;
+        font = nullptr;
+    }
+}
+
 const a2dFont& a2dBoldFont()
 {
-    // Never destroyed: drawn until the very end of the program.
-    static const a2dFont* font = new a2dFont(1.0, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-    return *font;
+    return DefaultFont(boldFont);
+}
+
+const a2dFont& a2dNormalFont()
+{
+    return DefaultFont(normalFont);
 }
 
 const a2dFont& a2dSmallFont()
 {
-    static const a2dFont* font = new a2dFont(0.8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-    return *font;
+    return DefaultFont(smallFont);
+}
+
+const a2dFont& a2dTinyFont()
+{
+    return DefaultFont(tinyFont);
 }

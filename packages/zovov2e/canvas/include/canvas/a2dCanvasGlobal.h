@@ -80,10 +80,13 @@ protected:
     bool m_editAtEndTools = true;
 };
 
-// The label fonts of placeholder drawings: bold (size 1, sans-serif, bold) and small
-// (size 0.8, normal weight). Made on first use, kept for the program's life.
+// The kit-wide fonts: bold (size 1, sans-serif, weight 700), normal (size 1), small
+// (0.8) and tiny (0.5). The canvas module makes them, from the TrueType files of the
+// font path where found; outside the module's life plain device fonts of those values.
 const a2dFont& a2dBoldFont();
+const a2dFont& a2dNormalFont();
 const a2dFont& a2dSmallFont();
+const a2dFont& a2dTinyFont();
 
 // Set by a2dCanvasModule for the life of the program.
 extern a2dSmrtPtr<a2dCanvasGlobal> a2dCanvasGlobals;
@@ -93,8 +96,15 @@ class a2dCanvasModule : public wxModule
     wxDECLARE_DYNAMIC_CLASS(a2dCanvasModule);
 
 public:
+    // Starts after the FreeType, art-base and general modules.
     a2dCanvasModule();
 
     bool OnInit() override;
     void OnExit() override;
+
+    // Makes the four kit-wide fonts again: device fonts, then the bold font from
+    // "LiberationSans-Bold.ttf" (else "arialbd.ttf") and the normal, small and tiny fonts
+    // from "LiberationSans-Regular.ttf" (else "arial.ttf") on the font path.
+    static void MakeDefaultFonts();
+    static void DeleteDefaultFonts();
 };
