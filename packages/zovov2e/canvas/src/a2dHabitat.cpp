@@ -9,7 +9,17 @@
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dCameleon.h"
+#include "canvas/a2dBaseTool.h"
+#include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingEditor.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dToolContr.h"
+#include "docview/a2dDocumentFrame.h"
+#include "general/a2dUiRunner.h"
+
+#include <wx/app.h>
+#include <wx/weakref.h>
 #include "canvas/a2dLayerInfo.h"
 #include "canvas/a2dText.h"
 #include "artbase/a2dStockStyles.h"
@@ -155,6 +165,12 @@ void a2dHabitat::Initialize(a2dLayers* layers)
     m_cameleonRowSpacing = 3.0;
     m_cameleonColumnSpacing = 30.0;
 
+    // One new template drawing for all five, made on first use.
+    m_drawingTemplate = nullptr;
+    m_symbolDrawingTemplate = nullptr;
+    m_diagramDrawingTemplate = nullptr;
+    m_buildInDrawingTemplate = nullptr;
+    m_fifthDrawingTemplate = nullptr;
 }
 
 namespace
@@ -456,6 +472,8 @@ void a2dHabitat::MakeTemplates() const
         m_diagramDrawingTemplate = m_drawingTemplate;
     if (!m_buildInDrawingTemplate)
         m_buildInDrawingTemplate = m_drawingTemplate;
+    if (!m_fifthDrawingTemplate)
+        m_fifthDrawingTemplate = m_drawingTemplate;
 }
 
 a2dDrawing* a2dHabitat::GetDrawingTemplate() const
@@ -510,10 +528,109 @@ void a2dHabitat::SetBuildInDrawingTemplate(a2dDrawing* drawing)
         m_buildInDrawingTemplate = drawing;
 }
 
-bool a2dHabitat::EditCanvasObject(a2dObject*, a2dCanvasObject*)
+a2dDrawing* a2dHabitat::GetFifthDrawingTemplate() const
 {
+    MakeTemplates();
+    return m_fifthDrawingTemplate.Get();
+}
+
+void a2dHabitat::SetFifthDrawingTemplate(a2dDrawing* drawing)
+{
+    MakeTemplates();
+    if (drawing)
+        m_fifthDrawingTemplate = drawing;
+}
+
+namespace
+{
+// Switches off the event handling of what is there (the main window, the active
+// drawing part's tool controller and its first tool) and switches it back on, and
+// makes the remembered part active again, however the editor ends.
+class SymbolEditorQuiet
+{
+public:
+    explicit SymbolEditorQuiet(wxWindow* top) : m_top(top)
+    {
+        m_part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+        m_controller = m_part ? m_part->GetCanvasToolContr() : nullptr;
+        m_tool = m_controller ? m_controller->GetFirstTool() : nullptr;
+        if (m_top)
+            m_top->SetEvtHandlerEnabled(false);
+        if (m_controller)
+            m_controller->SetEvtHandlerEnabled(false);
+        if (m_tool)
+            m_tool->SetEvtHandlerEnabled(false);
+    }
+    ~SymbolEditorQuiet()
+    {
+        if (m_top)
+            m_top->SetEvtHandlerEnabled(true);
+        if (m_controller)
+            m_controller->SetEvtHandlerEnabled(true);
+        if (m_tool)
+            m_tool->SetEvtHandlerEnabled(true);
+        if (a2dCanvasGlobals)
+            a2dCanvasGlobals->SetActiveDrawingPart(m_part.Get());
+    }
+
+    SymbolEditorQuiet(const SymbolEditorQuiet&) = delete;
+    SymbolEditorQuiet& operator=(const SymbolEditorQuiet&) = delete;
+
+private:
+    // The main window may go while the editor runs; the rest is held.
+    wxWeakRef<wxWindow> m_top;
+    a2dSmrtPtr<a2dDrawingPart> m_part;
+    a2dSmrtPtr<a2dToolContr> m_controller;
+    a2dSmrtPtr<a2dBaseTool> m_tool;
+};
+
+const long symbolEditorStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
+} // namespace
+
+bool a2dHabitat::EditCanvasObject(a2dObject*, a2dCanvasObject* instance)
+{
+    a2dCameleonInst* cameleonInst = dynamic_cast<a2dCameleonInst*>(instance);
+    if (!cameleonInst)
+        return false;
+    a2dCameleon* cameleon = cameleonInst->GetCameleon();
+    a2dSymbol* symbol = cameleon ? cameleon->GetSymbol() : nullptr;
+    a2dDiagram* diagram = cameleon ? cameleon->GetDiagram() : nullptr;
+
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    // The editors are the main window's children; without a document frame there they
+    // open on their own.
+    if (!dynamic_cast<a2dDocumentFrame*>(top))
+    {
+        wxFAIL_MSG("wxStaticCast() used incorrectly");
+        top = nullptr;
+    }
+
+    if (symbol)
+    {
+        a2dSmrtPtr<a2dDrawing> drawing = symbol->GetDrawing();
+        int answer = wxID_CANCEL;
+        {
+            SymbolEditorQuiet quiet(top);
+            if (a2dCanvasGlobals)
+                a2dCanvasGlobals->ConnectEvent(wxEVT_COM_EVENT, this);
+            a2dDrawingEditorDialog editor(top, drawing.Get(), SymbolEditorId, _("Symbol editor"),
+                                          wxDefaultPosition, wxSize(400, 300), symbolEditorStyle);
+            answer = a2dGeneralGlobal::GetUiRunner()->ShowModal(editor);
+        }
+        return answer == wxID_OK;
+    }
+    if (diagram)
+    {
+        a2dDrawingEditorFrame* editor = new a2dDrawingEditorFrame(
+            top, diagram->GetDrawing(), SymbolEditorId, _("Symbol editor"), wxDefaultPosition, wxSize(400, 300),
+            symbolEditorStyle);
+        editor->Show(true);
+        editor->Layout();
+        editor->ZoomToShowAll();
+    }
     return false;
 }
+
 void a2dHabitat::SetRadiusMin(double value, double multiplier)
 {
     m_radiusMin = value;

@@ -53,6 +53,18 @@ TEST(a2dHabitatTest, NewHabitatHasTwentyLayersAndOneTemplateDrawing)
     EXPECT_EQ(habitat->GetSymbolDrawingTemplate(), drawing);
     EXPECT_EQ(habitat->GetDiagramDrawingTemplate(), drawing);
     EXPECT_EQ(habitat->GetBuildInDrawingTemplate(), drawing);
+    EXPECT_EQ(habitat->GetFifthDrawingTemplate(), drawing);
+    // Initialize again gives one new template for all five.
+    a2dSmrtPtr<a2dDrawing> first = drawing;
+    a2dSmrtPtr<a2dDrawing> own = new a2dDrawing("own");
+    habitat->SetFifthDrawingTemplate(own.Get());
+    EXPECT_EQ(habitat->GetFifthDrawingTemplate(), own.Get());
+    habitat->Initialize();
+    drawing = habitat->GetDrawingTemplate();
+    EXPECT_NE(drawing, first.Get());
+    for (a2dDrawing* other : { habitat->GetSymbolDrawingTemplate(), habitat->GetDiagramDrawingTemplate(),
+                               habitat->GetBuildInDrawingTemplate(), habitat->GetFifthDrawingTemplate() })
+        EXPECT_EQ(other, drawing);
 
     EXPECT_DOUBLE_EQ(habitat->GetCoordinateEpsilon(), 1e-10);
     EXPECT_EQ(habitat->GetSelectStroke().GetColour(), wxColour(255, 255, 0));

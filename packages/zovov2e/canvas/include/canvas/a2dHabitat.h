@@ -335,7 +335,7 @@ public:
     void SetCameleonColumnSpacing(double spacing) { m_cameleonColumnSpacing = spacing; }
 
     // --- template drawings, cloned (options 7) for new cameleons, symbols, diagrams and
-    // build-ins. Made on first use, all four the same empty drawing; they carry no
+    // build-ins. Made on first use, all five the same empty drawing; they carry no
     // habitat of their own (the habitat holds them), the clones get theirs set.
     a2dDrawing* GetDrawingTemplate() const;
     void SetDrawingTemplate(a2dDrawing* drawing);
@@ -345,10 +345,14 @@ public:
     void SetDiagramDrawingTemplate(a2dDrawing* drawing);
     a2dDrawing* GetBuildInDrawingTemplate() const;
     void SetBuildInDrawingTemplate(a2dDrawing* drawing);
+    // A fifth template, held for the application; the kit itself does not read it.
+    a2dDrawing* GetFifthDrawingTemplate() const;
+    void SetFifthDrawingTemplate(a2dDrawing* drawing);
 
-    // Edits the symbol (or diagram) of the cameleon of instance, an edit copy of
-    // object; true when the edit was confirmed. The kit's habitat has no editor and
-    // answers false; the application's habitats (and tests) override it.
+    // Edits the symbol of the cameleon of instance (a cameleon instance; object is the
+    // instance being edited) in the kit's modal drawing editor, with the main window
+    // and the active tools switched off meanwhile; true when the editor ended with OK.
+    // A cameleon with a diagram only gets the non-modal editor (false).
     virtual bool EditCanvasObject(a2dObject* object, a2dCanvasObject* instance);
     // The name cameleon instances use.
     bool OpenObjectEditor(a2dObject* object, a2dCanvasObject* instance) { return EditCanvasObject(object, instance); }
@@ -422,6 +426,7 @@ protected:
     mutable a2dSmrtPtr<a2dDrawing> m_symbolDrawingTemplate;
     mutable a2dSmrtPtr<a2dDrawing> m_diagramDrawingTemplate;
     mutable a2dSmrtPtr<a2dDrawing> m_buildInDrawingTemplate;
+    mutable a2dSmrtPtr<a2dDrawing> m_fifthDrawingTemplate;
 
     int m_endSegmentMode = 0;
     a2dSmrtPtr<a2dText> m_textTemplate;
