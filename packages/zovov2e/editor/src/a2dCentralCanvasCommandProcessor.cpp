@@ -315,13 +315,13 @@ void a2dCentralCanvasCommandProcessor::OnUpdateRedo(wxUpdateUIEvent& event)
 void a2dCentralCanvasCommandProcessor::OnBusyBegin(a2dCommandProcessorEvent&)
 {
     if (a2dDrawingPart* part = ActivePart())
-        part->SetCursor(a2dCanvasCursor(a2dCURSOR_WAIT));
+        part->SetCursor(a2dCanvasCursor(a2dCursorId_Wait));
 }
 
 void a2dCentralCanvasCommandProcessor::OnBusyEnd(a2dCommandProcessorEvent&)
 {
     if (a2dDrawingPart* part = ActivePart())
-        part->SetCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+        part->SetCursor(a2dCanvasCursor(a2dCursorId_Arrow));
 }
 
 void a2dCentralCanvasCommandProcessor::OnChangedDocument(a2dCommandEvent& event)
