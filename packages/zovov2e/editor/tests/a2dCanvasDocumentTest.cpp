@@ -592,3 +592,36 @@ TEST_F(CanvasDocumentTest, CameleonEventPlacesTheCameleonOnce)
     drawing->Append(cameleon.Get());
     EXPECT_EQ(root->GetChildObjectList()->size(), 2u);
 }
+
+// Saving to a stream: the layers in use are marked available first; a failed stream
+// and a writer that refuses the document are reported and kept as the last error.
+TEST_F(CanvasDocumentTest, DoSaveDocument)
+{
+    a2dSmrtPtr<a2dCanvasObject> child;
+    a2dSmrtPtr<a2dCanvasDocument> doc = SmallDocument(child);
+    a2dSmrtPtr<a2dLayers> layers = new a2dLayers;
+    layers->AddIfMissing(0);
+    layers->AddIfMissing(6);
+    doc->SetLayerSetup(layers.Get());
+    child->SetLayer(6);
+    layers->SetAvailable(6, false);
+
+    a2dStringOutputStream good;
+    doc->DoSaveDocument(good, nullptr);
+    EXPECT_EQ(doc->GetLastError(), a2dError_NoError);
+    EXPECT_EQ(good.GetBytes(), SaveCvg(*doc));
+    EXPECT_TRUE(layers->GetAvailable(6));
+
+    a2dStringOutputStream failed;
+    failed.Reset(wxSTREAM_WRITE_ERROR);
+    doc->DoSaveDocument(failed, nullptr);
+    EXPECT_EQ(doc->GetLastError(), a2dError_SaveObject);
+
+    a2dTheGeneralGlobal->ClearErrors();
+    a2dSmrtPtr<a2dEditorTest::RefusingWriter> refusing = new a2dEditorTest::RefusingWriter;
+    a2dStringOutputStream untouched;
+    doc->DoSaveDocument(untouched, refusing.Get());
+    EXPECT_EQ(doc->GetLastError(), a2dError_IOHandler);
+    EXPECT_TRUE(untouched.GetBytes().empty());
+    EXPECT_TRUE(a2dTheGeneralGlobal->GetErrorsAsString().Contains("not capable of saving"));
+}

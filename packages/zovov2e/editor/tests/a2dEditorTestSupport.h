@@ -58,6 +58,13 @@ public:
     }
 };
 
+// A CVG writer that will not save anything.
+class RefusingWriter : public a2dIOHandlerCVGOut
+{
+public:
+    bool CanSave(const a2dObject*) override { return false; }
+};
+
 // A CVG writer whose stream is set without writing anything.
 class StreamWriter : public a2dIOHandlerCVGOut
 {
