@@ -3,6 +3,7 @@
 // aberration globals, and the operations on the active drawing part.
 #include "testsupport/a2dTestSupport.h"
 
+#include "canvas/a2dArtProvider.h"
 #include "canvas/a2dBaseTool.h"
 #include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
@@ -362,4 +363,74 @@ TEST(a2dCentralCanvasCommandProcessorTest, MenuItemsAreMadeOnceWithTheirTexts)
     EXPECT_EQ(CmdMenu_GdsIoSaveTextAsPolygon().GetKind(), wxITEM_CHECK);
     EXPECT_EQ(CmdMenu_CreateViewSelected().GetKind(), wxITEM_NORMAL);
     EXPECT_EQ(CmdMenu_ShowDlgLayersGlobal().GetLabel(), "&Init Layer Global");
+}
+
+TEST(a2dCentralCanvasCommandProcessorTest, TheActivePartWaitsWhileTheCentralProcessorWorks)
+{
+    CentralScene scene;
+    scene.central->SendBusyEvent(true, nullptr);
+    scene.central->SendBusyEvent(false, nullptr);
+
+    ActiveDrawing active;
+    active.part->PushCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+    const size_t depth = active.part->GetCursorStackSize();
+    scene.central->SendBusyEvent(true, nullptr);
+    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCURSOR_WAIT)));
+    EXPECT_EQ(active.part->GetCursorStackSize(), depth);
+    scene.central->SendBusyEvent(false, nullptr);
+    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCURSOR_ARROW)));
+    EXPECT_EQ(active.part->GetCursorStackSize(), depth);
+}
+
+TEST(a2dCentralCanvasCommandProcessorTest, HabitatFlagsCheckTheirItemsAndTheGridFollowsTheDocumentsUnits)
+{
+    CentralScene scene;
+    a2dHabitat* habitat = a2dCanvasGlobals->GetHabitat();
+    const bool gdsText = habitat->GetGdsIoSaveTextAsPolygon();
+    const bool keyView = habitat->GetKeyIoSaveFromView();
+    habitat->SetGdsIoSaveTextAsPolygon(true);
+    habitat->SetKeyIoSaveFromView(false);
+    wxUpdateUIEvent gds(CmdMenu_GdsIoSaveTextAsPolygon().GetId());
+    EXPECT_TRUE(scene.central->ProcessEvent(gds));
+    EXPECT_TRUE(gds.GetChecked());
+    wxUpdateUIEvent key(CmdMenu_SetKeyIoSaveFromView().GetId());
+    EXPECT_TRUE(scene.central->ProcessEvent(key));
+    EXPECT_TRUE(key.GetSetChecked());
+    EXPECT_FALSE(key.GetChecked());
+    habitat->SetGdsIoSaveTextAsPolygon(gdsText);
+    habitat->SetKeyIoSaveFromView(keyView);
+
+    // The grid changes only for a canvas document; the part takes document units.
+    ActiveDrawing active;
+    const double gridX = habitat->GetGridX();
+    const double partGrid = active.part->GetGridX();
+    scene.central->SetGridX(a2dDistance(5.0));
+    EXPECT_EQ(habitat->GetGridX(), gridX);
+    EXPECT_EQ(active.part->GetGridX(), partGrid);
+    active.document->SetUnitsScale(2.0);
+    scene.central->SetCurrentDocument(active.document.Get());
+    scene.central->SetGridX(a2dDistance(5.0));
+    EXPECT_DOUBLE_EQ(habitat->GetGridX(), 5.0);
+    EXPECT_DOUBLE_EQ(active.part->GetGridX(), 2.5);
+    scene.central->SetCurrentDocument(nullptr);
+    habitat->SetGridX(gridX);
+}
+
+TEST(a2dCentralCanvasCommandProcessorTest, AnEmptyPropertyRegistryAnswersAsTheBaseClass)
+{
+    CentralScene scene;
+    a2dSmrtPtr<a2dDocumentCommandProcessor> plain = new a2dDocumentCommandProcessor;
+    EXPECT_TRUE(a2dCentralCanvasCommandProcessor::GetPropertyIdMap().empty());
+    EXPECT_EQ(scene.central->GetPropertyId("Name"), plain->GetPropertyId("Name"));
+    EXPECT_EQ(scene.central->GetPropertyId("NoSuchProperty"), nullptr);
+    scene.central->SetName("central");
+    a2dSmrtPtr<a2dNamedProperty> name = scene.central->FindPropertyByName("Name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetString(), "central");
+    a2dPropertyList mine;
+    a2dPropertyList base;
+    scene.central->CollectProperties(mine);
+    plain->SetName("central");
+    plain->CollectProperties(base);
+    EXPECT_EQ(mine.size(), base.size());
 }
