@@ -372,13 +372,13 @@ TEST(a2dCentralCanvasCommandProcessorTest, TheActivePartWaitsWhileTheCentralProc
     scene.central->SendBusyEvent(false, nullptr);
 
     ActiveDrawing active;
-    active.part->PushCursor(a2dCanvasCursor(a2dCURSOR_ARROW));
+    active.part->PushCursor(a2dCanvasCursor(a2dCursorId_Arrow));
     const size_t depth = active.part->GetCursorStackSize();
     scene.central->SendBusyEvent(true, nullptr);
-    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCURSOR_WAIT)));
+    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCursorId_Wait)));
     EXPECT_EQ(active.part->GetCursorStackSize(), depth);
     scene.central->SendBusyEvent(false, nullptr);
-    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCURSOR_ARROW)));
+    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCursorId_Arrow)));
     EXPECT_EQ(active.part->GetCursorStackSize(), depth);
 }
 
