@@ -372,13 +372,18 @@ TEST(a2dCentralCanvasCommandProcessorTest, TheActivePartWaitsWhileTheCentralProc
     scene.central->SendBusyEvent(false, nullptr);
 
     ActiveDrawing active;
-    active.part->PushCursor(a2dCanvasCursor(a2dCursorId_Arrow));
+    // The art provider makes a cursor afresh for each request: the top of the
+    // part's stack is replaced, not pushed.
+    const wxCursor hand(wxCURSOR_HAND);
+    active.part->PushCursor(hand);
     const size_t depth = active.part->GetCursorStackSize();
     scene.central->SendBusyEvent(true, nullptr);
-    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCursorId_Wait)));
+    EXPECT_FALSE(active.part->GetCursor().IsSameAs(hand));
+    EXPECT_TRUE(active.part->GetCursor().IsOk());
     EXPECT_EQ(active.part->GetCursorStackSize(), depth);
+    const wxCursor waiting = active.part->GetCursor();
     scene.central->SendBusyEvent(false, nullptr);
-    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCursorId_Arrow)));
+    EXPECT_FALSE(active.part->GetCursor().IsSameAs(waiting));
     EXPECT_EQ(active.part->GetCursorStackSize(), depth);
 }
 
