@@ -39,18 +39,28 @@ void a2dDrawingPrintOut::GetPageInfo(int* minPage, int* maxPage, int* selPageFro
 
 bool a2dDrawingPrintOut::OnPrintPage(int)
 {
-    wxDC* dc = GetDC();
-    wxCHECK_MSG(dc && m_pageSetupData && m_drawingPart, true, "printout without device context, page setup or view");
+    wxCHECK_MSG(GetDC() && m_pageSetupData && m_drawingPart, true, "printout without device context, page setup or view");
+    PrintPage(*this, m_pageSetupData, m_drawingPart, m_title, m_footer, m_printType == 22 || m_printType == 23,
+              m_drawFrame, m_stretch);
+    return true;
+}
+
+void a2dDrawingPrintOut::PrintPage(wxPrintout& printout, wxPageSetupDialogData* pageSetupData,
+                                   a2dDrawingPart* drawingPart, const wxString& title, const wxString& footer,
+                                   bool showVisible, bool drawFrame, bool stretch)
+{
+    wxDC* dc = printout.GetDC();
+    wxCHECK_RET(dc && pageSetupData, "printout without device context or page setup");
 
     int w = 0, h = 0;
     dc->GetSize(&w, &h);
     int pageWidthMM = 0, pageHeightMM = 0;
-    GetPageSizeMM(&pageWidthMM, &pageHeightMM);
+    printout.GetPageSizeMM(&pageWidthMM, &pageHeightMM);
     const float px = pageWidthMM > 0 ? float(w) / float(pageWidthMM) : 0.0f;
     const float py = pageHeightMM > 0 ? float(h) / float(pageHeightMM) : 0.0f;
 
-    const wxPoint topLeft = m_pageSetupData->GetMarginTopLeft();
-    const wxPoint bottomRight = m_pageSetupData->GetMarginBottomRight();
+    const wxPoint topLeft = pageSetupData->GetMarginTopLeft();
+    const wxPoint bottomRight = pageSetupData->GetMarginBottomRight();
     const int H = h - wxRound((topLeft.y + bottomRight.y) * py);
     const int W = w - wxRound((topLeft.x + bottomRight.x) * px);
     const int T = wxRound(topLeft.y * py);
@@ -69,45 +79,46 @@ bool a2dDrawingPrintOut::OnPrintPage(int)
     const int footerSize = std::max(1, int(S * 0.5 + 0.5));
     const wxFont footerFont(footerSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                             wxEmptyString);
-    if (!m_title.empty())
+    if (!title.empty())
     {
         dc->SetFont(titleFont);
         wxCoord tw = 0, th = 0;
-        dc->GetTextExtent(m_title, &tw, &th);
-        dc->DrawText(m_title, w / 2 - tw / 2, S);
+        dc->GetTextExtent(title, &tw, &th);
+        dc->DrawText(title, w / 2 - tw / 2, S);
     }
-    if (!m_footer.empty())
+    if (!footer.empty())
     {
         dc->SetFont(footerFont);
-        dc->DrawText(m_footer, S, h - S - 2 * footerSize);
+        dc->DrawText(footer, S, h - S - 2 * footerSize);
     }
     dc->SetBackgroundMode(wxSOLID);
     dc->SetFont(wxNullFont);
 
-    // Margins that leave no printable area leave no room for the picture.
-    if (W <= 0 || H <= 0)
-        return true;
+    // A page without size gives no scale for the margins, and margins that leave no
+    // printable area leave no room: no picture then.
+    if (pageWidthMM <= 0 || pageHeightMM <= 0 || W <= 0 || H <= 0 || !drawingPart)
+        return;
 
     const bool memoryDC = dc->IsKindOf(wxCLASSINFO(wxMemoryDC));
     a2dDcDrawer* drawer = memoryDC || sm_printAsBitmap ? new a2dMemDcDrawer(W, H) : new a2dDcDrawer(W, H);
     const bool straight = memoryDC || !sm_printAsBitmap;
-    drawer->SetKeepAspectRatio(!m_stretch);
+    drawer->SetKeepAspectRatio(!stretch);
 
-    a2dSmrtPtr<a2dDrawingPart> copy = new a2dDrawingPart(*m_drawingPart);
+    a2dSmrtPtr<a2dDrawingPart> copy = new a2dDrawingPart(*drawingPart);
     copy->SetEvtHandlerEnabled(false);
     copy->SetDrawer(drawer, false);
     copy->SetShowOrigin(false);
     copy->Update(a2dUPDATE_ALL);
     copy->SetGrid(false);
     copy->Update(a2dUPDATE_ALL);
-    copy->SetShowObjectSilent(m_drawingPart->GetShowObject());
-    copy->SetDrawStyle(m_drawingPart->GetDrawStyle());
+    copy->SetShowObjectSilent(drawingPart->GetShowObject());
+    copy->SetDrawStyle(drawingPart->GetDrawStyle());
     copy->UpdateAvailableLayers();
 
-    a2dDrawer2D* shown = m_drawingPart->GetDrawer2D();
+    a2dDrawer2D* shown = drawingPart->GetDrawer2D();
     if (shown)
         drawer->SetYaxis(shown->GetYaxis());
-    if ((m_printType == 22 || m_printType == 23) && shown)
+    if (showVisible && shown)
         drawer->SetMappingWidthHeight(shown->GetVisibleMinX(), shown->GetVisibleMinY(), shown->GetVisibleWidth(),
                                       shown->GetVisibleHeight());
     else
@@ -134,14 +145,13 @@ bool a2dDrawingPrintOut::OnPrintPage(int)
         }
     }
 
-    if (m_drawFrame)
+    if (drawFrame)
     {
         dc->SetDeviceOrigin(0, 0);
         dc->SetBrush(*wxTRANSPARENT_BRUSH);
         dc->SetPen(*wxRED_PEN);
         dc->DrawRectangle(L, T, W, H);
     }
-    return true;
 }
 
 wxPrintout* a2dDrawingPart::OnCreatePrintout(wxUint16 printType, wxPageSetupDialogData* pageSetupData)

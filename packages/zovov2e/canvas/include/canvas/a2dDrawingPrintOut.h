@@ -25,6 +25,22 @@ public:
     void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
     bool OnPrintPage(int page) override;
 
+    // One page of drawingPart on the device context of printout, between the margins
+    // of pageSetupData: the title centred at the top, the footer at the bottom left,
+    // the part's picture (the world rectangle the part shows when showVisible, else
+    // the whole shown object) and, with drawFrame, a red frame round it. Shared by
+    // every printout of a drawing part. A page of 0 mm, or margins that leave no
+    // printable area, get no picture and no frame; no part: no picture.
+    static void PrintPage(wxPrintout& printout, wxPageSetupDialogData* pageSetupData, a2dDrawingPart* drawingPart,
+                          const wxString& title, const wxString& footer, bool showVisible, bool drawFrame,
+                          bool stretch);
+
+    // Printer pages go through an off-screen bitmap (the default); off, they are drawn
+    // straight into the printer's device context. Previews are always drawn straight
+    // into their memory device context.
+    static bool GetPrintAsBitmap() { return sm_printAsBitmap; }
+    static void SetPrintAsBitmap(bool printAsBitmap) { sm_printAsBitmap = printAsBitmap; }
+
 protected:
     wxPageSetupDialogData* m_pageSetupData;
     wxUint16 m_printType;
@@ -34,8 +50,6 @@ protected:
     bool m_drawFrame;
     bool m_stretch;
 
-    // Printer pages go through an off-screen bitmap; previews are always drawn
-    // straight into their memory device context.
     static bool sm_printAsBitmap;
 };
 
