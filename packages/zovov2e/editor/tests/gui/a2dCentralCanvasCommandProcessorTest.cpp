@@ -371,6 +371,20 @@ TEST(a2dCentralCanvasCommandProcessorTest, TheActivePartWaitsWhileTheCentralProc
     scene.central->SendBusyEvent(true, nullptr);
     scene.central->SendBusyEvent(false, nullptr);
 
+    // Without an art directory every request makes a new cursor: this provider keeps
+    // each one, so that the cursors compare as the same.
+    struct KeepingArt : a2dArtProvider
+    {
+        wxCursor GetCursor(long id) override
+        {
+            wxCursor& kept = m_cursorCache[id];
+            if (!kept.IsOk())
+                kept = a2dArtProvider::GetCursor(id);
+            return kept;
+        }
+    };
+    a2dSmrtPtr<a2dArtProvider> previousArt = a2dCanvasGlobals->GetArtProvider();
+    a2dCanvasGlobals->SetArtProvider(new KeepingArt);
     ActiveDrawing active;
     // The art provider makes a cursor afresh for each request: the top of the
     // part's stack is replaced, not pushed.
@@ -385,6 +399,7 @@ TEST(a2dCentralCanvasCommandProcessorTest, TheActivePartWaitsWhileTheCentralProc
     scene.central->SendBusyEvent(false, nullptr);
     EXPECT_FALSE(active.part->GetCursor().IsSameAs(waiting));
     EXPECT_EQ(active.part->GetCursorStackSize(), depth);
+    a2dCanvasGlobals->SetArtProvider(previousArt.Get());
 }
 
 TEST(a2dCentralCanvasCommandProcessorTest, HabitatFlagsCheckTheirItemsAndTheGridFollowsTheDocumentsUnits)
