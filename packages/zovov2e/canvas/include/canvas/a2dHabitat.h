@@ -21,6 +21,7 @@ class a2dLayers;
 class a2dPin;
 class a2dRestrictionEngine;
 class a2dText;
+class wxConfigBase;
 
 class a2dHabitat : public a2dObject
 {
@@ -42,6 +43,12 @@ public:
     // As above, looking in paths.
     bool LoadLayers(const wxString& fileName, a2dPathList& paths);
 
+    // The persistent settings under "Habitat/" (units, layer groups and target,
+    // distances and polygon engine settings). Neither changes the configuration's
+    // current group nor flushes it. Loading replaces both layer groups, also by
+    // empty ones, and sends TargetChangedId when a target is read.
+    void SaveConfig(wxConfigBase& config) const;
+    void LoadConfig(wxConfigBase& config);
 
     // How new wires end: 0 straight, 1 Manhattan in x first, 2 in y first.
     int GetEndSegmentMode() const { return m_endSegmentMode; }
