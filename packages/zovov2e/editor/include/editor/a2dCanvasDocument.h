@@ -12,6 +12,8 @@
 #include "general/a2dComEvent.h"
 #include "general/a2dSmrtPtr.h"
 
+#include <wx/bitmap.h>
+#include <wx/filename.h>
 #include <wx/string.h>
 
 class a2dCameleonEvent;
@@ -52,6 +54,22 @@ public:
     bool SaveLayers(const wxString& filename);
     // Called by Load between the layer setup and the drawing.
     virtual void OnLayersLoaded() {}
+
+    // --- layer files and bitmaps of the menu commands. The file name is expanded
+    // against a search list of "."; a name that cannot be expanded or comes out
+    // empty, and every other failure, is reported to the kit's error list and
+    // answered false. No document, or one of another class, answers false silently.
+    // The layer setup of document written to file; false without a layer setup and
+    // when the file was not written.
+    static bool SaveLayers(a2dDocument* document, const wxFileName& file);
+    // file read into a new layer table that becomes the layer setup of document; a
+    // file that does not read as a layers file is reported (a2dError_LoadLayers) and
+    // the old setup stays.
+    static bool LoadLayers(a2dDocument* document, const wxFileName& file);
+    // document as a bitmap of type that shows top, with a border of 10 percent, of
+    // the area and y direction of the active drawing part (none: false, silently).
+    static bool SaveViewAsImage(a2dCanvasDocument* document, const wxString& file, wxBitmapType type,
+                                a2dCanvasObject* top);
 
     // --- objects inside the drawing named by the "cvg" root
     a2dCanvasObject* GetMainObject() const { return m_main.Get(); }
