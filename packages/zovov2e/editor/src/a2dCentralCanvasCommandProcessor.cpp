@@ -16,6 +16,7 @@
 #include "docview/a2dDocviewGlobal.h"
 #include "editor/a2dCanvasDocument.h"
 #include "editor/a2dCanvasObjectsDocDialog.h"
+#include "editor/a2dCanvasView.h"
 #include "editor/a2dCentralCanvasMenuItems.h"
 #include "general/a2dCommandProcessorEvent.h"
 #include "general/a2dGeneralGlobal.h"
@@ -155,16 +156,6 @@ void Report(const a2dError& error)
 {
     if (a2dTheGeneralGlobal)
         a2dTheGeneralGlobal->ReportError(error, wxEmptyString);
-}
-
-// Canvas views come with their own class; until their header is at hand they are
-// told apart by their class record.
-bool IsCanvasView(const a2dView* view)
-{
-    static const wxClassInfo* canvasView = wxClassInfo::FindClass(wxS("a2dCanvasView"));
-    if (!canvasView)
-        canvasView = wxClassInfo::FindClass(wxS("a2dCanvasView"));
-    return view && canvasView && view->IsKindOf(canvasView);
 }
 
 // The six events of the current view that the processor follows; the change event
@@ -377,10 +368,9 @@ a2dCanvasDocument* a2dCentralCanvasCommandProcessor::GetCurrentCanvasDocument() 
     return dynamic_cast<a2dCanvasDocument*>(GetCurrentDocument());
 }
 
-a2dView* a2dCentralCanvasCommandProcessor::GetCurrentCanvasView() const
+a2dCanvasView* a2dCentralCanvasCommandProcessor::GetCurrentCanvasView() const
 {
-    a2dView* view = GetCurrentView();
-    return IsCanvasView(view) ? view : nullptr;
+    return dynamic_cast<a2dCanvasView*>(GetCurrentView());
 }
 
 double a2dCentralCanvasCommandProcessor::GetUnitsScale() const

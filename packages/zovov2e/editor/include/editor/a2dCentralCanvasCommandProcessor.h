@@ -19,6 +19,7 @@ class a2dCanvasCommandProcessor;
 class a2dCanvasDocument;
 class a2dCanvasObject;
 class a2dCanvasObjectsDocDialog;
+class a2dCanvasView;
 class a2dCommandProcessorEvent;
 class a2dDrawer2D;
 class a2dDrawingPart;
@@ -48,7 +49,7 @@ public:
     // --- the current state; none of these reports an error
     a2dCanvasDocument* GetCurrentCanvasDocument() const;
     // The current view when it is a canvas view, else null.
-    a2dView* GetCurrentCanvasView() const;
+    a2dCanvasView* GetCurrentCanvasView() const;
     // The current canvas document's units scale; 1 without one.
     double GetUnitsScale() const;
     // The processor of the drawing the active drawing part shows, or null.

@@ -16,6 +16,7 @@
 #include "docview/a2dDocviewGlobal.h"
 #include "editor/a2dCanvasDocument.h"
 #include "editor/a2dCanvasObjectsDocDialog.h"
+#include "editor/a2dCanvasView.h"
 #include "editor/a2dCentralCanvasCommandProcessor.h"
 #include "editor/a2dCentralCanvasMenuItems.h"
 #include "general/a2dComEvent.h"
@@ -386,18 +387,15 @@ TEST(a2dCentralCanvasCommandProcessorTest, TheActivePartWaitsWhileTheCentralProc
     a2dSmrtPtr<a2dArtProvider> previousArt = a2dCanvasGlobals->GetArtProvider();
     a2dCanvasGlobals->SetArtProvider(new KeepingArt);
     ActiveDrawing active;
-    // The art provider makes a cursor afresh for each request: the top of the
-    // part's stack is replaced, not pushed.
+    // The top of the part's stack is replaced, not pushed.
     const wxCursor hand(wxCURSOR_HAND);
     active.part->PushCursor(hand);
     const size_t depth = active.part->GetCursorStackSize();
     scene.central->SendBusyEvent(true, nullptr);
-    EXPECT_FALSE(active.part->GetCursor().IsSameAs(hand));
-    EXPECT_TRUE(active.part->GetCursor().IsOk());
+    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCursorId_Wait)));
     EXPECT_EQ(active.part->GetCursorStackSize(), depth);
-    const wxCursor waiting = active.part->GetCursor();
     scene.central->SendBusyEvent(false, nullptr);
-    EXPECT_FALSE(active.part->GetCursor().IsSameAs(waiting));
+    EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCursorId_Arrow)));
     EXPECT_EQ(active.part->GetCursorStackSize(), depth);
     a2dCanvasGlobals->SetArtProvider(previousArt.Get());
 }
@@ -453,4 +451,36 @@ TEST(a2dCentralCanvasCommandProcessorTest, AnEmptyPropertyRegistryAnswersAsTheBa
     plain->SetName("central");
     plain->CollectProperties(base);
     EXPECT_EQ(mine.size(), base.size());
+}
+
+TEST(a2dCentralCanvasCommandProcessorTest, OnlyACanvasViewIsUpdatedAsTheCurrentCanvasView)
+{
+    a2dSmrtPtr<a2dCanvasDocument> document = new a2dCanvasDocument;
+    a2dSmrtPtr<a2dCanvasView> canvasView = new a2dCanvasView;
+    a2dSmrtPtr<PlainView> plainView = new PlainView;
+    canvasView->SetDocument(document.Get());
+    plainView->SetDocument(document.Get());
+    CentralScene scene;
+
+    scene.central->SetCurrentView(plainView.Get());
+    EXPECT_EQ(scene.central->GetCurrentCanvasView(), nullptr);
+    EXPECT_FALSE(scene.central->UpdateCurrentView());
+    EXPECT_EQ(scene.LastError(), a2dError_NoView.GetErrorCode());
+
+    scene.central->SetCurrentView(canvasView.Get());
+    EXPECT_EQ(scene.central->GetCurrentCanvasView(), canvasView.Get());
+    EXPECT_EQ(scene.central->GetCurrentCanvasDocument(), document.Get());
+    int updates = 0;
+    canvasView->Bind(wxEVT_UPDATE_VIEWS, [&](a2dDocumentEvent& event) {
+        ++updates;
+        event.Skip();
+    });
+    EXPECT_TRUE(scene.central->UpdateCurrentView());
+    scene.central->UpdateCurrentDocument();
+    EXPECT_EQ(updates, 2);
+
+    scene.central->ClearCurrentView();
+    scene.central->SetCurrentDocument(nullptr);
+    canvasView->SetClosed();
+    plainView->SetClosed();
 }
