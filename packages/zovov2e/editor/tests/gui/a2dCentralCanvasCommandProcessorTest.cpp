@@ -378,11 +378,12 @@ TEST(a2dCentralCanvasCommandProcessorTest, TheActivePartWaitsWhileTheCentralProc
     {
         wxCursor GetCursor(long id) override
         {
-            wxCursor& kept = m_cursorCache[id];
-            if (!kept.IsOk())
-                kept = a2dArtProvider::GetCursor(id);
-            return kept;
+            auto found = m_kept.find(id);
+            if (found == m_kept.end())
+                found = m_kept.emplace(id, a2dArtProvider::GetCursor(id)).first;
+            return found->second;
         }
+        std::map<long, wxCursor> m_kept;
     };
     a2dSmrtPtr<a2dArtProvider> previousArt = a2dCanvasGlobals->GetArtProvider();
     a2dCanvasGlobals->SetArtProvider(new KeepingArt);
@@ -392,6 +393,7 @@ TEST(a2dCentralCanvasCommandProcessorTest, TheActivePartWaitsWhileTheCentralProc
     active.part->PushCursor(hand);
     const size_t depth = active.part->GetCursorStackSize();
     scene.central->SendBusyEvent(true, nullptr);
+    EXPECT_TRUE(active.part->GetCursor().IsOk());
     EXPECT_TRUE(active.part->GetCursor().IsSameAs(a2dCanvasCursor(a2dCursorId_Wait)));
     EXPECT_EQ(active.part->GetCursorStackSize(), depth);
     scene.central->SendBusyEvent(false, nullptr);
