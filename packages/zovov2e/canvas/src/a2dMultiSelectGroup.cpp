@@ -1,0 +1,555 @@
+#include "canvas/a2dMultiSelectGroup.h"
+
+#include "a2dCanvasObjectShared.h"
+#include "canvas/a2dArtProvider.h"
+#include "canvas/a2dBaseTool.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCanvasObjectEvent.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
+#include "canvas/a2dHitEvent.h"
+#include "canvas/a2dIterC.h"
+#include "canvas/a2dObjectEditTool.h"
+#include "canvas/a2dRestrictionEngine.h"
+#include "canvas/a2dToolContr.h"
+
+#include <cmath>
+#include <vector>
+
+wxBEGIN_EVENT_TABLE(a2dMultiSelectGroup, a2dCanvasObject)
+    EVT_CUSTOM(a2dEVT_OBJECT_MOUSE, wxID_ANY, a2dMultiSelectGroup::OnCanvasObjectMouseEventEntry)
+    EVT_CUSTOM(a2dEVT_HANDLE_MOUSE, wxID_ANY, a2dMultiSelectGroup::OnHandleEventEntry)
+wxEND_EVENT_TABLE()
+
+double a2dMultiSelectGroup::sm_groupDragOffsetX = 0.0;
+double a2dMultiSelectGroup::sm_groupDragOffsetY = 0.0;
+
+namespace
+{
+const double degreesPerRadian = 180.0 / 3.14159265358979323846;
+
+// A handle counts with half the pointer's displacement.
+const double handleFactor = 0.5;
+
+a2dRestrictionEngine* RestrictionEngineOf(const a2dCanvasObject* object)
+{
+    a2dHabitat* habitat = object->GetHabitat();
+    return habitat ? habitat->GetRestrictionEngine() : nullptr;
+}
+
+// A side of 0 would give a singular matrix committed to every member: such a side
+// keeps its size.
+double Factor(double numerator, double side)
+{
+    return side == 0.0 ? 1.0 : numerator / side;
+}
+
+// Moves matrix so that (x, y) maps where before maps it.
+void KeepInPlace(a2dAffineMatrix& matrix, const a2dAffineMatrix& before, double x, double y)
+{
+    double xWas, yWas, xNow, yNow;
+    before.TransformPoint(x, y, xWas, yWas);
+    matrix.TransformPoint(x, y, xNow, yNow);
+    matrix.Translate(xWas - xNow, yWas - yNow);
+}
+
+void Deselect(a2dCanvasObject* object)
+{
+    if (!object->GetSelectable())
+        return;
+    if (object->GetSelected() && !a2dCanvasObject::GetIgnoreAllPending())
+        object->SetSelectPending(true);
+    object->SetSpecificFlags(false, a2dCanvasObjectFlags::SELECTED);
+}
+
+// The live entries of object's children, held while the list may change.
+std::vector<a2dCanvasObjectPtr> LiveChildren(a2dCanvasObject* object)
+{
+    std::vector<a2dCanvasObjectPtr> children;
+    if (object->GetChildObjectList() != wxNullCanvasObjectList)
+        for (const a2dCanvasObjectPtr& child : *object->GetChildObjectList())
+            if (child && !child->GetRelease())
+                children.push_back(child);
+    return children;
+}
+
+// Takes object out of group's own list at once. The object stays in the drawing, so
+// its pin connections are kept (a plain ReleaseChild would cut them).
+void TakeOut(a2dCanvasObject* group, a2dCanvasObject* object)
+{
+    if (group->GetChildObjectList() == wxNullCanvasObjectList)
+        return;
+    if (group->GetChildObjectList()->Release(object, false, false, true, nullptr))
+        group->SetPending(true);
+}
+
+// Rebuilds the frame and handles of copy around its present members.
+void RestartCopy(a2dCanvasObject* copy)
+{
+    copy->Update(a2dCanvasObject::updatemask_force);
+    copy->ClearEditState(a2dCanvasObject::PROPID_Editmode->GetPropertyValue(copy));
+}
+
+a2dMultiSelectGroup* GroupOf(a2dMultiEditTool* tool)
+{
+    return tool ? dynamic_cast<a2dMultiSelectGroup*>(tool->GetOriginal()) : nullptr;
+}
+} // namespace
+
+// ----------------------------------------------------------------------------
+// construction
+// ----------------------------------------------------------------------------
+
+a2dMultiSelectGroup::a2dMultiSelectGroup() : a2dCanvasObject(0.0, 0.0) {}
+
+a2dMultiSelectGroup::a2dMultiSelectGroup(const a2dMultiSelectGroup& other, CloneOptions options,
+                                         a2dRefMap* refs)
+    : a2dCanvasObject(other, options, refs)
+{
+}
+
+a2dMultiSelectGroup::a2dMultiSelectGroup(const a2dCanvasObjectList& children) : a2dCanvasObject(0.0, 0.0)
+{
+    for (const a2dCanvasObjectPtr& child : children)
+        if (child)
+            Append(child.Get());
+}
+
+a2dObject* a2dMultiSelectGroup::DoClone(CloneOptions options, a2dRefMap* refs) const
+{
+    return new a2dMultiSelectGroup(*this, options, refs);
+}
+
+// ----------------------------------------------------------------------------
+// edit copy
+// ----------------------------------------------------------------------------
+
+a2dCanvasObject* a2dMultiSelectGroup::StartEdit(a2dBaseTool* tool, wxUint16 editmode, wxUint16 editstyle,
+                                                a2dRefMap* refs)
+{
+    if (!GetEditable())
+        return nullptr;
+    wxCHECK_MSG(tool, nullptr, "no tool to edit with");
+
+    // Without clone_childs the copy's list holds the group's members themselves.
+    const CloneOptions options = clone_members | clone_properties | clone_setoriginal | clone_seteditcopy;
+    a2dCanvasObjectPtr copy = dynamic_cast<a2dCanvasObject*>(Clone(options, refs));
+    wxCHECK_MSG(copy, nullptr, "object could not be copied for editing");
+
+    copy->SetDoConnect(false);
+    SetSnapTo(false);
+    copy->SetSnapTo(false);
+    Deselect(this);
+    Deselect(copy.Get());
+
+    for (const a2dPropertyIdBool* id : { PROPID_Allowrotation, PROPID_Allowsizing, PROPID_Allowskew })
+        if (!id->GetPropertyValue(this))
+            id->SetPropertyToObject(copy.Get(), true);
+
+    copy->SetProperty(a2dCanvasObjectPtrProperty(PROPID_Parent, tool->GetParentObject(), false, false));
+    copy->SetEditingRender(true);
+    copy->Update(updatemask_force);
+    SetEditing(true);
+
+    a2dToolContr* controller = tool->GetToolController();
+    PROPID_Editmode->SetPropertyToObject(copy.Get(), editmode);
+    PROPID_Editstyle->SetPropertyToObject(copy.Get(), editstyle);
+    PROPID_IncludeChildren->SetPropertyToObject(copy.Get(), true);
+    PROPID_Controller->SetPropertyToObject(copy.Get(), a2dAutoZeroPtr<a2dObject>(controller));
+    if (controller && controller->GetDrawingPart())
+        PROPID_ViewSpecific->SetPropertyToObject(copy.Get(), a2dSmrtPtr<a2dObject>(controller->GetDrawingPart()));
+    PROPID_FirstEventInObject->SetPropertyToObject(copy.Get(), true);
+
+    if (copy->DoStartEdit(editmode, editstyle))
+    {
+        tool->AddEditobject(copy.Get());
+        return copy.Get();
+    }
+    copy->EndEdit();
+    return nullptr;
+}
+
+void a2dMultiSelectGroup::CommitTransform()
+{
+    a2dCanvasObjectPtr original = GetOriginal();
+    if (!original || original->GetTransformMatrix() == m_lworld)
+        return;
+    const a2dAffineMatrix matrix = m_lworld;
+
+    a2dCanvasCommandProcessor* processor = original->GetCanvasCommandProcessor();
+    if (!processor)
+        processor = GetCanvasCommandProcessor();
+    for (const a2dCanvasObjectPtr& member : LiveChildren(original.Get()))
+    {
+        const a2dAffineMatrix moved = matrix * member->GetTransformMatrix();
+        // Outside a drawing there is no undo: the change is made directly.
+        if (processor)
+            processor->Submit(new a2dCommand_SetCanvasProperty(member.Get(), PROPID_TransformMatrix, moved), true);
+        else
+            member->SetTransformMatrix(moved);
+    }
+
+    // The frame and handles are the copy's own: they take the change directly.
+    for (const a2dCanvasObjectPtr& child : LiveChildren(this))
+        if (child->GetBin2())
+        {
+            child->SetTransformMatrix(matrix * child->GetTransformMatrix());
+            child->SetPending(true);
+        }
+
+    SetTransformMatrix(a2dAffineMatrix());
+    SetPending(true);
+}
+
+// ----------------------------------------------------------------------------
+// handles
+// ----------------------------------------------------------------------------
+
+void a2dMultiSelectGroup::OnHandleEvent(a2dHandleMouseEvent& event)
+{
+    a2dIterC* ic = event.GetIterC();
+    a2dCanvasObject* handle = event.GetCanvasObject();
+    if (!GetEditingRender() || !GetEditable() || !ic || !handle)
+        return;
+
+    a2dRestrictionEngine* engine = RestrictionEngineOf(this);
+    double xw = event.GetX();
+    double yw = event.GetY();
+    double xi, yi;
+    ic->GetInverseTransform().TransformPoint(xw, yw, xi, yi);
+
+    const a2dBoundingBox box = GetUnTransformedBbox(PROPID_IncludeChildren->GetPropertyValue(this) ? 3 : 1);
+    const double minx = box.GetMinX();
+    const double miny = box.GetMinY();
+    const double maxx = box.GetMaxX();
+    const double maxy = box.GetMaxY();
+    const double w = box.GetWidth();
+    const double h = box.GetHeight();
+    const a2dAffineMatrix saved = m_lworld;
+
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+    if (mouse.LeftDown())
+    {
+        if (engine)
+        {
+            engine->SetRestrictPoint(xw, yw);
+            engine->SignalChange();
+        }
+        return;
+    }
+    if (mouse.LeftUp())
+    {
+        CommitTransform();
+        return;
+    }
+    if (!mouse.Dragging())
+        return;
+
+    if (engine)
+    {
+        engine->RestrictPoint(xw, yw, a2dRestrictionEngine::snapToAllButRotation, false);
+        ic->GetInverseTransform().TransformPoint(xw, yw, xi, yi);
+    }
+
+    struct Sizing
+    {
+        const char* name;
+        int sx; // 0: 1, -1: from the min side, 1: from the max side
+        int sy;
+        bool fixedMaxX;
+        bool fixedMaxY;
+    };
+    static const Sizing sizings[] = {
+        { "handle1", -1, -1, true, true },   { "handle2", -1, 1, true, false },
+        { "handle3", 1, 1, false, false },   { "handle4", 1, -1, false, true },
+        { "handle12", -1, 0, true, true },   { "handle23", 0, 1, true, false },
+        { "handle34", 1, 0, false, false },  { "handle41", 0, -1, false, true },
+    };
+    const wxString name = handle->GetName();
+    for (const Sizing& sizing : sizings)
+    {
+        if (name != sizing.name)
+            continue;
+        double sx = 1.0;
+        double sy = 1.0;
+        if (sizing.sx < 0)
+            sx = Factor(w - handleFactor * (xi - minx), w);
+        else if (sizing.sx > 0)
+            sx = Factor(w + handleFactor * (xi - maxx), w);
+        if (sizing.sy < 0)
+            sy = Factor(h - handleFactor * (yi - miny), h);
+        else if (sizing.sy > 0)
+            sy = Factor(h + handleFactor * (yi - maxy), h);
+        // A pointer exactly twice the side away would flatten the members: that motion
+        // is left out, as the canvas object's own sizing does.
+        if (sx == 0.0 || sy == 0.0)
+            return;
+        a2dAffineMatrix matrix;
+        matrix.Scale(sx, sy);
+        matrix = saved * matrix;
+        KeepInPlace(matrix, saved, sizing.fixedMaxX ? maxx : minx, sizing.fixedMaxY ? maxy : miny);
+        SetTransformMatrix(matrix);
+        SetPending(true);
+        return;
+    }
+
+    if (name == "rotate")
+    {
+        double pcx, pcy;
+        saved.TransformPoint(minx + w / 2.0, miny + h / 2.0, pcx, pcy);
+        const double target =
+            (xw - pcx == 0.0 && yw - pcy == 0.0) ? 0.0 : std::atan2(yw - pcy, xw - pcx) * degreesPerRadian;
+        a2dAffineMatrix matrix = saved;
+        matrix.Rotate(target - saved.GetRotation(), pcx, pcy);
+        SetTransformMatrix(matrix);
+        SetPending(true);
+        return;
+    }
+
+    if (name == "skewx" || name == "skewy")
+    {
+        const double cx = minx + w / 2.0;
+        const double cy = miny + h / 2.0;
+        a2dAffineMatrix matrix;
+        if (name == "skewx")
+            matrix.SkewX(std::atan2(xi - (minx + 3.0 * w / 4.0), yi - cy) * degreesPerRadian);
+        else
+            matrix.SkewY(std::atan2(yi - (miny + 3.0 * h / 4.0), xi - cx) * degreesPerRadian);
+        matrix = saved * matrix;
+        KeepInPlace(matrix, saved, cx, cy);
+        SetTransformMatrix(matrix);
+        SetPending(true);
+        return;
+    }
+
+    event.Skip();
+    SetPending(true);
+}
+
+// ----------------------------------------------------------------------------
+// dragging the copy
+// ----------------------------------------------------------------------------
+
+void a2dMultiSelectGroup::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
+{
+    a2dIterC* ic = event.GetIterC();
+    if (ic)
+        ic->SetPerLayerMode(false);
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+
+    if (mouse.RightDown())
+    {
+        a2dCanvasObjectMouseEvent popup(ic, this, a2dEVT_OBJECT_POPUP, event.GetX(), event.GetY(), mouse);
+        if (!ProcessEvent(popup))
+            event.Skip();
+        return;
+    }
+
+    if (!GetEditingRender() || !GetEditable() || !ic)
+    {
+        event.Skip();
+        return;
+    }
+
+    a2dRestrictionEngine* engine = RestrictionEngineOf(this);
+    a2dDrawingPart* part = ic->GetDrawingPart();
+    const double xw = event.GetX();
+    const double yw = event.GetY();
+    double xi, yi;
+    ic->GetInverseTransform().TransformPoint(xw, yw, xi, yi);
+
+    if (mouse.Moving())
+    {
+        if (part)
+            part->SetCursor(a2dCanvasCursor(a2dCursorId_EditA));
+        return;
+    }
+
+    if (mouse.LeftDClick())
+    {
+        EndEdit();
+        return;
+    }
+
+    if (mouse.LeftDown())
+    {
+        a2dHitEvent hit(xw, yw);
+        if (!IsHitWorld(*ic, hit))
+        {
+            EndEdit();
+            return;
+        }
+        if (engine)
+        {
+            engine->SetRestrictPoint(xw, yw);
+            engine->SignalChange();
+        }
+        if (GetDraggable())
+        {
+            ic->SetCorridorPathToObject(this);
+            sm_groupDragOffsetX = GetPosX() - xi;
+            sm_groupDragOffsetY = GetPosY() - yi;
+        }
+        return;
+    }
+
+    const bool corridorEnd = part && part->GetEndCorridorObject() == this;
+    if (mouse.LeftUp() && corridorEnd)
+    {
+        ic->SetCorridorPath();
+        part->SetCursor(a2dCanvasCursor(a2dCursorId_EditA));
+        CommitTransform();
+        return;
+    }
+
+    if (mouse.Dragging() && GetDraggable() && corridorEnd)
+    {
+        double x = xi + sm_groupDragOffsetX;
+        double y = yi + sm_groupDragOffsetY;
+        if (engine)
+        {
+            SetPosXY(x, y);
+            double dx = 0.0, dy = 0.0;
+            wxPoint2DDouble snapped;
+            if (engine->RestrictCanvasObject(this, snapped, dx, dy, a2dRestrictionEngine::snapToAllButRotation,
+                                             false))
+            {
+                x += dx;
+                y += dy;
+            }
+        }
+        SetPosXY(x, y);
+        return;
+    }
+
+    event.Skip();
+}
+
+void a2dMultiSelectGroup::OnCanvasObjectMouseEventEntry(wxEvent& event)
+{
+    a2dCanvasShared::ForwardAs<a2dCanvasObjectMouseEvent>(event,
+                                                          [this](a2dCanvasObjectMouseEvent& e) { OnCanvasObjectMouseEvent(e); });
+}
+
+void a2dMultiSelectGroup::OnHandleEventEntry(wxEvent& event)
+{
+    a2dCanvasShared::ForwardAs<a2dHandleMouseEvent>(event, [this](a2dHandleMouseEvent& e) { OnHandleEvent(e); });
+}
+
+// ----------------------------------------------------------------------------
+// membership
+// ----------------------------------------------------------------------------
+
+void a2dMultiSelectGroup::AddMember(a2dCanvasObject* object)
+{
+    wxCHECK_RET(object, "no object to add");
+    a2dCanvasObjectPtr hold(object);
+    a2dCanvasObjectPtr copy = PROPID_Editcopy->GetPropertyValue(this);
+    if (copy)
+    {
+        a2dAffineMatrix inverse = copy->GetTransformMatrix();
+        inverse.Invert();
+        object->Transform(inverse);
+        object->SetPending(true);
+    }
+    Append(object);
+    if (copy)
+    {
+        copy->Append(object);
+        RestartCopy(copy.Get());
+    }
+}
+
+void a2dMultiSelectGroup::RemoveMember(a2dCanvasObject* object)
+{
+    wxCHECK_RET(object, "no object to remove");
+    a2dCanvasObjectPtr hold(object);
+    a2dCanvasObjectPtr copy = PROPID_Editcopy->GetPropertyValue(this);
+    TakeOut(this, object);
+    Update(updatemask_force);
+    if (copy)
+    {
+        TakeOut(copy.Get(), object);
+        RestartCopy(copy.Get());
+    }
+}
+
+// ----------------------------------------------------------------------------
+// commands
+// ----------------------------------------------------------------------------
+
+a2dCommand_AddObjectToGroup::a2dCommand_AddObjectToGroup(a2dMultiEditTool* tool, a2dCanvasObject* object)
+    : a2dCommand(true, Id(), a2dCommandId::NoCommandTypeId()), m_tool(tool), m_object(object)
+{
+}
+
+a2dCommand_AddObjectToGroup::~a2dCommand_AddObjectToGroup() = default;
+
+const a2dCommandId& a2dCommand_AddObjectToGroup::Id()
+{
+    static const a2dCommandId id(wxS("AddObjectToGroup"));
+    return id;
+}
+
+bool a2dCommand_AddObjectToGroup::Do()
+{
+    a2dMultiSelectGroup* group = GroupOf(m_tool.Get());
+    if (!group || !m_object)
+        return false;
+    group->AddMember(m_object.Get());
+    return true;
+}
+
+bool a2dCommand_AddObjectToGroup::Undo()
+{
+    a2dMultiSelectGroup* group = GroupOf(m_tool.Get());
+    if (!group || !m_object)
+        return false;
+    group->RemoveMember(m_object.Get());
+    return true;
+}
+
+a2dCommand_ReleaseObjectFromGroup::a2dCommand_ReleaseObjectFromGroup(a2dMultiEditTool* tool,
+                                                                     a2dCanvasObject* object)
+    : a2dCommand(true, Id(), a2dCommandId::NoCommandTypeId()), m_tool(tool), m_object(object)
+{
+}
+
+a2dCommand_ReleaseObjectFromGroup::~a2dCommand_ReleaseObjectFromGroup() = default;
+
+const a2dCommandId& a2dCommand_ReleaseObjectFromGroup::Id()
+{
+    static const a2dCommandId id(wxS("ReleaseObjectFromGroup"));
+    return id;
+}
+
+bool a2dCommand_ReleaseObjectFromGroup::Do()
+{
+    a2dMultiSelectGroup* group = GroupOf(m_tool.Get());
+    if (!group || !m_object)
+        return false;
+    group->RemoveMember(m_object.Get());
+    return true;
+}
+
+bool a2dCommand_ReleaseObjectFromGroup::Undo()
+{
+    a2dMultiSelectGroup* group = GroupOf(m_tool.Get());
+    if (!group || !m_object)
+        return false;
+    group->AddMember(m_object.Get());
+    return true;
+}
+
+namespace
+{
+// Registered at program start, as every command id.
+const bool s_groupIdsRegistered = [] {
+    a2dCommand_AddObjectToGroup::Id();
+    a2dCommand_ReleaseObjectFromGroup::Id();
+    return true;
+}();
+} // namespace
