@@ -6,6 +6,8 @@
 
 #include <wx/intl.h>
 
+#include <optional>
+
 namespace
 {
 // On an "o" start tag: a new object of its class, or none after reporting the
@@ -51,7 +53,14 @@ void LoadHeldObject(a2dIOHandlerXmlSerIn& parser, a2dNamedProperty* property, Pt
     if (!owning)
         parser.KeepUntilLoaded(object);
     slot = object;
-    object->Load(property, parser);
+    {
+        // What the property does not own is not held by the elements around it
+        // either: links inside may point back to them without making a cycle.
+        std::optional<a2dRefMap::LoadingScope> notOwned;
+        if (!owning)
+            notOwned.emplace(parser, a2dPendingAnchor());
+        object->Load(property, parser);
+    }
     // Read as a "refid": the placeholder gives way to the object referred to, now
     // or when the references are linked at the end of the load.
     if (object->GetCheck())

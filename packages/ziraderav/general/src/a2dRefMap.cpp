@@ -1,8 +1,11 @@
 #include "general/a2dRefMap.h"
+#include "general/a2dGeneralGlobal.h"
 #include "general/a2dNamedProperty.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
+
+#include <type_traits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(a2dRefMap, a2dObject);
 
@@ -130,8 +133,8 @@ void a2dRefMap::Initialize()
 
 void a2dRefMap::RegisterObject(const wxString& id, a2dObject* object)
 {
-    m_objecthashmap[id] = object;
-    RegisteredGuard& guard = m_registered[id];
+    const auto entry = m_objecthashmap.insert_or_assign(id, object).first;
+    RegisteredGuard& guard = m_registered[&entry->first];
     guard.registered = object;
     guard.alive = object;
 }
@@ -195,7 +198,7 @@ a2dObject* a2dRefMap::FindRegistered(const wxString& key) const
     if (found == m_objecthashmap.end())
         return nullptr;
     // An entry made by RegisterObject whose object has died since.
-    auto guard = m_registered.find(key);
+    auto guard = m_registered.find(&found->first);
     if (guard != m_registered.end() && guard->second.registered == found->second && !guard->second.alive.Get())
         return nullptr;
     return found->second;
@@ -212,6 +215,13 @@ bool a2dRefMap::ResolveOrQueue(Ptr* storedHere, const wxString& id)
         return false;
     if (a2dObject* found = FindRegistered(key))
     {
+        // A counted pointer to an object that encloses its holder would make that
+        // object hold itself: the placeholder stays.
+        if (std::is_same<Ptr, a2dSmrtPtr<a2dObject>>::value && IsEnclosing(found))
+        {
+            ReportHoldingItself(found, key);
+            return false;
+        }
         // Releases the placeholder that was read in its place.
         *storedHere = found;
         return true;
@@ -247,6 +257,49 @@ bool a2dRefMap::ResolveOrAddLink(a2dObject* linkObject, const wxString& id)
     }
     m_toResolve.push_back(std::make_unique<a2dResolveIdInfo>(key, linkObject));
     return false;
+}
+
+bool a2dRefMap::ResolveOrAddHoldingLink(a2dObject* linkObject, const wxString& id)
+{
+    if (!linkObject)
+        return false;
+    const wxString key = TakeKey(id);
+    if (key.empty())
+        return false;
+    if (a2dObject* found = FindRegistered(key))
+    {
+        if (IsEnclosing(found))
+        {
+            ReportHoldingItself(found, key);
+            return false;
+        }
+        linkObject->LinkReference(found);
+        return true;
+    }
+    m_toResolve.push_back(std::make_unique<a2dResolveIdInfo>(key, linkObject));
+    return false;
+}
+
+bool a2dRefMap::IsEnclosing(const a2dObject* object) const
+{
+    if (!object)
+        return false;
+    for (auto it = m_loading.rbegin(); it != m_loading.rend(); ++it)
+    {
+        if (it->IsNone())
+            return false;
+        if (it->IsObject(object))
+            return true;
+    }
+    return false;
+}
+
+void a2dRefMap::ReportHoldingItself(const a2dObject* found, const wxString& key) const
+{
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_LinkRef,
+                                                  _("reference %s to %s would make it hold itself, not linked"),
+                                                  key, found->GetClassInfo()->GetClassName());
 }
 
 a2dRefMap::LoadingScope::LoadingScope(a2dRefMap& map, const a2dPendingAnchor& holder)

@@ -153,14 +153,19 @@ TEST(a2dObjectXmlTest, AnObjectThatHoldsItselfIsWrittenOnceAndThenAsAReference)
                    "\n        </o>"
                    "\n    </properties>\n    \n</o>");
 
+    // Read back, the reference is refused: the object would hold itself again and
+    // never be freed. The property keeps what was read in its place.
     a2dSmrtPtr<S> loaded(new S());
     ASSERT_TRUE(LoadXml(xml, *loaded));
     EXPECT_EQ(loaded->GetId(), 11);
-    EXPECT_EQ(Held(*loaded, S::PROPID_Ref), loaded.Get());
+    a2dObject* held = Held(*loaded, S::PROPID_Ref);
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(held, loaded.Get());
+    EXPECT_TRUE(held->GetCheck());
+    EXPECT_TRUE(Reported("would make it hold itself"));
 
-    // Break the cycles, or neither would ever be deleted.
+    // Break the cycle made in memory, or the object would never be deleted.
     object->RemoveProperty(S::PROPID_Ref);
-    loaded->RemoveProperty(S::PROPID_Ref);
 }
 
 // ----------------------------------------------------------------------------
@@ -263,6 +268,64 @@ TEST(a2dObjectXmlTest, ReferencesIntoDroppedPropertiesAndDeadObjectsAreNeverFoll
     EXPECT_TRUE(a2dTest::LogContains("Reference not resolved"));
     ASSERT_NE(Held(loaded, S::PROPID_Ref2), nullptr);
     EXPECT_EQ(Held(loaded, S::PROPID_Ref2)->GetId(), 77);
+}
+
+// A counted pointer read as a reference to the object that holds it, or to an
+// object around it in the file, would make that object hold itself: refused with
+// a2dError_LinkRef, the placeholder stays. Pointers that do not count, references
+// to objects elsewhere and objects read for a pointer that does not own them link
+// as before.
+TEST(a2dObjectXmlTest, ACountedReferenceToItselfOrAnEnclosingObjectIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        bool parent; // the outermost element is a SerParentObject
+        std::string xml;
+    };
+    const Case refused[] = {
+        { "property to its own object", false,
+          "<o classname=\"SerTestObject\" id=\"5\"><properties>"
+          "<o classname=\"a2dProperty\" name=\"Ref\"><o classname=\"SerTestObject\" refid=\"5\"/></o>"
+          "</properties></o>" },
+        { "property to an enclosing object", true,
+          "<o classname=\"SerParentObject\" id=\"5\"><o classname=\"SerParentObject\">"
+          "<o classname=\"SerTestObject\"><properties>"
+          "<o classname=\"a2dProperty\" name=\"Ref\"><o classname=\"SerTestObject\" refid=\"5\"/></o>"
+          "</properties></o></o></o>" },
+        { "child list to its own object", true,
+          "<o classname=\"SerParentObject\" id=\"5\"><o classname=\"SerTestObject\" refid=\"5\"/></o>" },
+    };
+    for (const Case& c : refused)
+    {
+        SCOPED_TRACE(c.what);
+        a2dSmrtPtr<a2dObject> loaded(c.parent ? static_cast<a2dObject*>(new SerParentObject()) : new S());
+        ASSERT_TRUE(LoadXml(c.xml, *loaded));
+        ASSERT_EQ(a2dGeneralGlobal::GetErrors().size(), 1u) << Reports();
+        EXPECT_EQ(a2dGeneralGlobal::GetErrors().front().GetErrorCode(), a2dError_LinkRef.GetErrorCode());
+        EXPECT_TRUE(Reported("reference 5 to ")) << Reports();
+        // Nothing holds the loaded object but the test: it dies with it.
+        EXPECT_EQ(loaded->GetRefCount(), 1);
+    }
+
+    // A weak pointer to itself, a counted one to a sibling, and a counted one inside
+    // an object that a weak pointer reads (the enclosing object does not own it).
+    const std::string xml = "<o classname=\"SerTestObject\" id=\"5\"><properties>"
+                            "<o classname=\"a2dAutoZeroProperty\" name=\"Weak\"><o classname=\"SerTestObject\" id=\"6\">"
+                            "<properties><o classname=\"a2dProperty\" name=\"Ref\"><o classname=\"SerTestObject\" refid=\"5\"/></o>"
+                            "</properties></o></o>"
+                            "<o classname=\"a2dProperty\" name=\"Ref2\"><o classname=\"SerTestObject\" refid=\"6\"/></o>"
+                            "</properties></o>";
+    a2dSmrtPtr<S> loaded(new S());
+    ASSERT_TRUE(LoadXml(xml, *loaded));
+    EXPECT_EQ(Reports(), "");
+    a2dObject* six = Held(*loaded, S::PROPID_Ref2);
+    ASSERT_NE(six, nullptr);
+    EXPECT_EQ(six->GetId(), 6);
+    EXPECT_EQ(Held(*loaded, S::PROPID_Weak), six);
+    EXPECT_EQ(Held(*six, S::PROPID_Ref), loaded.Get());
+    // That one is a cycle the file asked for through an object it did not nest.
+    six->RemoveProperty(S::PROPID_Ref);
 }
 
 TEST(a2dObjectXmlTest, ARefidOfZeroLeavesThePlaceholder)

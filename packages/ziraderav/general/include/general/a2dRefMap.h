@@ -33,6 +33,10 @@ public:
     a2dPendingAnchor(const a2dNamedProperty* property);
 
     bool Died() const;
+    // The object this anchor stands for (never for a property or nothing).
+    bool IsObject(const a2dObject* object) const { return m_kind == Kind::object && m_object.Get() == object; }
+    // Nothing: a load whose enclosing elements do not own what it reads.
+    bool IsNone() const { return m_kind == Kind::none; }
 
 private:
     enum class Kind
@@ -103,6 +107,17 @@ public:
     bool ResolveOrAdd(a2dAutoZeroPtr<a2dObject>* storedHere, const wxString& id = wxEmptyString);
     // As ResolveOrAdd, but calls linkObject->LinkReference(found).
     bool ResolveOrAddLink(a2dObject* linkObject, const wxString& id = wxEmptyString);
+    // As ResolveOrAddLink, for a link that makes the object being read hold the one
+    // found: an object that encloses it in the file (see IsEnclosing) would come to
+    // hold itself, so it is refused with a reported a2dError_LinkRef and nothing is
+    // linked or queued. False then too.
+    bool ResolveOrAddHoldingLink(a2dObject* linkObject, const wxString& id = wxEmptyString);
+
+    // True while object is being read and encloses the element read now, up to the
+    // first load opened with an empty anchor (whose enclosing elements do not own
+    // what it reads). A counted pointer of the element read now to such an object
+    // would make it hold itself.
+    bool IsEnclosing(const a2dObject* object) const;
 
     // Registers object under the decimal text id of its "id" attribute, replacing
     // an earlier entry. An object that dies during the load is no longer found.
@@ -178,14 +193,19 @@ private:
     template <class Ptr>
     bool ResolveOrQueue(Ptr* storedHere, const wxString& id);
 
+    // Reports a link to an enclosing object as refused.
+    void ReportHoldingItself(const a2dObject* found, const wxString& key) const;
+
     // Objects registered by RegisterObject, watched so that one deleted during the
     // load is never handed out: the object registered and whether it still lives.
+    // Keyed by the address of the id text in m_objecthashmap (stable while the entry
+    // is there), so that the id is hashed and copied once: a load registers thousands.
     struct RegisteredGuard
     {
         a2dObject* registered = nullptr;
         a2dAutoZeroPtr<a2dObject> alive;
     };
-    std::unordered_map<wxString, RegisteredGuard> m_registered;
+    std::unordered_map<const wxString*, RegisteredGuard> m_registered;
     // The objects and properties reading themselves, innermost last.
     std::vector<a2dPendingAnchor> m_loading;
 };
