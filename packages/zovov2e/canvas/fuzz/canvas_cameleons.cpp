@@ -2,17 +2,14 @@
 // reader: the tree and its links are read, updated, drawn through a blind drawer and
 // hit at the middle of its box, the dependency check of every instance runs, and
 // every cameleon reached is looked for with a2dWalker_FindCameleonInst.
-// A crafted file may place an instance inside its own cameleon; the counted cycle
-// that makes is broken at the end, so that only real leaks are found.
+// A crafted file may place an instance inside its own cameleon: the reader refuses
+// that link, so nothing read holds itself and the leak check sees every object freed.
 #include "fuzzsupport/a2dFuzzSupport.h"
 
 #include "a2dCanvasFuzzShow.h"
 
-#include "canvas/a2dAppear.h"
 #include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasObject.h"
-#include "canvas/a2dCanvasObjectList.h"
-#include "canvas/a2dDrawing.h"
 #include "canvas/a2dWalker_FindCameleonInst.h"
 #include "general/a2dObject.h"
 #include "general/a2dWalkerIOHandler.h"
@@ -66,18 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         a2dWalker_FindCameleonInst find(cameleon.Get());
         find.Start(tree.Get());
-    }
-    for (const auto& cameleon : collect.m_cameleons)
-    {
-        a2dDrawing* appearances = cameleon->GetAppearances();
-        if (!appearances)
-            continue;
-        if (a2dCanvasObjectList* children = appearances->GetRootObject()->GetChildObjectList())
-            for (const auto& child : *children)
-                if (a2dDiagram* diagram = dynamic_cast<a2dDiagram*>(child.Get()))
-                    if (diagram->GetDrawing())
-                        diagram->GetDrawing()->GetRootObject()->ReleaseChildObjects();
-        appearances->GetRootObject()->ReleaseChildObjects();
     }
     return 0;
 }

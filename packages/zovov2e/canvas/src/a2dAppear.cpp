@@ -479,9 +479,10 @@ void a2dDiagram::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSe
     a2dAppear::DoLoad(parent, parser, xmlparts);
     if (xmlparts == a2dXmlSer_attrib)
     {
+        // A drawing around the diagram would come to hold itself.
         const wxString id = parser.GetAttributeValue(L"drawing", wxEmptyString);
         if (!id.empty())
-            parser.ResolveOrAddLink(this, id);
+            parser.ResolveOrAddHoldingLink(this, id);
         return;
     }
     if (parser.GetEventType() != START_TAG || parser.GetTagName() != L"drawing")
@@ -695,7 +696,7 @@ void a2dBuildIn::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSe
         m_buildInClassName = parser.GetAttributeValue(L"buildin", wxEmptyString);
         const wxString id = parser.GetAttributeValue(L"drawing", wxEmptyString);
         if (!id.empty())
-            parser.ResolveOrAddLink(this, id);
+            parser.ResolveOrAddHoldingLink(this, id);
         return;
     }
     if (parser.GetEventType() == START_TAG && parser.GetTagName() == L"drawing")

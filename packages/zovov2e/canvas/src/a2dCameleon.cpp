@@ -498,8 +498,9 @@ void a2dCameleon::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlS
         if (parser.HasAttribute(L"appearances"))
         {
             const wxString id = parser.GetAttributeValue(L"appearances", wxEmptyString);
+            // Never the drawing the cameleon lies in.
             if (!id.empty())
-                parser.ResolveOrAddLink(this, id);
+                parser.ResolveOrAddHoldingLink(this, id);
         }
         m_isMultiRef = parser.GetAttributeValue(L"isMultiRef", wxS("true")) == wxS("true");
         m_isTemplate = parser.GetAttributeValue(L"isTemplate", wxS("false")) == wxS("true");

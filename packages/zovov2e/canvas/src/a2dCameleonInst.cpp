@@ -1,6 +1,7 @@
 #include "canvas/a2dCameleon.h"
 
 #include "canvas/a2dCameleonCommands.h"
+#include "canvas/a2dCameleonFileLink.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -695,14 +696,13 @@ void a2dCameleonInst::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2d
     a2dHasParameters::DoLoad(parent, parser, xmlparts);
     if (xmlparts == a2dXmlSer_attrib)
     {
-        // Bound through LinkReference, which checks the class first.
+        // Bound through LinkReference, which checks the class first; never to the
+        // cameleon or appearance the instance lies in.
         const wxString cameleon = parser.GetAttributeValue(L"cameleon", wxEmptyString);
         const wxString appearance = parser.GetAttributeValue(L"appearance", wxEmptyString);
         m_appearanceIdRead = appearance;
-        if (!appearance.empty())
-            parser.ResolveOrAddLink(this, appearance);
-        if (!cameleon.empty())
-            parser.ResolveOrAddLink(this, cameleon);
+        a2dCameleonFileLink::Link(parser, this, appearance);
+        a2dCameleonFileLink::Link(parser, this, cameleon);
         ResetSyncTime();
         return;
     }

@@ -1,6 +1,7 @@
 #include "canvas/a2dCameleonSymbolicRef.h"
 
 #include "artbase/a2dFont.h"
+#include "canvas/a2dCameleonFileLink.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dDrawing.h"
@@ -216,12 +217,9 @@ void a2dCameleonSymbolicRef::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& pars
     if (xmlparts == a2dXmlSer_attrib)
     {
         m_appearanceName = parser.GetAttributeValue(L"appearanceName", wxEmptyString);
-        const wxString appearance = parser.GetAttributeValue(L"appearance", wxEmptyString);
-        if (!appearance.empty())
-            parser.ResolveOrAddLink(this, appearance);
-        const wxString cameleon = parser.GetAttributeValue(L"cameleon", wxEmptyString);
-        if (!cameleon.empty())
-            parser.ResolveOrAddLink(this, cameleon);
+        // Never to the cameleon or appearance the reference lies in.
+        a2dCameleonFileLink::Link(parser, this, parser.GetAttributeValue(L"appearance", wxEmptyString));
+        a2dCameleonFileLink::Link(parser, this, parser.GetAttributeValue(L"cameleon", wxEmptyString));
         return;
     }
     if (parser.GetEventType() != START_TAG || parser.GetTagName() != L"cameleon")

@@ -68,7 +68,8 @@ private:
 void Link(a2dIOHandlerXmlSerIn& parser, a2dDrawing* drawing, DrawingLink::Slot slot, const wxString& id)
 {
     a2dSmrtPtr<a2dObject> link = new DrawingLink(drawing, slot);
-    if (!parser.ResolveOrAddLink(link, id))
+    // A root or layer setup around the drawing would make it hold itself.
+    if (!parser.ResolveOrAddHoldingLink(link, id))
         parser.KeepUntilLoaded(link);
 }
 } // namespace

@@ -1,0 +1,143 @@
+// Links read from a file that would make an object hold itself: an instance or a
+// symbolic reference inside its own cameleon, a drawing or appearance linked to an
+// object around it. They are refused with a reported a2dError_LinkRef; files that
+// refer to other cameleons load as before.
+#include "testsupport/a2dTestSupport.h"
+
+#include "a2dCanvasXmlTestSupport.h"
+#include "canvas/a2dAppear.h"
+#include "canvas/a2dCameleon.h"
+#include "canvas/a2dCameleonSymbolicRef.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dPinClass.h"
+#include "canvas/a2dPort.h"
+#include "general/a2dError.h"
+#include "general/a2dGeneralGlobal.h"
+
+#include <string>
+#include <vector>
+
+using namespace a2dCanvasXmlTest;
+
+namespace
+{
+template <class T>
+std::vector<T*> ChildrenOf(a2dCanvasObject* object)
+{
+    std::vector<T*> found;
+    if (object && object->GetChildObjectList())
+        for (const auto& child : *object->GetChildObjectList())
+            if (T* typed = dynamic_cast<T*>(child.Get()))
+                found.push_back(typed);
+    return found;
+}
+
+void AddPort(a2dDrawing* drawing, double x, const wxString& name)
+{
+    drawing->Append(new a2dPort(drawing->GetRootObject(), x, 0, name, a2dPinClass::Standard, a2dPinClass::Standard));
+}
+
+size_t LinkErrors()
+{
+    size_t count = 0;
+    for (const a2dError& error : a2dGeneralGlobal::GetErrors())
+        count += error.GetErrorCode() == a2dError_LinkRef.GetErrorCode() ? 1 : 0;
+    return count;
+}
+} // namespace
+
+TEST(a2dCameleonFileLinkTest, InstancesInsideTheirOwnCameleonAreNotLinkedToIt)
+{
+    a2dPinClass::InitializeStockClasses();
+    a2dSmrtPtr<a2dCanvasObject> top = new a2dCanvasObject;
+    a2dCameleon* cameleon = new a2dCameleon("pump");
+    top->Append(cameleon);
+    a2dSymbol* symbol = cameleon->GetSymbol(true);
+    a2dDiagram* diagram = cameleon->GetDiagram(true);
+    AddPort(symbol->GetDrawing(), 0, "in");
+    AddPort(diagram->GetDrawing(), 0, "in");
+    // An instance and a symbolic reference outside, on the symbol: linked as before.
+    top->Append(new a2dCameleonInst(100, 0, symbol));
+    top->Append(new a2dCameleonSymbolicRef(0, 100, symbol));
+    // Inside: on the diagram they lie in, on the other appearance (read before and
+    // after it) and on the cameleon itself.
+    diagram->GetDrawing()->Append(new a2dCameleonInst(5, 5, diagram));
+    diagram->GetDrawing()->Append(new a2dCameleonInst(5, 15, symbol));
+    symbol->GetDrawing()->Append(new a2dCameleonInst(5, 5, diagram));
+    diagram->GetDrawing()->Append(new a2dCameleonSymbolicRef(5, 25, cameleon));
+    const std::string xml = SaveXml(*top);
+    // The cycles made in memory are let go by hand.
+    diagram->GetDrawing()->GetRootObject()->ReleaseChildObjects();
+    symbol->GetDrawing()->GetRootObject()->ReleaseChildObjects();
+
+    a2dSmrtPtr<a2dCanvasObject> back;
+    A2D_EXPECT_NO_ASSERT(back = LoadXml(xml));
+    ASSERT_NE(back.Get(), nullptr) << Reports();
+    // At least one for each of the four; an instance may report its appearance and
+    // its cameleon.
+    EXPECT_GE(LinkErrors(), 4u) << Reports();
+    EXPECT_TRUE(Reports().Contains("lies inside the")) << Reports();
+
+    std::vector<a2dCameleon*> cameleons = ChildrenOf<a2dCameleon>(back.Get());
+    ASSERT_EQ(cameleons.size(), 1u);
+    a2dCameleon* loaded = cameleons.front();
+    std::vector<a2dCameleonInst*> outside = ChildrenOf<a2dCameleonInst>(back.Get());
+    ASSERT_EQ(outside.size(), 1u);
+    EXPECT_NE(dynamic_cast<a2dSymbol*>(outside.front()->GetAppearance()), nullptr);
+    EXPECT_EQ(outside.front()->GetCameleon(), loaded);
+    std::vector<a2dCameleonSymbolicRef*> references = ChildrenOf<a2dCameleonSymbolicRef>(back.Get());
+    ASSERT_EQ(references.size(), 1u);
+    EXPECT_EQ(references.front()->GetCameleon(), loaded);
+
+    ASSERT_NE(loaded->GetDiagram(false), nullptr);
+    ASSERT_NE(loaded->GetSymbol(false), nullptr);
+    a2dCanvasObject* inDiagram = loaded->GetDiagram(false)->GetDrawing()->GetRootObject();
+    a2dCanvasObject* inSymbol = loaded->GetSymbol(false)->GetDrawing()->GetRootObject();
+    std::vector<a2dCameleonInst*> inside = ChildrenOf<a2dCameleonInst>(inDiagram);
+    for (a2dCameleonInst* instance : ChildrenOf<a2dCameleonInst>(inSymbol))
+        inside.push_back(instance);
+    ASSERT_EQ(inside.size(), 3u);
+    for (a2dCameleonInst* instance : inside)
+    {
+        EXPECT_EQ(instance->GetAppearance(), nullptr);
+        EXPECT_EQ(instance->GetCameleon(), nullptr);
+        // Shown as an instance without appearance.
+        instance->Update(a2dCanvasObject::updatemask_force);
+    }
+    std::vector<a2dCameleonSymbolicRef*> insideReferences = ChildrenOf<a2dCameleonSymbolicRef>(inDiagram);
+    ASSERT_EQ(insideReferences.size(), 1u);
+    EXPECT_EQ(insideReferences.front()->GetCameleon(), nullptr);
+    // Nothing holds itself: the leak check of the test run sees every object freed.
+}
+
+TEST(a2dCameleonFileLinkTest, DrawingsAndAppearancesLinkedToAnObjectAroundThemAreRefused)
+{
+    // The appearances drawing names the cameleon around it as its root, a diagram in
+    // it names that drawing as its own, and a cameleon in it names it as its
+    // appearances.
+    const std::string xml =
+        "<o classname=\"a2dCanvasObject\">"
+        "<o classname=\"a2dCameleon\" id=\"2\" name=\"pump\"><appearances>"
+        "<o classname=\"a2dDrawing\" id=\"3\" rootobject=\"2\" drawingId=\"a2dDrawingId_appearances\"><drawing>"
+        "<o classname=\"a2dCanvasObject\" id=\"4\">"
+        "<o classname=\"a2dDiagram\" id=\"5\" drawing=\"3\"/>"
+        "<o classname=\"a2dCameleon\" id=\"6\" name=\"inner\" appearances=\"3\"/>"
+        "</o></drawing></o>"
+        "</appearances></o>"
+        "</o>";
+    a2dSmrtPtr<a2dCanvasObject> back;
+    A2D_EXPECT_NO_ASSERT(back = LoadXml(xml));
+    ASSERT_NE(back.Get(), nullptr) << Reports();
+    EXPECT_EQ(LinkErrors(), 3u) << Reports();
+    EXPECT_TRUE(Reports().Contains("would make it hold itself")) << Reports();
+    std::vector<a2dCameleon*> cameleons = ChildrenOf<a2dCameleon>(back.Get());
+    ASSERT_EQ(cameleons.size(), 1u);
+    a2dDrawing* appearances = cameleons.front()->GetAppearances();
+    ASSERT_NE(appearances, nullptr);
+    EXPECT_NE(appearances->GetRootObject(), cameleons.front());
+    for (a2dDiagram* diagram : ChildrenOf<a2dDiagram>(appearances->GetRootObject()))
+        EXPECT_NE(diagram->GetDrawing(), appearances);
+    for (a2dCameleon* inner : ChildrenOf<a2dCameleon>(appearances->GetRootObject()))
+        EXPECT_NE(inner->GetAppearances(), appearances);
+}
