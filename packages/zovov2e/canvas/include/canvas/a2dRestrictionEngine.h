@@ -173,6 +173,10 @@ public:
     void SetAltDown(bool down) { m_altDown = down; }
     bool GetShiftDown() const { return m_shiftDown; }
     void SetShiftDown(bool down) { m_shiftDown = down; }
+    // Set by the tools while Shift is held: the restricted point keeps to the
+    // horizontal or vertical through the point to restrict to.
+    bool GetOrthogonal() const { return m_orthogonal; }
+    void SetOrthogonal(bool orthogonal) { m_orthogonal = orthogonal; }
 
     // The point to restrict to: reference of the angle and restrict-point rules.
     const wxPoint2DDouble& GetPointToRestrictTo() const { return m_pointToRestrictTo; }
@@ -249,6 +253,7 @@ protected:
     wxPoint2DDouble m_pointToRestrictTo;
     bool m_altDown = false;
     bool m_shiftDown = false;
+    bool m_orthogonal = false;
     a2dAutoZeroPtr<a2dCanvasObject> m_parentSnapObjects;
 
     // Working state.
