@@ -1,9 +1,11 @@
 #include "canvas/a2dStToolContr.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
 #include "canvas/a2dArtProvider.h"
+#include "canvas/a2dCorridor.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
@@ -88,6 +90,11 @@ a2dStToolContr::a2dStToolContr(a2dDrawingPart* drawingPart, wxFrame* frame, bool
         drawingPart->SetCursor(a2dCanvasCursor(a2dCursorId_Arrow));
     m_zoomTool = new a2dZoomTool(this);
 
+    // Without a window toolkit running (wxBase programs) there is nothing to show a
+    // menu on, and making one would fail.
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    if (!app || !app->IsGUI())
+        return;
     m_mousemenu = new wxMenu(_("ZOOM"));
     m_mousemenu->Append(Id_EndTool, _("end tool"), wxEmptyString);
     m_mousemenu->AppendSeparator();
@@ -259,12 +266,35 @@ void a2dStToolContr::SetStatusText(const wxString& text, int field)
         m_frame->SetStatusText(m_statusStrings[0] + wxS(" : ") + m_statusStrings[1] + wxS(" : ") + m_statusStrings[2], 0);
 }
 
-// Zooming, panning, the keys and the popup entries other than undo and redo come
-// with the controller's view handling; until then they pass every event on.
 void a2dStToolContr::OnComEvent(a2dComEvent& event)
 {
     event.Skip();
+    a2dDrawingPart* part = GetDrawingPart();
+    if (!part || !GetEvtHandlerEnabled() || event.GetEventObject() != part ||
+        event.GetId() != a2dDrawingPart::sig_changedShowObject)
+        return;
+    a2dNamedProperty* value = event.GetProperty();
+    a2dCanvasObject* shown = value ? wxDynamicCast(value->GetRefObjectOrNull(), a2dCanvasObject) : nullptr;
+    if (!shown)
+    {
+        // The zoom prototype must not keep the object that is no longer shown (and
+        // with it the drawing) alive.
+        if (m_zoomTool)
+            m_zoomTool->SetParentObject(nullptr);
+        return;
+    }
+    if (m_topTool)
+    {
+        a2dCorridor corridor;
+        corridor.Push(shown);
+        m_topTool->SetCorridor(corridor);
+    }
+    if (m_zoomTool)
+        m_zoomTool->SetParentObject(shown);
 }
+
+// Zooming, panning, the keys and the popup entries other than undo and redo come
+// with the controller's view handling; until then they pass every event on.
 
 void a2dStToolContr::OnMouseEvent(wxMouseEvent& event)
 {
