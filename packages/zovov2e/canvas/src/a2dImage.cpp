@@ -254,11 +254,27 @@ bool a2dImage::ReadImageBytes(const void* data, size_t size, int type, wxImage& 
         (width == 0 || height == 0 || width * height > maxEmbeddedPixels))
         return false;
     wxMemoryInputStream stream(data, size);
-    wxImage read;
     // The decoders log their complaints; the caller reports the failure once.
     wxLogNull quiet;
-    const wxBitmapType format = HasHandler(type) ? static_cast<wxBitmapType>(type) : wxBITMAP_TYPE_ANY;
-    if (!read.LoadFile(stream, format) || !read.IsOk())
+    // The handler is asked directly: some answer success for a picture they did not
+    // make, which the toolkit's own load then reads through (an empty image's data).
+    wxImageHandler* handler = HasHandler(type) ? wxImage::FindHandler(static_cast<wxBitmapType>(type)) : nullptr;
+    if (!handler)
+    {
+        for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node && !handler;
+             node = node->GetNext())
+        {
+            wxImageHandler* candidate = static_cast<wxImageHandler*>(node->GetData());
+            stream.SeekI(0);
+            if (candidate->CanRead(stream))
+                handler = candidate;
+        }
+    }
+    if (!handler)
+        return false;
+    stream.SeekI(0);
+    wxImage read;
+    if (!handler->LoadFile(&read, stream, false) || !read.IsOk() || read.GetWidth() <= 0 || read.GetHeight() <= 0)
         return false;
     image = read;
     return true;

@@ -7,7 +7,10 @@
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dIOHandlerCVG.h"
+#include "canvas/a2dIOHandlerSVG.h"
+#include "canvas/a2dIterC.h"
 #include "docview/a2dDocumentTemplate.h"
+#include "editor/a2dCanvasView.h"
 #include "general/a2dCommandProcessorEvent.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNumberText.h"
@@ -314,11 +317,23 @@ void a2dCanvasDocument::DeleteContents()
     m_drawing->GetRootObject()->ReleaseChildObjects(a2dCanvasObjectFlags::ALL);
 }
 
-bool a2dCanvasDocument::WriteSVG(a2dCanvasView* view, const wxString&)
+bool a2dCanvasDocument::WriteSVG(a2dCanvasView* view, const wxString& filename, a2dCanvasObject* top,
+                                 double width, double height, const wxString& unit)
 {
     wxCHECK_MSG(view, false, "no a2dCanvasView set for a2dCanvasDocument");
-    // Still to come: the kit's SVG writer.
-    return false;
+    if (m_drawing)
+        a2dWalker_SetCheck(false).Start(m_drawing.Get());
+    if (m_layersetup)
+        a2dWalker_SetCheck(false).Start(m_layersetup.Get());
+    a2dSmrtPtr<a2dIOHandlerSVGOut> writer = new a2dIOHandlerSVGOut;
+    if (a2dDrawingPart* part = view->GetDrawingPart())
+    {
+        a2dIterC ic(part);
+        writer->SetIterC(ic);
+    }
+    writer->SetShowObject(top);
+    writer->SetSize(width, height, unit);
+    return SaveToFile(filename, writer.Get());
 }
 
 // ----------------------------------------------------------------------------

@@ -6,8 +6,10 @@
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dLayerInfo.h"
+#include "canvas/a2dRect.h"
 #include "docview/a2dDocument.h"
 #include "editor/a2dCanvasDocument.h"
+#include "editor/a2dCanvasView.h"
 #include "general/a2dComEvent.h"
 #include "general/a2dGeneralGlobal.h"
 
@@ -197,4 +199,30 @@ TEST_F(CanvasDocumentFilesTest, ImageIntoAMissingDirectoryIsReported)
     EXPECT_FALSE(a2dCanvasDocument::SaveViewAsImage(doc.Get(), nowhere, wxBITMAP_TYPE_PNG, nullptr));
     a2dCanvasGlobals->SetActiveDrawingPart(nullptr);
     ExpectOneError(a2dError_FileCouldNotOpen, "Sorry, could not open file " + nowhere + " for saving");
+}
+
+TEST_F(CanvasDocumentFilesTest, WriteSvgWritesThePictureThroughASafeWriter)
+{
+    a2dRect* rect = new a2dRect(0.0, 0.0, 100.0, 50.0);
+    doc->GetDrawing()->Append(rect);
+    doc->GetDrawing()->GetRootObject()->Update(a2dCanvasObject::updatemask_force);
+    a2dSmrtPtr<a2dCanvasView> view = new a2dCanvasView;
+
+    const wxString path = dir.File("view.svg");
+    ASSERT_TRUE(doc->WriteSVG(view.Get(), path, doc->GetDrawing()->GetRootObject()))
+        << a2dTheGeneralGlobal->GetErrorsAsString();
+    const std::string bytes = a2dTest::ReadBytes(path);
+    EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u) << bytes;
+    EXPECT_NE(bytes.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+    EXPECT_NE(bytes.find("width=\"10cm\" height=\"10cm\" viewBox=\"0 0 100 50\""), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\""), std::string::npos) << bytes;
+
+    // Nothing to draw: reported, and the old file stays.
+    a2dTest::WriteBytes(path, "old");
+    EXPECT_FALSE(doc->WriteSVG(view.Get(), path));
+    EXPECT_FALSE(a2dGeneralGlobal::GetErrors().empty());
+    EXPECT_EQ(a2dTest::ReadBytes(path), "old");
+    doc->Modify(false);
+    // A view that was never opened is let go as a closed one.
+    view->SetClosed();
 }

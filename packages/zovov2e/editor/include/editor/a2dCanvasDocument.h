@@ -122,9 +122,11 @@ public:
     // Forgets the drawing's undo history and removes every object of its root.
     void DeleteContents() override;
 
-    // The view's drawing as SVG; false until the kit has an SVG writer, and false
-    // without a view.
-    bool WriteSVG(a2dCanvasView* view, const wxString& filename);
+    // The view's shown object (or top) as an SVG picture of width by height unit,
+    // written through a safe writer; false, reported, when it was not written, and
+    // false without a view.
+    bool WriteSVG(a2dCanvasView* view, const wxString& filename, a2dCanvasObject* top = nullptr,
+                  double width = 10.0, double height = 10.0, const wxString& unit = wxS("cm"));
 
     // Sent when the layer setup is replaced (a2dComEvent id).
     static const int sig_changedLayerSetup;
