@@ -87,6 +87,7 @@ struct KitCursor
 const KitCursor* FindKitCursor(long id)
 {
     static const KitCursor table[] = {
+        // The toolkit makes no stock cursor of wxCURSOR_NONE (it asserts).
         { &a2dCursorId_None, noCursor, nullptr, noCursor },
         { &a2dCursorId_Arrow, wxCURSOR_ARROW, nullptr, wxCURSOR_ARROW },
         { &a2dCursorId_RightArrow, wxCURSOR_RIGHT_ARROW, nullptr, wxCURSOR_RIGHT_ARROW },

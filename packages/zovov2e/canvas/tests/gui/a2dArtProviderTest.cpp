@@ -119,9 +119,11 @@ TEST(a2dArtProviderTest, WithoutArtDirectoryStockCursorsAreMadeEachTimeAndIdsWit
 
     // The ids with no cursor without art directory answer the empty cursor, not the
     // one asked for before; the earlier answer is not changed by them.
-    for (long id : { a2dCursorId_HandleA, a2dCursorId_HandleB, a2dCursorId_HandleC, a2dCursorId_ObjectEnter,
-                     a2dCursorId_ObjectLeave, a2dCursorId_DeleteVertexB, a2dImageId_Checker })
-        EXPECT_FALSE(art.GetCursor(id).IsOk()) << id;
+    // The toolkit has no stock cursor for "none" (it asserts): the empty cursor, as
+    // for the ids with no cursor without art directory.
+    for (long id : { a2dCursorId_None, a2dCursorId_HandleA, a2dCursorId_HandleB, a2dCursorId_HandleC,
+                     a2dCursorId_ObjectEnter, a2dCursorId_ObjectLeave, a2dCursorId_DeleteVertexB, a2dImageId_Checker })
+        A2D_EXPECT_NO_ASSERT(EXPECT_FALSE(art.GetCursor(id).IsOk()) << id);
     EXPECT_TRUE(drag.IsOk());
     for (long id : { a2dCursorId_Arrow, a2dCursorId_Wait, a2dCursorId_Hand, a2dCursorId_EditA, a2dCursorId_EditB,
                      a2dCursorId_InsertSegment, a2dCursorId_DragSegmentHorizontal, a2dCursorId_WireStart })
