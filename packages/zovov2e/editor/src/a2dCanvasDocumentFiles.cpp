@@ -20,12 +20,12 @@ namespace
 {
 // name expanded against a search list of "."; a name that cannot be expanded or
 // comes out empty (a cancelled file selector) is reported.
-bool ResolveFileName(const wxString& name, wxString& expanded, bool imageMessage)
+bool ResolveFileName(const wxString& name, wxString& expanded, bool imageMessage, bool expand)
 {
     a2dPathList paths;
     paths.Add(wxS("."));
     expanded = name;
-    if (!paths.ExpandPath(expanded))
+    if (expand && !paths.ExpandPath(expanded))
     {
         if (a2dTheGeneralGlobal)
             a2dTheGeneralGlobal->ReportErrorF(a2dError_CouldNotEvaluatePath, _("Could not expand %s resulted in %s"),
@@ -49,13 +49,13 @@ bool ResolveFileName(const wxString& name, wxString& expanded, bool imageMessage
 }
 } // namespace
 
-bool a2dCanvasDocument::SaveLayers(a2dDocument* document, const wxFileName& file)
+bool a2dCanvasDocument::SaveLayers(a2dDocument* document, const wxFileName& file, bool expand)
 {
     a2dCanvasDocument* canvasDocument = dynamic_cast<a2dCanvasDocument*>(document);
     if (!canvasDocument)
         return false;
     wxString expanded;
-    if (!ResolveFileName(file.GetFullPath(wxPATH_NATIVE), expanded, false))
+    if (!ResolveFileName(file.GetFullPath(wxPATH_NATIVE), expanded, false, expand))
         return false;
     a2dLayers* layers = canvasDocument->GetLayerSetup();
     if (!layers)
@@ -68,14 +68,14 @@ bool a2dCanvasDocument::SaveLayers(a2dDocument* document, const wxFileName& file
     return layers->SaveLayers(expanded);
 }
 
-bool a2dCanvasDocument::LoadLayers(a2dDocument* document, const wxFileName& file)
+bool a2dCanvasDocument::LoadLayers(a2dDocument* document, const wxFileName& file, bool expand)
 {
     a2dCanvasDocument* canvasDocument = dynamic_cast<a2dCanvasDocument*>(document);
     if (!canvasDocument)
         return false;
     const wxString name = file.GetFullPath(wxPATH_NATIVE);
     wxString expanded;
-    if (!ResolveFileName(name, expanded, false))
+    if (!ResolveFileName(name, expanded, false, expand))
         return false;
 
     std::unique_ptr<wxFileInputStream> stream;
@@ -106,11 +106,11 @@ bool a2dCanvasDocument::LoadLayers(a2dDocument* document, const wxFileName& file
 }
 
 bool a2dCanvasDocument::SaveViewAsImage(a2dCanvasDocument* document, const wxString& file, wxBitmapType type,
-                                        a2dCanvasObject* top)
+                                        a2dCanvasObject* top, bool expand)
 {
     wxCHECK_MSG(document, false, "no document to save as image");
     wxString expanded;
-    if (!ResolveFileName(file, expanded, true))
+    if (!ResolveFileName(file, expanded, true, expand))
         return false;
 
     a2dSmrtPtr<a2dCanvasDocumentIOHandlerImageOut> handler = new a2dCanvasDocumentIOHandlerImageOut(type);

@@ -1,5 +1,7 @@
 #include "editor/a2dCentralCanvasCommandProcessor.h"
 
+#include <wx/filedlg.h>
+
 #include <unordered_set>
 
 #include "canvas/a2dArtProvider.h"
@@ -12,14 +14,23 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dLayerOrderDlg.h"
+#include "canvas/a2dLayers.h"
 #include "canvas/a2dToolContr.h"
+#include "canvas/LayerPropertiesDialog.h"
+#include "docview/a2dDocumentTemplate.h"
+#include "docview/a2dViewConnector.h"
 #include "docview/a2dDocviewGlobal.h"
 #include "editor/a2dCanvasDocument.h"
 #include "editor/a2dCanvasObjectsDocDialog.h"
+#include "editor/a2dCanvasDocumentIOHandlerImage.h"
 #include "editor/a2dCanvasView.h"
+#include "editor/a2dCentralCanvasCommands.h"
 #include "editor/a2dCentralCanvasMenuItems.h"
 #include "general/a2dCommandProcessorEvent.h"
 #include "general/a2dGeneralGlobal.h"
+#include "general/a2dPathList.h"
+#include "general/a2dUiRunner.h"
 
 wxIMPLEMENT_CLASS(a2dCentralCanvasCommandProcessor, a2dDocumentCommandProcessor);
 A2D_IMPLEMENT_PROPERTY_IDS(a2dCentralCanvasCommandProcessor, a2dDocumentCommandProcessor)
@@ -249,7 +260,303 @@ void a2dCentralCanvasCommandProcessor::OnUpdateMenuEntry(wxUpdateUIEvent& event)
 
 void a2dCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
 {
-    event.Skip();
+    const int id = event.GetId();
+    // Passed on to the next handler whatever the state.
+    if (id == CmdMenu_PushTool_RenderImageZoom().GetId() || id == CmdMenu_SetFont().GetId() ||
+        id == CmdMenu_ViewAsImage().GetId())
+    {
+        event.Skip();
+        return;
+    }
+
+    a2dCanvasDocument* document = GetCurrentCanvasDocument();
+    a2dCanvasView* view = GetCurrentCanvasView();
+    a2dDrawingPart* viewPart = view ? view->GetDrawingPart() : nullptr;
+    if (!document || !view || !viewPart || !viewPart->GetDrawing())
+        return;
+    a2dSmrtPtr<a2dCanvasDocument> keepDocument = document;
+    a2dHabitat* habitat = GlobalHabitat();
+    a2dDrawingPart* active = ActivePart();
+
+    bool done = false;
+    if (id == CmdMenu_ChangeCentralStyle().GetId() || id == CmdMenu_SetLayersProperty().GetId())
+        return;
+    else if (id == CmdMenu_GdsIoSaveTextAsPolygon().GetId())
+    {
+        // The "GDS-II" templates' writers would take the new value; the kit has none.
+        if (habitat)
+            habitat->SetGdsIoSaveTextAsPolygon(!habitat->GetGdsIoSaveTextAsPolygon());
+        done = true;
+    }
+    else if (id == CmdMenu_KeyIoSaveTextAsPolygon().GetId())
+    {
+        if (habitat)
+            habitat->SetKeyIoSaveTextAsPolygon(!habitat->GetKeyIoSaveTextAsPolygon());
+        done = true;
+    }
+    else if (id == CmdMenu_SetGdsIoSaveFromView().GetId() || id == CmdMenu_GdsIoSaveFromView().GetId())
+    {
+        if (habitat)
+        {
+            habitat->SetGdsIoSaveFromView(!habitat->GetGdsIoSaveFromView());
+            Submit(new a2dCommand_GdsIoSaveFromView(habitat->GetGdsIoSaveFromView()), true);
+        }
+        done = true;
+    }
+    else if (id == CmdMenu_SetKeyIoSaveFromView().GetId() || id == CmdMenu_KeyIoSaveFromView().GetId())
+    {
+        if (habitat)
+        {
+            habitat->SetKeyIoSaveFromView(!habitat->GetKeyIoSaveFromView());
+            Submit(new a2dCommand_KeyIoSaveFromView(habitat->GetKeyIoSaveFromView()), true);
+        }
+        done = true;
+    }
+    else if (id == CmdMenu_SaveLayers().GetId() || id == CmdMenu_SaveLayersLastDir().GetId() ||
+             id == CmdMenu_SaveLayersHome().GetId() || id == CmdMenu_SaveLayersCurrentDir().GetId())
+    {
+        const wxString dir = id == CmdMenu_SaveLayers().GetId()          ? wxS("@{layerFileApplication}")
+                             : id == CmdMenu_SaveLayersLastDir().GetId() ? wxS("@{lastLayerFileSavePath}")
+                             : id == CmdMenu_SaveLayersHome().GetId()    ? wxS("@{layerFileSavePath}")
+                                                                         : wxS("./");
+        const wxString file = AskFile(_("Give Name of output Layer file"), dir, wxEmptyString, wxS("*.cvg"),
+                                      wxS("*.cvg"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        // The user's choice is taken as it is: not expanded again.
+        a2dCanvasDocument::SaveLayers(document, wxFileName(file), false);
+        done = true;
+    }
+    else if (id == CmdMenu_LoadLayers().GetId() || id == CmdMenu_LoadLayersHome().GetId() ||
+             id == CmdMenu_LoadLayersLastDir().GetId() || id == CmdMenu_LoadLayersCurrentDir().GetId())
+    {
+        const wxString dir = id == CmdMenu_LoadLayers().GetId()          ? wxS("@{layerFileApplication}")
+                             : id == CmdMenu_LoadLayersHome().GetId()    ? wxS("@{layerFileSavePath}")
+                             : id == CmdMenu_LoadLayersLastDir().GetId() ? wxS("@{lastLayerFileSavePath}")
+                                                                         : wxS("./");
+        const wxString file = AskFile(_("Give Name of input Layer file"), dir, wxEmptyString, wxS("*.cvg"),
+                                      wxS("*.cvg"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        a2dCanvasDocument::LoadLayers(document, wxFileName(file), false);
+        done = true;
+    }
+    else if (id == CmdMenu_ShowDlgLayers().GetId() || id == CmdMenu_ShowDlgLayersDocument().GetId() ||
+             id == CmdMenu_ShowDlgLayersGlobal().GetId())
+        done = ShowLayerDialog(id, document);
+    else if (id == CmdMenu_ShowDlgLayerOrderDocument().GetId() || id == CmdMenu_ShowDlgLayerOrderGlobal().GetId())
+        done = ShowLayerOrderDialog(id, document);
+    else if (id == CmdMenu_ViewAsImage_Png().GetId() || id == CmdMenu_ViewAsImage_Bmp().GetId() ||
+             id == CmdMenu_DocumentAsImage_Png().GetId() || id == CmdMenu_DocumentAsImage_Bmp().GetId())
+    {
+        const bool png = id == CmdMenu_ViewAsImage_Png().GetId() || id == CmdMenu_DocumentAsImage_Png().GetId();
+        const bool ofView = id == CmdMenu_ViewAsImage_Png().GetId() || id == CmdMenu_ViewAsImage_Bmp().GetId();
+        if (ofView && !active)
+            return;
+        const wxString file = AskFile(png ? _("Give Name of output PNG file") : _("Give Name of output BMP file"),
+                                      wxEmptyString, wxEmptyString, png ? wxS("*.png") : wxS("*.bmp"),
+                                      png ? wxS("*.png") : wxS("*.bmp"), wxFD_SAVE);
+        a2dCanvasObject* top = ofView ? active->GetShowObject() : document->GetDrawing()->GetRootObject();
+        a2dCanvasDocument::SaveViewAsImage(document, file, png ? wxBITMAP_TYPE_PNG : wxBITMAP_TYPE_BMP, top, false);
+        done = true;
+    }
+    else if (id == CmdMenu_ViewAsSvg().GetId())
+    {
+        const wxString file = AskFile(_("Give Name of output SVG file"), wxEmptyString, wxEmptyString, wxS("*.svg"),
+                                      wxS("*.svg"), wxFD_SAVE);
+        Submit(new a2dCommand_ViewAsSvg(a2dCommand_ViewAsSvg::Args().file(file).literal()), true);
+        done = true;
+    }
+    else if (id == CmdMenu_ShowDlgStructureDocument().GetId())
+        done = ShowStructureDialog();
+    else if (id == CmdMenu_ShowDlgStructureDocumentModal().GetId())
+    {
+        if (!active)
+            return;
+        done = ShowStructureDialogModal();
+    }
+    else if (id == CmdMenu_PushTool_Link().GetId() || id == CmdMenu_PushTool_Link_OneShot().GetId() ||
+             id == CmdMenu_PushTool_FollowLinkDocDrawCam().GetId() || id == CmdMenu_PushTool_Master3Link().GetId())
+    {
+        // The link tools and the linking master tool are not in the kit yet.
+        return;
+    }
+    else if (id == CmdMenu_CreateViewSelected().GetId())
+    {
+        if (!active || !active->GetShowObject())
+            return;
+        done = CreateViewSelected(document);
+    }
+    else if (id == a2dDocumentCommandProcessor::CmdMenu_FileImport().GetId())
+    {
+        for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
+            if (a2dCanvasDocumentIOHandlerImageIn* reader =
+                    dynamic_cast<a2dCanvasDocumentIOHandlerImageIn*>(docTemplate->GetDocumentIOHandlerStrIn()))
+                reader->SetDrawingPart(viewPart);
+        FileImport(wxFileName(), wxEmptyString, 0);
+        done = true;
+    }
+    else if (id == a2dDocumentCommandProcessor::CmdMenu_FileExport().GetId())
+    {
+        for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
+            if (a2dCanvasDocumentIOHandlerImageOut* writer =
+                    dynamic_cast<a2dCanvasDocumentIOHandlerImageOut*>(docTemplate->GetDocumentIOHandlerStrOut()))
+            {
+                writer->SetShowObject(viewPart->GetShowObject());
+                writer->SetBorder(5, true);
+            }
+        FileExport(wxFileName(), wxEmptyString, 0);
+        done = true;
+    }
+
+    if (done && a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->SendToLogTarget();
+}
+
+bool a2dCentralCanvasCommandProcessor::ShowLayerDialog(int /*id*/, a2dCanvasDocument* /*document*/)
+{
+    if (!m_layerDialog)
+    {
+        LayerPropertiesDialog* dialog = new LayerPropertiesDialog;
+        dialog->Create(nullptr, wxID_ANY, _("Layer of Document"), wxDefaultPosition, wxDefaultSize,
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, wxS("Layer_Properties_Dialog"));
+        m_layerDialog = dialog;
+    }
+    if (m_layerDialog->IsShown())
+    {
+        m_layerDialog->Hide();
+        return true;
+    }
+    // Loading the document's, its drawing's or the habitat's layer table comes with
+    // the dialog's contents.
+    m_layerDialog->Show(true);
+    return true;
+}
+
+bool a2dCentralCanvasCommandProcessor::ShowLayerOrderDialog(int /*id*/, a2dCanvasDocument* /*document*/)
+{
+    if (!m_layerOrderDialog)
+    {
+        a2dLayerOrderDlg* dialog = new a2dLayerOrderDlg;
+        dialog->Create(nullptr, wxID_ANY, _("Layer of Document"), wxDefaultPosition, wxDefaultSize,
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, wxS("layer_order_dlg"));
+        m_layerOrderDialog = dialog;
+    }
+    if (m_layerOrderDialog->IsShown())
+    {
+        m_layerOrderDialog->Hide();
+        return true;
+    }
+    // Loading the document's or the habitat's layer table comes with the dialog's contents.
+    m_layerOrderDialog->Show(true);
+    return true;
+}
+
+bool a2dCentralCanvasCommandProcessor::ShowStructureDialog()
+{
+    if (!m_structureDialog)
+        m_structureDialog = new a2dCanvasObjectsDocDialog(nullptr, _("Choose Canvas Object"),
+                                                          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP);
+    if (m_structureDialog->IsShown())
+    {
+        m_structureDialog->Hide();
+        return true;
+    }
+    // Filling it from the document's tree comes with the dialog's contents.
+    m_structureDialog->Show(true);
+    return true;
+}
+
+bool a2dCentralCanvasCommandProcessor::ShowStructureDialogModal()
+{
+    a2dCanvasObjectsDocDialog* dialog = new a2dCanvasObjectsDocDialog(
+        nullptr, _("Choose Canvas Object"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP);
+    // The chosen object and the command showing it come with the dialog's contents.
+    if (a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner())
+        runner->ShowModal(*dialog);
+    dialog->Destroy();
+    return true;
+}
+
+bool a2dCentralCanvasCommandProcessor::CreateViewSelected(a2dCanvasDocument* document)
+{
+    a2dDrawingPart* active = ActivePart();
+    a2dCanvasObject* shown = active->GetShowObject();
+    a2dCanvasObject* selected = shown->Find(wxEmptyString, wxEmptyString, a2dCanvasObjectFlags::SELECTED);
+    a2dSmrtPtr<a2dCanvasObject> toOpen = selected ? selected->PushInTest(shown) : nullptr;
+    if (!toOpen)
+    {
+        if (a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner())
+            runner->MessageBox(_("unable to view selected"), _("create view"), wxOK | wxICON_INFORMATION,
+                               FindDialogParent());
+        return true;
+    }
+    if (toOpen->GetSelectable() && toOpen->GetSelected())
+    {
+        toOpen->SetSelectPending(true);
+        toOpen->SetSelected(false);
+    }
+    if (a2dCanvasObjectList* children = toOpen->GetChildObjectList())
+        if (children != wxNullCanvasObjectList)
+            children->SetSpecificFlags(false, a2dCanvasObjectFlags::SELECTED);
+
+    a2dDocumentTemplate* docTemplate = document->GetDocumentTemplate();
+    a2dViewConnector* connector = docTemplate ? docTemplate->GetViewConnector() : nullptr;
+    if (!connector)
+        return true;
+    a2dView* created = connector->CreateView(document, wxEmptyString, 0x3D);
+    if (a2dCanvasView* canvasView = dynamic_cast<a2dCanvasView*>(created))
+        if (a2dDrawingPart* part = canvasView->GetDrawingPart())
+            part->SetShowObject(toOpen.Get());
+    return true;
+}
+
+// ----------------------------------------------------------------------------
+// writer options and the file selector
+// ----------------------------------------------------------------------------
+
+bool a2dCentralCanvasCommandProcessor::SetGdsIoSaveTextAsPolygon(bool value)
+{
+    if (a2dHabitat* habitat = GlobalHabitat())
+        habitat->SetGdsIoSaveTextAsPolygon(value);
+    return true;
+}
+
+bool a2dCentralCanvasCommandProcessor::SetKeyIoSaveTextAsPolygon(bool value)
+{
+    if (a2dHabitat* habitat = GlobalHabitat())
+        habitat->SetKeyIoSaveTextAsPolygon(value);
+    return true;
+}
+
+bool a2dCentralCanvasCommandProcessor::SetGdsIoSaveFromView(bool)
+{
+    a2dHabitat* habitat = GlobalHabitat();
+    return habitat && habitat->GetGdsIoSaveFromView();
+}
+
+bool a2dCentralCanvasCommandProcessor::SetKeyIoSaveFromView(bool)
+{
+    a2dHabitat* habitat = GlobalHabitat();
+    return habitat && habitat->GetKeyIoSaveFromView();
+}
+
+wxString a2dCentralCanvasCommandProcessor::AskFile(const wxString& message, const wxString& defaultDir,
+                                                   const wxString& defaultFile, const wxString& defaultExtension,
+                                                   const wxString& wildcard, int flags, int, int)
+{
+    wxString dir = defaultDir;
+    if (!dir.empty())
+    {
+        a2dPathList paths;
+        if (!paths.ExpandPath(dir))
+        {
+            if (a2dTheGeneralGlobal)
+                a2dTheGeneralGlobal->ReportWarningF(a2dError_CouldNotEvaluatePath, _("Could not expand %s"),
+                                                    defaultDir);
+            return wxString();
+        }
+    }
+    a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner();
+    if (!runner)
+        return wxString();
+    return runner->FileSelector(message, dir, defaultFile, defaultExtension, wildcard, flags, FindDialogParent());
 }
 
 void a2dCentralCanvasCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)

@@ -59,17 +59,19 @@ public:
     // against a search list of "."; a name that cannot be expanded or comes out
     // empty, and every other failure, is reported to the kit's error list and
     // answered false. No document, or one of another class, answers false silently.
+    // With expand off the name is taken as it is (a name the user chose may hold
+    // "$", "%" or "@").
     // The layer setup of document written to file; false without a layer setup and
     // when the file was not written.
-    static bool SaveLayers(a2dDocument* document, const wxFileName& file);
+    static bool SaveLayers(a2dDocument* document, const wxFileName& file, bool expand = true);
     // file read into a new layer table that becomes the layer setup of document; a
     // file that does not read as a layers file is reported (a2dError_LoadLayers) and
     // the old setup stays.
-    static bool LoadLayers(a2dDocument* document, const wxFileName& file);
+    static bool LoadLayers(a2dDocument* document, const wxFileName& file, bool expand = true);
     // document as a bitmap of type that shows top, with a border of 10 percent, of
     // the area and y direction of the active drawing part (none: false, silently).
     static bool SaveViewAsImage(a2dCanvasDocument* document, const wxString& file, wxBitmapType type,
-                                a2dCanvasObject* top);
+                                a2dCanvasObject* top, bool expand = true);
 
     // --- objects inside the drawing named by the "cvg" root
     a2dCanvasObject* GetMainObject() const { return m_main.Get(); }

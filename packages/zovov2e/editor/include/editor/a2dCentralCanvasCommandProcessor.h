@@ -2,7 +2,7 @@
 // documents. Menu and update-UI events that nobody else takes go to the command
 // processor of the drawing in the active drawing part; it follows the current view
 // and document, keeps the kit's global root object current and forwards a set of
-// habitat settings. Its own menu commands come later (OnMenu only passes them on).
+// habitat settings. OnMenu carries out the kit's own canvas menu commands.
 #pragma once
 
 #include <wx/dialog.h>
@@ -80,6 +80,24 @@ public:
     bool UpdateCurrentView();
     void UpdateAllDocuments();
 
+    // --- options of the GDS-II and KEY writers, kept in the canvas globals' habitat.
+    // The kit has no such writers: only the habitat flags change.
+    // Stores value as the habitat's GDS-II text-as-polygon flag; true.
+    bool SetGdsIoSaveTextAsPolygon(bool value);
+    // Stores value as the habitat's KEY text-as-polygon flag; true.
+    bool SetKeyIoSaveTextAsPolygon(bool value);
+    // Leave the habitat as it is and answer its save-from-view flag.
+    bool SetGdsIoSaveFromView(bool value);
+    bool SetKeyIoSaveFromView(bool value);
+
+    // The file selector of the menu commands, through the UI runner. A default
+    // directory is expanded first; one that cannot be expanded is reported as a
+    // warning (a2dError_CouldNotEvaluatePath) and answers an empty text unasked.
+    // The chosen path comes back as it is; a cancelled selector answers empty.
+    wxString AskFile(const wxString& message, const wxString& defaultDir = wxEmptyString,
+                     const wxString& defaultFile = wxEmptyString, const wxString& defaultExtension = wxEmptyString,
+                     const wxString& wildcard = wxS("*.*"), int flags = 0, int x = -1, int y = -1);
+
     // --- dialogs and exit
     // Asks the dialogs to destroy themselves and forgets them.
     void DestroyDialogs();
@@ -135,7 +153,9 @@ public:
     a2dSmrtPtr<a2dNamedProperty> FindPropertyByName(const wxString& name) override;
 
 protected:
-    // The menu commands of the canvas documents come later: passed on.
+    // The kit's own canvas menu commands: without a canvas document, canvas view,
+    // its drawing part and a drawing shown there a command is dropped silently.
+    // Errors the command's operations reported go to the log target afterwards.
     void OnMenu(wxCommandEvent& event);
     void OnUpdateMenu(wxUpdateUIEvent& event);
     void OnUpdateUndo(wxUpdateUIEvent& event);
@@ -150,6 +170,13 @@ protected:
     void OnUpdateMenuEntry(wxUpdateUIEvent& event);
 
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+
+    // Rows of OnMenu; each answers whether it carried out its command.
+    bool ShowLayerDialog(int id, a2dCanvasDocument* document);
+    bool ShowLayerOrderDialog(int id, a2dCanvasDocument* document);
+    bool ShowStructureDialog();
+    bool ShowStructureDialogModal();
+    bool CreateViewSelected(a2dCanvasDocument* document);
 
     a2dSmrtPtr<a2dDocument> m_libraryDocument;
     // Top-level windows that destroy themselves later: held weakly.

@@ -165,7 +165,8 @@ TEST(a2dCentralCanvasCommandProcessorTest, UnhandledMenusGoToTheActiveDrawingsPr
     EXPECT_FALSE(scene.central->ProcessEvent(menu));
     EXPECT_EQ(reached, 2);
 
-    // The central items' own menu commands are not carried out yet: they go on too.
+    // The central items' own menu commands stay here: without a current canvas
+    // document they are dropped, not passed on.
     wxCommandEvent own(wxEVT_MENU, CmdMenu_ViewAsSvg().GetId());
     scene.central->ProcessEvent(own);
     EXPECT_EQ(reached, 2);
