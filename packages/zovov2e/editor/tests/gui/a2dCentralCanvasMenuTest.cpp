@@ -486,6 +486,13 @@ TEST(a2dCentralCanvasMenuTest, ChosenFileNamesAreTakenAsTheyAreNamesFromCodeExpa
     EXPECT_EQ(scene.runner.m_files[2].dir, "");
     EXPECT_TRUE(wxFileExists(picture));
 
+    const wxString svg = dir.File(wxS("plan$2@x.svg"));
+    scene.runner.m_fileAnswers.push_back(svg);
+    scene.Menu(CmdMenu_ViewAsSvg());
+    EXPECT_EQ(scene.runner.m_files[3].message, "Give Name of output SVG file");
+    EXPECT_EQ(scene.runner.m_files[3].flags, wxFD_SAVE);
+    EXPECT_NE(a2dTest::ReadBytes(svg).find("<svg"), std::string::npos);
+
     // A cancelled selector: the operation reports the empty name, sent to the log.
     a2dTest::ClearLogs();
     scene.Menu(CmdMenu_ViewAsImage_Bmp());
