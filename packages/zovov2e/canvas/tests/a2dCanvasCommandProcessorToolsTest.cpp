@@ -367,9 +367,21 @@ TEST(a2dCanvasCommandProcessorToolsTest, EditedTextIsTheTextAnEditToolOnTopEdits
     ASSERT_TRUE(edit);
     a2dSmrtPtr<a2dText> text = new a2dText("label");
     a2dCanvasObjectPtr rect = new a2dRect(0, 0, 1, 1);
+    for (a2dCanvasObject* object : { rect.Get(), static_cast<a2dCanvasObject*>(text.Get()) })
+    {
+        object->SetEditable(true);
+        scene.drawing->GetRootObject()->Append(object);
+    }
     edit->StartToEdit(rect.Get());
+    ASSERT_TRUE(edit->GetBusy());
     EXPECT_EQ(scene.Processor()->GetEditedTextObject(), nullptr);
+    edit->FinishBusyMode(true);
+
+    scene.Processor()->PushToolById(PushTool_ObjectEdit(), 0, false);
+    edit = dynamic_cast<a2dObjectEditTool*>(scene.Top());
+    ASSERT_TRUE(edit);
     edit->StartToEdit(text.Get());
+    ASSERT_TRUE(edit->GetBusy());
     EXPECT_EQ(scene.Processor()->GetEditedTextObject(), text.Get());
 }
 

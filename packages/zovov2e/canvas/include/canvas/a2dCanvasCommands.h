@@ -355,6 +355,8 @@ public:
     bool Do() override;
     bool Undo() override;
 
+    a2dText* GetObject() const { return m_object.Get(); }
+
 protected:
     a2dSmrtPtr<a2dText> m_object;
     wxString m_text;

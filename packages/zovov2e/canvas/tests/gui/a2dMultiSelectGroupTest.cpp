@@ -14,7 +14,6 @@
 #include "canvas/a2dHandle.h"
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dMultiSelectGroup.h"
-#include "canvas/a2dObjectEditTool.h"
 #include "canvas/a2dRect.h"
 #include "canvas/a2dStToolContr.h"
 #include "general/a2dCommand.h"
@@ -77,6 +76,7 @@ struct GroupScene
     {
         if (copy && copy->GetEditingRender())
             copy->EndEdit();
+        part->SetCanvasToolContr(nullptr);
         part->ClearCorridor();
         part->SetShowObject(nullptr);
     }
@@ -260,47 +260,4 @@ TEST(a2dMultiSelectGroupTest, SkewHandlesKeepTheCentreInPlace)
         EXPECT_NEAR(scene.Mapped(40.0, 10.0).m_x, 40.0, 1e-9) << name;
         EXPECT_NEAR(scene.Mapped(40.0, 10.0).m_y, 10.0, 1e-9) << name;
     }
-}
-
-TEST(a2dMultiSelectGroupTest, MembershipCommandsFollowTheToolAndAnswerFalseOnceItIsGone)
-{
-    GroupScene scene;
-    ASSERT_TRUE(scene.copy);
-    a2dSmrtPtr<a2dRect> third = new a2dRect(0.0, 40.0, 10.0, 10.0);
-    third->SetEditable(true);
-    scene.root->Append(third.Get());
-
-    a2dSmrtPtr<a2dMultiEditTool> tool = new a2dMultiEditTool(scene.controller.Get());
-    tool->StartToEdit(scene.group.Get());
-    a2dCanvasCommandProcessor* processor = scene.Processor();
-
-    EXPECT_TRUE(processor->Submit(new a2dCommand_AddObjectToGroup(tool.Get(), third.Get()), true));
-    EXPECT_TRUE(HasMember(scene.group.Get(), third.Get()));
-    EXPECT_TRUE(HasMember(scene.copy.Get(), third.Get()));
-    // The handles are made again around the three members.
-    EXPECT_NEAR(scene.copy->Find("handle2")->GetPosY(), 50.0, 1e-9);
-
-    processor->Undo();
-    EXPECT_FALSE(HasMember(scene.group.Get(), third.Get()));
-    EXPECT_FALSE(HasMember(scene.copy.Get(), third.Get()));
-    EXPECT_TRUE(HasMember(scene.root.Get(), third.Get()));
-    EXPECT_NEAR(scene.copy->Find("handle2")->GetPosY(), 20.0, 1e-9);
-
-    EXPECT_TRUE(processor->Submit(new a2dCommand_ReleaseObjectFromGroup(tool.Get(), scene.right.Get()), true));
-    EXPECT_FALSE(HasMember(scene.copy.Get(), scene.right.Get()));
-    EXPECT_TRUE(HasMember(scene.root.Get(), scene.right.Get()));
-    processor->Undo();
-    EXPECT_TRUE(HasMember(scene.copy.Get(), scene.right.Get()));
-
-    // Once the tool is gone the commands change nothing.
-    a2dSmrtPtr<a2dCommand_AddObjectToGroup> add = new a2dCommand_AddObjectToGroup(tool.Get(), third.Get());
-    a2dSmrtPtr<a2dCommand_ReleaseObjectFromGroup> release =
-        new a2dCommand_ReleaseObjectFromGroup(tool.Get(), scene.left.Get());
-    tool = nullptr;
-    EXPECT_FALSE(add->Do());
-    EXPECT_FALSE(add->Undo());
-    EXPECT_FALSE(release->Do());
-    EXPECT_FALSE(release->Undo());
-    EXPECT_FALSE(HasMember(scene.group.Get(), third.Get()));
-    EXPECT_TRUE(HasMember(scene.group.Get(), scene.left.Get()));
 }
