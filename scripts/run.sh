@@ -14,7 +14,4 @@ build="$top/build/app"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
 
-if [ -x "$build/pelvo2" ]; then
-  exec "$build/pelvo2" "$@"
-fi
-echo "Pelvo2 is built up to its foundation libraries; the application window does not exist yet."
+exec "$build/pelvo2" "$@"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libwxgtk3.2-dev libexpat1-dev libfreetype-dev zlib1g-dev libagg-dev
-  gettext fonts-liberation2 locales
+  gettext fonts-liberation2 wx3.2-i18n locales
   libgtest-dev googletest xvfb xauth
   clang libclang-rt-14-dev
 )

@@ -78,6 +78,11 @@ a2dClipboard* a2dCanvasGlobal::GetClipboard()
     return clipboard ? clipboard : &toolkit;
 }
 
+a2dHabitat* a2dCanvasGlobal::GetHabitat(const a2dDrawingId&) const
+{
+    return m_habitat.Get();
+}
+
 void a2dCanvasGlobal::SetHabitat(a2dHabitat* habitat)
 {
     m_habitat = habitat;

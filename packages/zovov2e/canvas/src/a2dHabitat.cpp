@@ -462,10 +462,16 @@ void a2dHabitat::MakeTemplates() const
 {
     if (m_drawingTemplate)
         return;
-    m_drawingTemplate = new a2dDrawing(wxEmptyString, const_cast<a2dHabitat*>(this));
+    // The drawing takes its units from the habitat through a reference it gives back
+    // at once; a habitat nobody holds yet (one still in its constructor) must not
+    // go with that reference.
+    a2dHabitat* self = const_cast<a2dHabitat*>(this);
+    ++self->m_refcount;
+    m_drawingTemplate = new a2dDrawing(wxEmptyString, self);
     // The habitat holds its templates: a template that held the habitat would keep
     // both alive for ever.
     m_drawingTemplate->SetHabitat(nullptr);
+    --self->m_refcount;
     if (!m_symbolDrawingTemplate)
         m_symbolDrawingTemplate = m_drawingTemplate;
     if (!m_diagramDrawingTemplate)

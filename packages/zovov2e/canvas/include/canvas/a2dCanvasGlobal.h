@@ -13,6 +13,7 @@ class a2dFont;
 class a2dClipboard;
 class a2dDrawingPart;
 class a2dHabitat;
+class a2dDrawingId;
 
 // An ordered list of layer numbers (duplicates allowed); wxLAYER_ALL stands for every
 // layer.
@@ -47,6 +48,9 @@ public:
     // The global habitat, used by objects that belong to no drawing; may be none.
     a2dHabitat* GetHabitat() const { return m_habitat.Get(); }
     void SetHabitat(a2dHabitat* habitat);
+    // The habitat of drawings of the given kind; the kit has one for all of them,
+    // applications choose per kind.
+    virtual a2dHabitat* GetHabitat(const a2dDrawingId& drawingId) const;
 
     // The cursors of the kit; a default provider is made on first use.
     a2dArtProvider* GetArtProvider();

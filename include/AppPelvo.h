@@ -1,0 +1,82 @@
+// AppPelvo: the application object. Runs the start-up, keeps the files waiting to
+// be opened and opens them, saves the file history and the settings at the end.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/intl.h>
+
+#include <functional>
+
+#include "QzModalDialogHook.h"
+#include "general/a2dSmrtPtr.h"
+
+class BibliothekenPanel;
+class QzCommandProcessor;
+class QzIpcServer;
+class QzNotebookConnector;
+class wxSingleInstanceChecker;
+class wxTranslations;
+
+// The open-files event: a plain command event of this type and id, queued to the
+// top window; the file names travel in AppPelvo::m_files.
+extern const wxEventType OpenFilesEventType;
+extern const int OpenFilesEventId;
+
+class AppPelvo : public wxApp
+{
+    wxDECLARE_CLASS(AppPelvo);
+    wxDECLARE_EVENT_TABLE();
+
+public:
+    AppPelvo();
+    ~AppPelvo() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    bool OnCmdLineHelp(wxCmdLineParser& parser) override;
+    bool OnCmdLineError(wxCmdLineParser& parser) override;
+    bool ProcessIdle() override;
+
+    // Locale, message catalogues and translated static texts.
+    void InitLanguage();
+    // Opens the entries of m_files; answers how many went to the document framework.
+    int OpenFiles();
+    // Appends the names that can be opened to m_files.
+    void QueueDroppedFiles(const wxArrayString& files);
+    void OnOpenFilesEvent(wxCommandEvent& event);
+    void CreateDocTemplates();
+    void ApplyConfig();
+    // Queues the open-files event to the top window.
+    static void QueueOpenFilesEvent();
+
+    // --- the steps of the operations above, apart so that they run without an
+    // application object
+    // The open loop of OpenFiles: takes the pending list over (names that arrive
+    // while it yields stay in pending for the next event), opens each usable,
+    // existing entry through open and reports every other one.
+    static int OpenFileList(wxArrayString& pending,
+                            const std::function<void(const wxString&)>& open,
+                            const std::function<void()>& yield);
+    // The names of files that may be dropped: usable, extension exactly "pvz",
+    // existing; every other name is reported.
+    static void AcceptDroppedFiles(const wxArrayString& files, wxArrayString& accepted);
+    // Loads "wxstd", "zovov2e" and "pelvo2" into translations; a catalogue that
+    // fails is reported (wxstd not when language is English). Answers the number of
+    // reports.
+    static int LoadCatalogues(wxTranslations& translations, wxLanguage language);
+    // "Die Datei %s konnte nicht geöffnet werden!" for name.
+    static void ReportNotOpened(const wxString& name);
+
+    QzModalDialogHook m_modalHook;
+    wxLocale m_locale;
+    a2dSmrtPtr<QzNotebookConnector> m_notebookConnector;
+    QzCommandProcessor* m_commandProcessor = nullptr;
+    BibliothekenPanel* m_libraryPanel = nullptr;
+    wxArrayString m_files;
+    wxSingleInstanceChecker* m_checker = nullptr;
+    QzIpcServer* m_ipcServer = nullptr;
+};
+
+wxDECLARE_APP(AppPelvo);

@@ -1,0 +1,44 @@
+// ConfigPelvo: the program's settings, kept in "Pelvo2.ini" in the settings
+// directory. Its settings groups (language choice, styles, view switches, ...) come
+// with the settings subsystem; now it carries the configuration store and the language.
+#pragma once
+
+#include <wx/fileconf.h>
+#include <wx/intl.h>
+
+#include <memory>
+
+class ConfigPelvo
+{
+public:
+    // Deletes an existing settings object and makes a new one with its defaults.
+    static void Create();
+    static void Destroy();
+    // The settings object; null before Create.
+    static ConfigPelvo* Get();
+
+    // The program's directory when "UseLocalCfg.ini" lies there, else the user's
+    // settings directory; with a trailing separator.
+    static wxString GetConfigDir();
+    static wxString GetConfigFile() { return GetConfigDir() + "Pelvo2.ini"; }
+
+    // Reads "Pelvo2.ini"; settings missing there keep their defaults.
+    void Read();
+    // Writes every setting to "Pelvo2.ini" through a temporary file; a failure is
+    // reported and leaves the previous file as it was.
+    bool Write();
+
+    wxConfigBase& GetConfig() { return *m_config; }
+    wxLanguage GetLanguage() const { return m_language; }
+
+private:
+    ConfigPelvo();
+
+    std::unique_ptr<wxFileConfig> m_config;
+    wxLanguage m_language = wxLANGUAGE_GERMAN;
+};
+
+// Keeps the toolkit's classic layout of the user's directories when ".Vandrel/Pelvo2"
+// exists in the user's configuration directory, else the XDG layout when its
+// configuration directory exists.
+void InitStandardPathsFileLayout();

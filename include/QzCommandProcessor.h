@@ -1,0 +1,18 @@
+// QzCommandProcessor: the application-wide command processor and document manager.
+// The program's own menu commands and the page setup data come later.
+#pragma once
+
+#include "editor/a2dCentralCanvasCommandProcessor.h"
+
+class QzCommandProcessor : public a2dCentralCanvasCommandProcessor
+{
+public:
+    QzCommandProcessor(long flags = 0, bool initialize = true, int maxCommands = -1);
+
+    // A history of at most 6 files, menu ids from wxID_FILE1.
+    a2dFileHistory* CreateFileHistory() override;
+    a2dFileHistory* OnCreateFileHistory() { return CreateFileHistory(); }
+    // Element libraries (extension exactly "lib") never enter the history.
+    void AddFileToHistory(const wxFileName& file, a2dDocumentTemplate* docTemplate = nullptr,
+                          a2dViewTemplate* viewTemplate = nullptr) override;
+};

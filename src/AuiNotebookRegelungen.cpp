@@ -1,0 +1,6 @@
+#include "AuiNotebookRegelungen.h"
+
+AuiNotebookRegelungen::AuiNotebookRegelungen(wxWindow* parent, wxWindowID id)
+    : wxAuiNotebook(parent, id)
+{
+}

@@ -1,0 +1,90 @@
+#include "ConfigPelvo.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/sstream.h>
+#include <wx/stdpaths.h>
+#include <wx/wfstream.h>
+
+#include "general/a2dSafeFileWriter.h"
+
+namespace
+{
+
+std::unique_ptr<ConfigPelvo> g_config;
+
+wxString UserConfigRoot()
+{
+    return wxFileName::DirName(wxStandardPaths::Get().GetUserConfigDir()).GetPath(
+        wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+}
+
+} // namespace
+
+void InitStandardPathsFileLayout()
+{
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.SetFileLayout(wxStandardPaths::FileLayout_Classic);
+    if (wxFileName::DirExists(UserConfigRoot() + ".Vandrel/Pelvo2"))
+        return;
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    if (!wxFileName::DirExists(paths.GetUserConfigDir()))
+        paths.SetFileLayout(wxStandardPaths::FileLayout_Classic);
+}
+
+ConfigPelvo::ConfigPelvo()
+    : m_config(new wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0))
+{
+}
+
+void ConfigPelvo::Create()
+{
+    g_config.reset(new ConfigPelvo);
+}
+
+void ConfigPelvo::Destroy()
+{
+    g_config.reset();
+}
+
+ConfigPelvo* ConfigPelvo::Get()
+{
+    return g_config.get();
+}
+
+wxString ConfigPelvo::GetConfigDir()
+{
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    const wxString programDir =
+        wxFileName(paths.GetExecutablePath()).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    if (wxFileName::FileExists(programDir + "UseLocalCfg.ini"))
+        return programDir;
+    const wxString vendor = paths.GetFileLayout() == wxStandardPaths::FileLayout_XDG ? "Vandrel" : ".Vandrel";
+    return UserConfigRoot() + vendor + "/Pelvo2/";
+}
+
+void ConfigPelvo::Read()
+{
+    const wxString file = GetConfigFile();
+    if (!wxFileName::FileExists(file))
+        return;
+    wxFileInputStream input(file);
+    if (!input.IsOk())
+        return;
+    m_config.reset(new wxFileConfig(input));
+}
+
+bool ConfigPelvo::Write()
+{
+    const wxString dir = GetConfigDir();
+    if (!wxFileName::DirExists(dir) && !wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+    {
+        wxLogError(_("Cannot create the settings directory %s."), dir);
+        return false;
+    }
+    a2dSafeFileWriter writer(GetConfigFile());
+    if (writer.IsOk() && m_config->Save(writer.GetStream()) && writer.Commit())
+        return true;
+    wxLogError(_("Cannot write the settings file %s."), GetConfigFile());
+    return false;
+}
