@@ -1,8 +1,28 @@
-// QzDrawing: the program's drawing, the kit's drawing with a page setup. The header
-// and footer, the page geometry and the "pagesetup" element come later.
+// QzDrawing: the program's drawing, the kit's drawing with a page setup (paper,
+// orientation, margins, pages across and down) and a header and a footer. Its
+// "pagesetup" element and copying come with the document file format.
 #pragma once
 
+#include <wx/gdicmn.h>
+
 #include "canvas/a2dDrawing.h"
+
+// One header or footer: three texts in the stored form; the name ("header" or
+// "footer") prefixes their XML attribute names.
+class HeaderFooterData
+{
+public:
+    explicit HeaderFooterData(const wxString& name) : m_name(name) {}
+
+    wxString m_left;
+    wxString m_middle;
+    wxString m_right;
+    wxString m_name;
+};
+
+// The paper of a new drawing, in millimetres.
+extern double DefaultPageWidth;
+extern double DefaultPageHeight;
 
 class QzDrawing : public a2dDrawing
 {
@@ -12,9 +32,42 @@ public:
     // Registers the program's drawing ids on first use.
     explicit QzDrawing(const wxString& name = wxEmptyString, a2dHabitat* habitat = nullptr);
 
+    // The usable size of a page in millimetres (paper in the orientation less the
+    // margins); at least 1 mm, so that a page never has no size.
+    double GetUsableWidth() const;
+    double GetUsableHeight() const;
+    // Whether any child of the root object lies on page (counted from 1, row by row).
+    bool HasObjectsOnPage(int page);
+    // The last page that holds objects, or 1.
+    int GetPageCount();
+
+    HeaderFooterData m_header{"header"};
+    HeaderFooterData m_footer{"footer"};
+    double m_pageWidth;
+    double m_pageHeight;
     int m_pagesX = 4;
     int m_pagesY = 2;
+    int m_orientation = 1;
+    wxPoint m_marginTopLeft{70, 100};
+    wxPoint m_marginBottomRight{70, 100};
+    int m_headerPosition = 50;
+    int m_footerPosition = 50;
 };
+
+// --- header and footer field codes: "$[name]" stored, "&[translated name]" shown
+extern const wxChar* const HeaderFooterUni_str[6];
+// The translations of the six names; TranslateHeaderFooterStrings fills them.
+extern wxString HeaderFooter_str[6];
+void TranslateHeaderFooterStrings();
+// "$[" + stored name + "]" of field 0 to 5.
+wxString GetFieldTextUni(size_t field);
+// Stored form to the form the dialog shows, and back.
+void ToGUIFormat(wxString& text);
+void FromGUIFormat(wxString& text);
+// A stored text as printed on page: page number, page count of the active drawing
+// (1 without one), date, time, file name and path of the current document (empty
+// without one).
+void ExpandFields(wxString& text, int page);
 
 // The program's drawing ids, registered by name on the first call.
 const a2dDrawingId& a2dDrawingId_Kvx300();

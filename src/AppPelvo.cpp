@@ -13,6 +13,7 @@
 #include "ConfigPelvo.h"
 #include "FrameApp.h"
 #include "QzCommandProcessor.h"
+#include "QzDrawing.h"
 #include "QzModule.h"
 #include "QzNotebookConnector.h"
 #include "docview/a2dDocument.h"
@@ -194,6 +195,7 @@ void AppPelvo::InitLanguage()
     // The static text tables of the elements come with their subsystems.
     TextEingangsvariable = _("Eingangsvariable");
     TextAusgangsvariable = _("Ausgangsvariable");
+    TranslateHeaderFooterStrings();
 }
 
 int AppPelvo::LoadCatalogues(wxTranslations& translations, wxLanguage language)
