@@ -216,3 +216,26 @@ TEST(a2dRecursiveEditToolTest, EnteringAGroupAbortsTheEditAndEditsTheGroupsChild
     EXPECT_EQ(tool->GetParentObject(), scene.group.Get());
     EXPECT_EQ(scene.controller->GetFirstTool(), tool.Get());
 }
+
+TEST(a2dMultiEditToolTest, DraggingTheCopyMovesEveryMemberInOneStep)
+{
+    EditScene scene;
+    scene.first->SetSelected(true);
+    scene.second->SetSelected(true);
+    a2dSmrtPtr<a2dMultiEditTool> tool = PushMulti(scene);
+    ASSERT_TRUE(tool->StartEditSelected());
+    ASSERT_TRUE(tool->GetEditCopy());
+    tool->GetEditCopy()->SetDraggable(true);
+    a2dCommandGroup* step = tool->GetCommandGroup();
+    ASSERT_TRUE(step);
+
+    scene.Mouse(wxEVT_LEFT_DOWN, 30.0, 20.0, true);
+    scene.Mouse(wxEVT_MOTION, 35.0, 25.0, true);
+    scene.Mouse(wxEVT_MOTION, 40.0, 30.0, true);
+    scene.Mouse(wxEVT_LEFT_UP, 40.0, 30.0, false);
+    EXPECT_EQ(CountMatrixCommands(step), 2u);
+    EXPECT_DOUBLE_EQ(scene.first->GetPosX(), 20.0);
+    EXPECT_DOUBLE_EQ(scene.first->GetPosY(), 20.0);
+    EXPECT_DOUBLE_EQ(scene.second->GetPosX(), 110.0);
+    EXPECT_TRUE(tool->GetEditCopy()->GetTransformMatrix().IsIdentity());
+}
