@@ -1,7 +1,12 @@
 #include "canvas/a2dDrawLineTool.h"
+#include "general/a2dComEvent.h"
+#include "general/a2dCommandProcessorEvent.h"
 
 #include "canvas/a2dEndsLine.h"
 #include "canvas/a2dHabitat.h"
+
+typedef void (wxEvtHandler::*a2dComEventFunction)(a2dComEvent&);
+typedef void (wxEvtHandler::*a2dCommandEventFunction)(a2dCommandProcessorEvent&);
 
 wxIMPLEMENT_CLASS(a2dDrawLineTool, a2dStDrawTool);
 
@@ -46,4 +51,25 @@ void a2dDrawLineTool::SetLineEnd(a2dCanvasObject* object)
 {
     if (a2dEndsLine* line = GetTemplateObject())
         line->SetEndObject(object);
+}
+
+wxBEGIN_EVENT_TABLE(a2dDrawLineTool, a2dStDrawTool)
+    EVT_CHAR(a2dDrawLineTool::OnChar)
+    EVT_MOUSE_EVENTS(a2dDrawLineTool::OnMouseEvent)
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_DO, wxEVENT_HANDLER_CAST(a2dCommandEventFunction, a2dDrawLineTool::OnDoEvent))
+wxEND_EVENT_TABLE()
+
+void a2dDrawLineTool::OnChar(wxKeyEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawLineTool::OnMouseEvent(wxMouseEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawLineTool::OnDoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
 }

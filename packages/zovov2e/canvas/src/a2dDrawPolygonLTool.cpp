@@ -1,10 +1,15 @@
 #include "canvas/a2dDrawPolygonLTool.h"
+#include "general/a2dComEvent.h"
+#include "general/a2dCommandProcessorEvent.h"
 
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
 
 // Kind-of tests treat polyline tools apart from polygon tools.
+typedef void (wxEvtHandler::*a2dComEventFunction)(a2dComEvent&);
+typedef void (wxEvtHandler::*a2dCommandEventFunction)(a2dCommandProcessorEvent&);
+
 wxIMPLEMENT_CLASS(a2dDrawPolygonLTool, a2dStDrawTool);
 wxIMPLEMENT_CLASS(a2dDrawPolylineLTool, a2dStDrawTool);
 
@@ -87,4 +92,76 @@ void a2dDrawPolylineLTool::SetLineEnd(a2dCanvasObject* object)
         polyline->SetEndObject(object);
         polyline->SetPending(true);
     }
+}
+
+wxBEGIN_EVENT_TABLE(a2dDrawPolygonLTool, a2dStDrawTool)
+    EVT_IDLE(a2dDrawPolygonLTool::OnIdle)
+    EVT_CHAR(a2dDrawPolygonLTool::OnChar)
+    EVT_MOUSE_EVENTS(a2dDrawPolygonLTool::OnMouseEvent)
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_DO, wxEVENT_HANDLER_CAST(a2dCommandEventFunction, a2dDrawPolygonLTool::OnDoEvent))
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_UNDO, wxEVENT_HANDLER_CAST(a2dCommandEventFunction, a2dDrawPolygonLTool::OnUndoEvent))
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_REDO, wxEVENT_HANDLER_CAST(a2dCommandEventFunction, a2dDrawPolygonLTool::OnRedoEvent))
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_CANUNDO, wxEVENT_HANDLER_CAST(a2dCommandEventFunction, a2dDrawPolygonLTool::OnCanUndoEvent))
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_CANREDO, wxEVENT_HANDLER_CAST(a2dCommandEventFunction, a2dDrawPolygonLTool::OnCanRedoEvent))
+wxEND_EVENT_TABLE()
+
+void a2dDrawPolygonLTool::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolygonLTool::OnChar(wxKeyEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolygonLTool::OnMouseEvent(wxMouseEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolygonLTool::OnDoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolygonLTool::OnUndoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolygonLTool::OnRedoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolygonLTool::OnCanUndoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolygonLTool::OnCanRedoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+wxBEGIN_EVENT_TABLE(a2dDrawPolylineLTool, a2dDrawPolygonLTool)
+    EVT_MOUSE_EVENTS(a2dDrawPolylineLTool::OnMouseEvent)
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_DO, wxEVENT_HANDLER_CAST(a2dCommandEventFunction, a2dDrawPolylineLTool::OnDoEvent))
+    wx__DECLARE_EVT0(wxEVT_COM_EVENT, wxEVENT_HANDLER_CAST(a2dComEventFunction, a2dDrawPolylineLTool::OnComEvent))
+wxEND_EVENT_TABLE()
+
+void a2dDrawPolylineLTool::OnMouseEvent(wxMouseEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolylineLTool::OnDoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void a2dDrawPolylineLTool::OnComEvent(a2dComEvent& event)
+{
+    event.Skip();
 }

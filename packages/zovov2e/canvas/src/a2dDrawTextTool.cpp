@@ -1,4 +1,6 @@
 #include "canvas/a2dDrawTextTool.h"
+#include "general/a2dComEvent.h"
+#include "general/a2dCommandProcessorEvent.h"
 
 #include "canvas/a2dText.h"
 
@@ -25,4 +27,13 @@ a2dDrawTextTool::~a2dDrawTextTool() = default;
 a2dText* a2dDrawTextTool::GetTemplateObject() const
 {
     return dynamic_cast<a2dText*>(m_templateObject.Get());
+}
+
+wxBEGIN_EVENT_TABLE(a2dDrawTextTool, a2dStDrawTool)
+    EVT_MOUSE_EVENTS(a2dDrawTextTool::OnMouseEvent)
+wxEND_EVENT_TABLE()
+
+void a2dDrawTextTool::OnMouseEvent(wxMouseEvent& event)
+{
+    event.Skip();
 }

@@ -5,9 +5,14 @@
 
 #include "canvas/a2dStTool.h"
 
+// Lengthens (dx, dy) to length minimum when it is shorter; (0, 0) becomes
+// (minimum, minimum / 2).
+void a2dLengthenCopyShift(double& dx, double& dy, double minimum);
+
 class a2dDragTool : public a2dStTool
 {
     wxDECLARE_CLASS(a2dDragTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // startNow: start dragging the object at the world point (x, y) at once (comes
@@ -21,7 +26,15 @@ public:
     void SetDeleteOnOutsideDrop(bool on) { m_deleteOnOutsideDrop = on; }
     bool GetDeleteOnOutsideDrop() const { return m_deleteOnOutsideDrop; }
 
+    // May change the drag shift (world units) before the edit copy is moved by it;
+    // the drag tool leaves it.
+    virtual void AdjustDragOffset(double& /*dx*/, double& /*dy*/) {}
+    void AdjustShift(double& dx, double& dy) { AdjustDragOffset(dx, dy); }
+
 protected:
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+
     bool m_connectAfterDrag = true;
     bool m_mouseCaptured = false;
     bool m_deleteOnOutsideDrop = false;
@@ -31,12 +44,16 @@ protected:
 class a2dDragOrgTool : public a2dStTool
 {
     wxDECLARE_CLASS(a2dDragOrgTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dDragOrgTool(a2dStToolContr* controller);
     bool IsInterruptible() const override { return !m_busy; }
 
 protected:
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+
     bool m_connectAfterDrag = true;
     bool m_deleteOnOutsideDrop = false;
 };
@@ -44,6 +61,7 @@ protected:
 class a2dDragNewTool : public a2dDragTool
 {
     wxDECLARE_CLASS(a2dDragNewTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // templateObject: cloned for each placement; menu: the item that started the tool.
@@ -55,8 +73,15 @@ public:
     // Place the new object with its box centre at the pointer instead of its origin.
     void SetCentreOnPointer(bool centre) { m_centreOnPointer = centre; }
     bool GetCentreOnPointer() const { return m_centreOnPointer; }
+    // The object placed stays hidden while the tool works.
+    void AdjustRenderOptions() override;
 
 protected:
+    void OnEnterWindow(wxMouseEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnComEvent(a2dComEvent& event);
+    void OnChar(wxKeyEvent& event);
+
     a2dCanvasObjectPtr m_template;
     a2dCanvasObjectPtr m_parentAtStart;
     bool m_centreOnPointer = false;
@@ -65,10 +90,21 @@ protected:
 class a2dCopyTool : public a2dDragTool
 {
     wxDECLARE_CLASS(a2dCopyTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dCopyTool(a2dStToolContr* controller, bool startNow = false, double x = 0.0, double y = 0.0);
 
+    // A shift shorter than the minimum copy distance is lengthened to it along its
+    // own direction (none: (m, m/2)), so that the copy never covers the original.
+    void AdjustDragOffset(double& dx, double& dy) override;
+    void SetCopyMinDistance(double distance) { m_copyMinDistance = distance; }
+    double GetCopyMinDistance() const { return m_copyMinDistance; }
+
 protected:
+    void OnMouseEvent(wxMouseEvent& event);
+
     bool m_shallowClone = true;
+    // World units; the habitat's minimum copy distance comes with its settings.
+    double m_copyMinDistance = 5.0;
 };

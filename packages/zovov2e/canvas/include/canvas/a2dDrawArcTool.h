@@ -10,6 +10,7 @@ class a2dEllipticArc;
 class a2dDrawArcTool : public a2dStDrawTool
 {
     wxDECLARE_CLASS(a2dDrawArcTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dDrawArcTool(a2dStToolContr* controller);
@@ -19,6 +20,10 @@ public:
     bool GetChord() const { return m_chord; }
 
 protected:
+    void OnIdle(wxIdleEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+
     bool m_chord = false;
     double m_startAngle = 45.0;
     double m_endAngle = 315.0;
@@ -27,6 +32,7 @@ protected:
 class a2dDrawEllipticArcTool : public a2dStDrawTool
 {
     wxDECLARE_CLASS(a2dDrawEllipticArcTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dDrawEllipticArcTool(a2dStToolContr* controller, a2dEllipticArc* templateObject = nullptr);
@@ -37,6 +43,10 @@ public:
     bool GetChord() const { return m_chord; }
 
 protected:
+    void OnIdle(wxIdleEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+
     a2dCanvasObjectPtr m_templateObject;
     bool m_chord = false;
     double m_startAngle = 45.0;

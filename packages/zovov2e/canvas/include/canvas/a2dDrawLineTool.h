@@ -9,6 +9,7 @@ class a2dEndsLine;
 class a2dDrawLineTool : public a2dStDrawTool
 {
     wxDECLARE_CLASS(a2dDrawLineTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // Without a template the tool makes an a2dEndsLine with the habitat's line ends.
@@ -23,5 +24,9 @@ public:
     void SetLineEnd(a2dCanvasObject* object);
 
 protected:
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnDoEvent(a2dCommandProcessorEvent& event);
+
     a2dCanvasObjectPtr m_templateObject;
 };

@@ -11,6 +11,7 @@ class a2dPolylineL;
 class a2dDrawPolygonLTool : public a2dStDrawTool
 {
     wxDECLARE_CLASS(a2dDrawPolygonLTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // Without a template the tool makes a polygon splined as the habitat says.
@@ -24,12 +25,22 @@ public:
     bool GetSpline() const;
 
 protected:
+    void OnIdle(wxIdleEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnDoEvent(a2dCommandProcessorEvent& event);
+    void OnUndoEvent(a2dCommandProcessorEvent& event);
+    void OnRedoEvent(a2dCommandProcessorEvent& event);
+    void OnCanUndoEvent(a2dCommandProcessorEvent& event);
+    void OnCanRedoEvent(a2dCommandProcessorEvent& event);
+
     a2dCanvasObjectPtr m_templateObject;
 };
 
 class a2dDrawPolylineLTool : public a2dDrawPolygonLTool
 {
     wxDECLARE_CLASS(a2dDrawPolylineLTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // Without a template polyline the tool makes one with the habitat's line ends.
@@ -39,4 +50,9 @@ public:
     // Set on the template polyline.
     void SetLineBegin(a2dCanvasObject* object);
     void SetLineEnd(a2dCanvasObject* object);
+
+protected:
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnDoEvent(a2dCommandProcessorEvent& event);
+    void OnComEvent(a2dComEvent& event);
 };

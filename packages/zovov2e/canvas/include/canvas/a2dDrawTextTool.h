@@ -9,6 +9,7 @@ class a2dText;
 class a2dDrawTextTool : public a2dStDrawTool
 {
     wxDECLARE_CLASS(a2dDrawTextTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // With a template the tool takes its fill and stroke; without, it makes an empty
@@ -20,5 +21,7 @@ public:
     a2dText* GetTemplateObject() const;
 
 protected:
+    void OnMouseEvent(wxMouseEvent& event);
+
     a2dCanvasObjectPtr m_templateObject;
 };

@@ -7,7 +7,18 @@
 class a2dDrawWirePolylineLTool : public a2dDrawPolylineLTool
 {
     wxDECLARE_CLASS(a2dDrawWirePolylineLTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dDrawWirePolylineLTool(a2dStToolContr* controller);
+
+protected:
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnUndoEvent(a2dCommandProcessorEvent& event);
+    void OnRedoEvent(a2dCommandProcessorEvent& event);
+    void OnCanUndoEvent(a2dCommandProcessorEvent& event);
+    void OnCanRedoEvent(a2dCommandProcessorEvent& event);
+    void OnIdle(wxIdleEvent& event);
 };

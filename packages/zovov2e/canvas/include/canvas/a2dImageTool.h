@@ -7,6 +7,7 @@
 class a2dImageTool : public a2dStDrawTool
 {
     wxDECLARE_CLASS(a2dImageTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dImageTool(a2dStToolContr* controller);
@@ -17,5 +18,8 @@ public:
     bool GetEmbed() const { return m_embed; }
 
 protected:
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+
     bool m_embed = false;
 };

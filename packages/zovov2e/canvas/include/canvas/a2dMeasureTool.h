@@ -7,7 +7,12 @@
 class a2dMeasureTool : public a2dDrawPolylineLTool
 {
     wxDECLARE_CLASS(a2dMeasureTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dMeasureTool(a2dStToolContr* controller);
+
+protected:
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
 };

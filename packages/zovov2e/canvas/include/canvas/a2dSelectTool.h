@@ -7,6 +7,7 @@
 class a2dSelectTool : public a2dStTool
 {
     wxDECLARE_CLASS(a2dSelectTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dSelectTool(a2dStToolContr* controller);
@@ -21,6 +22,11 @@ public:
     bool GetUndo() const { return m_withUndo; }
 
 protected:
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+
     bool m_shiftIsAdd = false;
     bool m_withUndo = false;
 };

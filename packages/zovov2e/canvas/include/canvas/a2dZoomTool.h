@@ -7,8 +7,13 @@
 class a2dZoomTool : public a2dStTool
 {
     wxDECLARE_CLASS(a2dZoomTool);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     explicit a2dZoomTool(a2dStToolContr* controller);
     bool IsInterruptible() const override { return true; }
+
+protected:
+    void OnChar(wxKeyEvent& event);
+    void OnMouseEvent(wxMouseEvent& event);
 };
