@@ -182,8 +182,7 @@ bool a2dStToolContr::StartEditingObject(a2dCanvasObject* object)
 
 bool a2dStToolContr::StartEditingObject(a2dCanvasObject* object, a2dIterC& ic)
 {
-    a2dSmrtPtr<a2dObjectEditTool> tool = new a2dObjectEditTool(this, 1, true);
-    tool->SetCorridor(a2dCorridor(ic));
+    a2dSmrtPtr<a2dObjectEditTool> tool = new a2dObjectEditTool(this, ic, 1, true);
     PushTool(tool.Get());
     tool->StartToEdit(object);
     return true;

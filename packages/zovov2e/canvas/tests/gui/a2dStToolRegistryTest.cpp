@@ -22,6 +22,7 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dImageTool.h"
+#include "canvas/a2dIterC.h"
 #include "canvas/a2dMeasureDlg.h"
 #include "canvas/a2dMeasureTool.h"
 #include "canvas/a2dMovePinTool.h"
@@ -304,6 +305,16 @@ TEST(a2dStToolRegistryTest, StartEditingObjectPushesAnEditToolAboveWhatIsThere)
     EXPECT_EQ(edit->GetEditMode(), 1);
     EXPECT_TRUE(edit->GetStopOnEmptyClick());
     EXPECT_FALSE(below->GetActive());
+    scene.controller->PopAllTools(true);
+
+    // Through an iteration context: the same, one edit tool on top.
+    scene.controller->PushTool(below.Get());
+    a2dIterC ic(scene.part.Get());
+    EXPECT_TRUE(scene.controller->StartEditingObject(rect.Get(), ic));
+    edit = wxDynamicCast(scene.controller->GetFirstTool(), a2dObjectEditTool);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetEditMode(), 1);
+    EXPECT_EQ(scene.controller->GetToolCount(), 2u);
     scene.controller->PopAllTools(true);
 }
 
