@@ -16,6 +16,9 @@
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dLayerOrderDlg.h"
 #include "canvas/a2dLayers.h"
+#include "canvas/a2dLinkTool.h"
+#include "canvas/a2dMasterTagGroups3Link.h"
+#include "canvas/a2dStToolContr.h"
 #include "canvas/a2dToolContr.h"
 #include "canvas/LayerPropertiesDialog.h"
 #include "docview/a2dDocumentTemplate.h"
@@ -374,8 +377,9 @@ void a2dCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
     else if (id == CmdMenu_PushTool_Link().GetId() || id == CmdMenu_PushTool_Link_OneShot().GetId() ||
              id == CmdMenu_PushTool_FollowLinkDocDrawCam().GetId() || id == CmdMenu_PushTool_Master3Link().GetId())
     {
-        // The link tools and the linking master tool are not in the kit yet.
-        return;
+        if (!active)
+            return;
+        done = PushLinkTool(id, active);
     }
     else if (id == CmdMenu_CreateViewSelected().GetId())
     {
@@ -407,6 +411,33 @@ void a2dCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
 
     if (done && a2dTheGeneralGlobal)
         a2dTheGeneralGlobal->SendToLogTarget();
+}
+
+bool a2dCentralCanvasCommandProcessor::PushLinkTool(int id, a2dDrawingPart* active)
+{
+    // The link tools are stack tools: another controller gets none of them.
+    a2dStToolContr* controller = dynamic_cast<a2dStToolContr*>(active->GetCanvasToolContr());
+    if (!controller)
+        return false;
+    a2dSmrtPtr<a2dBaseTool> tool;
+    if (id == CmdMenu_PushTool_Link().GetId() || id == CmdMenu_PushTool_Link_OneShot().GetId())
+    {
+        tool = new a2dLinkTool(controller);
+        tool->SetOneShot(id == CmdMenu_PushTool_Link_OneShot().GetId());
+    }
+    else if (id == CmdMenu_PushTool_Master3Link().GetId())
+    {
+        a2dMasterTagGroups3Link* master = new a2dMasterTagGroups3Link(controller);
+        tool = master;
+        master->SetStyleEditOnDClick(true);
+        master->SetModalStyleDialog(true);
+        master->SetEditOnShiftDClick(true);
+    }
+    else
+        // The follow-link tool is not in the kit yet.
+        return false;
+    controller->PushTool(tool.Get());
+    return true;
 }
 
 bool a2dCentralCanvasCommandProcessor::ShowLayerDialog(int /*id*/, a2dCanvasDocument* /*document*/)

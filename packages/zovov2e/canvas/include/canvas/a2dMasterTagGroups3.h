@@ -14,6 +14,10 @@ public:
     // Swaps the meaning of Control for pin generation on objects and wires.
     void SetWireMode(bool wireMode) { m_wireMode = wireMode; }
     bool GetWireMode() const { return m_wireMode; }
+    // A Shift double click with at most one selected object edits the object
+    // instead of its style.
+    void SetEditOnShiftDClick(bool on) { m_editOnShiftDClick = on; }
+    bool GetEditOnShiftDClick() const { return m_editOnShiftDClick; }
 
 protected:
     bool m_wireMode = false;

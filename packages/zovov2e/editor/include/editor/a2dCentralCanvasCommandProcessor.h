@@ -172,6 +172,8 @@ protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
 
     // Rows of OnMenu; each answers whether it carried out its command.
+    // Pushes the link tool of the menu item on the active part's stack controller.
+    bool PushLinkTool(int id, a2dDrawingPart* active);
     bool ShowLayerDialog(int id, a2dCanvasDocument* document);
     bool ShowLayerOrderDialog(int id, a2dCanvasDocument* document);
     bool ShowStructureDialog();

@@ -11,7 +11,10 @@
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dLayers.h"
+#include "canvas/a2dLinkTool.h"
+#include "canvas/a2dMasterTagGroups3Link.h"
 #include "canvas/a2dRect.h"
+#include "canvas/a2dStToolContr.h"
 #include "canvas/a2dToolContr.h"
 #include "docview/a2dDocviewGlobal.h"
 #include "editor/a2dCanvasDocument.h"
@@ -325,6 +328,41 @@ TEST(a2dCentralCanvasMenuTest, TheLinkingMasterToolIsNotPushedOnAPlainController
     scene.Part()->SetCanvasToolContr(controller.Get());
     scene.Menu(CmdMenu_PushTool_Master3Link());
     EXPECT_EQ(controller->GetFirstTool(), nullptr);
+    scene.Part()->SetCanvasToolContr(nullptr);
+}
+
+TEST(a2dCentralCanvasMenuTest, TheLinkRowsPushTheirToolsOnTheActiveStackController)
+{
+    MenuScene scene;
+    a2dSmrtPtr<a2dStToolContr> controller = new a2dStToolContr(scene.Part());
+    scene.Part()->SetCanvasToolContr(controller.Get());
+
+    EXPECT_FALSE(scene.Menu(CmdMenu_PushTool_Link()));
+    a2dLinkTool* link = dynamic_cast<a2dLinkTool*>(controller->GetFirstTool());
+    ASSERT_TRUE(link);
+    EXPECT_FALSE(link->GetOneShot());
+
+    EXPECT_FALSE(scene.Menu(CmdMenu_PushTool_Link_OneShot()));
+    a2dLinkTool* oneShot = dynamic_cast<a2dLinkTool*>(controller->GetFirstTool());
+    ASSERT_TRUE(oneShot);
+    EXPECT_NE(oneShot, link);
+    EXPECT_TRUE(oneShot->GetOneShot());
+
+    EXPECT_FALSE(scene.Menu(CmdMenu_PushTool_Master3Link()));
+    a2dMasterTagGroups3Link* master = dynamic_cast<a2dMasterTagGroups3Link*>(controller->GetFirstTool());
+    ASSERT_TRUE(master);
+    EXPECT_TRUE(master->GetStyleEditOnDClick());
+    EXPECT_TRUE(master->GetModalStyleDialog());
+    EXPECT_TRUE(master->GetEditOnShiftDClick());
+    EXPECT_EQ(controller->GetToolCount(), 3u);
+    EXPECT_EQ(scene.runner.Asked(), 0u);
+
+    // Without an active part nothing is pushed.
+    a2dCanvasGlobals->SetActiveDrawingPart(nullptr);
+    scene.Menu(CmdMenu_PushTool_Link());
+    EXPECT_EQ(controller->GetToolCount(), 3u);
+
+    controller->PopAllTools(true);
     scene.Part()->SetCanvasToolContr(nullptr);
 }
 
