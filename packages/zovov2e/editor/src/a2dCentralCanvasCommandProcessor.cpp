@@ -16,6 +16,7 @@
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dLayerOrderDlg.h"
 #include "canvas/a2dLayers.h"
+#include "canvas/a2dFollowLinkDocDrawCam.h"
 #include "canvas/a2dLinkTool.h"
 #include "canvas/a2dMasterTagGroups3Link.h"
 #include "canvas/a2dStToolContr.h"
@@ -434,8 +435,7 @@ bool a2dCentralCanvasCommandProcessor::PushLinkTool(int id, a2dDrawingPart* acti
         master->SetEditOnShiftDClick(true);
     }
     else
-        // The follow-link tool is not in the kit yet.
-        return false;
+        tool = new a2dFollowLinkDocDrawCam(controller);
     controller->PushTool(tool.Get());
     return true;
 }

@@ -11,6 +11,7 @@
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dLayers.h"
+#include "canvas/a2dFollowLinkDocDrawCam.h"
 #include "canvas/a2dLinkTool.h"
 #include "canvas/a2dMasterTagGroups3Link.h"
 #include "canvas/a2dRect.h"
@@ -354,13 +355,15 @@ TEST(a2dCentralCanvasMenuTest, TheLinkRowsPushTheirToolsOnTheActiveStackControll
     EXPECT_TRUE(master->GetStyleEditOnDClick());
     EXPECT_TRUE(master->GetModalStyleDialog());
     EXPECT_TRUE(master->GetEditOnShiftDClick());
-    EXPECT_EQ(controller->GetToolCount(), 3u);
+    EXPECT_FALSE(scene.Menu(CmdMenu_PushTool_FollowLinkDocDrawCam()));
+    EXPECT_TRUE(dynamic_cast<a2dFollowLinkDocDrawCam*>(controller->GetFirstTool()));
+    EXPECT_EQ(controller->GetToolCount(), 4u);
     EXPECT_EQ(scene.runner.Asked(), 0u);
 
     // Without an active part nothing is pushed.
     a2dCanvasGlobals->SetActiveDrawingPart(nullptr);
     scene.Menu(CmdMenu_PushTool_Link());
-    EXPECT_EQ(controller->GetToolCount(), 3u);
+    EXPECT_EQ(controller->GetToolCount(), 4u);
 
     controller->PopAllTools(true);
     scene.Part()->SetCanvasToolContr(nullptr);
