@@ -64,7 +64,8 @@ void LoadIds(a2dObject* owner, a2dIOHandlerXmlSerIn& parser, const a2dDerivedSlo
         if (!a2dTextToLongLong(parser.GetAttributeValue(slot.m_attribute, wxEmptyString), id) || id == 0)
             continue;
         *slot.m_readId = IdText(id);
-        parser.ResolveOrAddLink(owner, *slot.m_readId);
+        // The owner itself, or an object around it, would come to hold itself.
+        parser.ResolveOrAddHoldingLink(owner, *slot.m_readId);
     }
 }
 

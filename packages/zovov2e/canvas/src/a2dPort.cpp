@@ -285,8 +285,9 @@ void a2dParPin::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_f
 void a2dParPin::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
 {
     a2dPin::DoLoad(parent, parser, xmlparts);
+    // A pin inside its own port would hold it and so itself.
     if (xmlparts == a2dXmlSer_attrib && parser.HasAttribute(L"portid"))
-        parser.ResolveOrAddLink(this, parser.GetAttributeValue(L"portid", wxEmptyString));
+        parser.ResolveOrAddHoldingLink(this, parser.GetAttributeValue(L"portid", wxEmptyString));
 }
 
 // ----------------------------------------------------------------------------

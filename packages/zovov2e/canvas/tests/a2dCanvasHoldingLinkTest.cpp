@@ -1,6 +1,7 @@
 // Links read from a file that would make an object hold itself: an instance or a
 // symbolic reference inside its own cameleon, a drawing or appearance linked to an
-// object around it. They are refused with a reported a2dError_LinkRef; files that
+// object around it, a parameter pin inside its own port, a line whose end object is
+// the line itself. They are refused with a reported a2dError_LinkRef; files that
 // refer to other cameleons load as before.
 #include "testsupport/a2dTestSupport.h"
 
@@ -11,6 +12,7 @@
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dPinClass.h"
+#include "canvas/a2dPolylineL.h"
 #include "canvas/a2dPort.h"
 #include "general/a2dError.h"
 #include "general/a2dGeneralGlobal.h"
@@ -47,7 +49,7 @@ size_t LinkErrors()
 }
 } // namespace
 
-TEST(a2dCameleonFileLinkTest, InstancesInsideTheirOwnCameleonAreNotLinkedToIt)
+TEST(a2dCanvasHoldingLinkTest, InstancesInsideTheirOwnCameleonAreNotLinkedToIt)
 {
     a2dPinClass::InitializeStockClasses();
     a2dSmrtPtr<a2dCanvasObject> top = new a2dCanvasObject;
@@ -111,7 +113,7 @@ TEST(a2dCameleonFileLinkTest, InstancesInsideTheirOwnCameleonAreNotLinkedToIt)
     // Nothing holds itself: the leak check of the test run sees every object freed.
 }
 
-TEST(a2dCameleonFileLinkTest, DrawingsAndAppearancesLinkedToAnObjectAroundThemAreRefused)
+TEST(a2dCanvasHoldingLinkTest, DrawingsAndAppearancesLinkedToAnObjectAroundThemAreRefused)
 {
     // The appearances drawing names the cameleon around it as its root, a diagram in
     // it names that drawing as its own, and a cameleon in it names it as its
@@ -140,4 +142,60 @@ TEST(a2dCameleonFileLinkTest, DrawingsAndAppearancesLinkedToAnObjectAroundThemAr
         EXPECT_NE(diagram->GetDrawing(), appearances);
     for (a2dCameleon* inner : ChildrenOf<a2dCameleon>(appearances->GetRootObject()))
         EXPECT_NE(inner->GetAppearances(), appearances);
+}
+
+TEST(a2dCanvasHoldingLinkTest, AParameterPinInsideItsOwnPortIsNotBoundToIt)
+{
+    a2dPinClass::InitializeStockClasses();
+    const std::string xml =
+        "<o classname=\"a2dCanvasObject\">"
+        "<o classname=\"a2dPort\" id=\"7\" name=\"in\" pinclass=\"standard\">"
+        "<o classname=\"a2dParPin\" name=\"in\" width=\"9\" height=\"9\" pinclass=\"standard\" portid=\"7\"/>"
+        "</o>"
+        "<o classname=\"a2dCameleonInst\">"
+        "<o classname=\"a2dParPin\" name=\"in\" width=\"9\" height=\"9\" pinclass=\"standard\" portid=\"7\"/>"
+        "</o>"
+        "</o>";
+    a2dSmrtPtr<a2dCanvasObject> back;
+    A2D_EXPECT_NO_ASSERT(back = LoadXml(xml));
+    ASSERT_NE(back.Get(), nullptr) << Reports();
+    EXPECT_EQ(LinkErrors(), 1u) << Reports();
+    std::vector<a2dPort*> ports = ChildrenOf<a2dPort>(back.Get());
+    ASSERT_EQ(ports.size(), 1u);
+    std::vector<a2dParPin*> inside = ChildrenOf<a2dParPin>(ports.front());
+    ASSERT_EQ(inside.size(), 1u);
+    EXPECT_EQ(inside.front()->GetPort(), nullptr);
+    // The pin of an instance beside the port is bound as before.
+    std::vector<a2dCameleonInst*> instances = ChildrenOf<a2dCameleonInst>(back.Get());
+    ASSERT_EQ(instances.size(), 1u);
+    std::vector<a2dParPin*> beside = ChildrenOf<a2dParPin>(instances.front());
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_EQ(beside.front()->GetPort(), ports.front());
+}
+
+TEST(a2dCanvasHoldingLinkTest, ALineWhoseEndIsTheLineItselfKeepsItsOwnEndObject)
+{
+    // "end" names the line itself; the object in "derived" under the same id is the
+    // end read as before, and "begin" names an object read later.
+    const std::string xml =
+        "<o classname=\"a2dCanvasObject\">"
+        "<o classname=\"a2dPolylineL\" id=\"502\" begin=\"501\" end=\"502\">"
+        "<xy x=\"0\" y=\"0\"/><xy x=\"10\" y=\"0\"/>"
+        "<derived>"
+        "<o classname=\"a2dCanvasObject\" id=\"501\"/>"
+        "<o classname=\"a2dCanvasObject\" id=\"502\"/>"
+        "</derived>"
+        "</o>"
+        "</o>";
+    a2dSmrtPtr<a2dCanvasObject> back;
+    A2D_EXPECT_NO_ASSERT(back = LoadXml(xml));
+    ASSERT_NE(back.Get(), nullptr) << Reports();
+    EXPECT_EQ(LinkErrors(), 1u) << Reports();
+    std::vector<a2dPolylineL*> lines = ChildrenOf<a2dPolylineL>(back.Get());
+    ASSERT_EQ(lines.size(), 1u);
+    a2dPolylineL* line = lines.front();
+    ASSERT_NE(line->GetBeginObject(), nullptr);
+    EXPECT_EQ(line->GetBeginObject()->GetId(), 501);
+    ASSERT_NE(line->GetEndObject(), nullptr);
+    EXPECT_NE(line->GetEndObject(), line);
 }
