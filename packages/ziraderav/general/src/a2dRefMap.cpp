@@ -298,7 +298,7 @@ void a2dRefMap::ReportHoldingItself(const a2dObject* found, const wxString& key)
 {
     if (a2dTheGeneralGlobal)
         a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_LinkRef,
-                                                  _("reference %s to %s would make it hold itself, not linked"),
+                                                  _("reference %s to %s: the object would contain itself, not linked"),
                                                   key, found->GetClassInfo()->GetClassName());
 }
 

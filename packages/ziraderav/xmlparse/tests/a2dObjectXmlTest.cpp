@@ -162,7 +162,7 @@ TEST(a2dObjectXmlTest, AnObjectThatHoldsItselfIsWrittenOnceAndThenAsAReference)
     ASSERT_NE(held, nullptr);
     EXPECT_NE(held, loaded.Get());
     EXPECT_TRUE(held->GetCheck());
-    EXPECT_TRUE(Reported("would make it hold itself"));
+    EXPECT_TRUE(Reported("would contain itself"));
 
     // Break the cycle made in memory, or the object would never be deleted.
     object->RemoveProperty(S::PROPID_Ref);

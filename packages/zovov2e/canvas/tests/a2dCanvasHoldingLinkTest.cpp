@@ -132,7 +132,7 @@ TEST(a2dCanvasHoldingLinkTest, DrawingsAndAppearancesLinkedToAnObjectAroundThemA
     A2D_EXPECT_NO_ASSERT(back = LoadXml(xml));
     ASSERT_NE(back.Get(), nullptr) << Reports();
     EXPECT_EQ(LinkErrors(), 3u) << Reports();
-    EXPECT_TRUE(Reports().Contains("would make it hold itself")) << Reports();
+    EXPECT_TRUE(Reports().Contains("would contain itself")) << Reports();
     std::vector<a2dCameleon*> cameleons = ChildrenOf<a2dCameleon>(back.Get());
     ASSERT_EQ(cameleons.size(), 1u);
     a2dDrawing* appearances = cameleons.front()->GetAppearances();
