@@ -15,6 +15,7 @@
 #include "general/a2dComEvent.h"
 
 #include <wx/paper.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ a2dPathList& a2dCanvasGlobal::GetLayerPathList()
     return layerPathList;
 }
 
-a2dCanvasGlobal::a2dCanvasGlobal()
+a2dCanvasGlobal::a2dCanvasGlobal() : m_frameStyle(wxDEFAULT_FRAME_STYLE), m_canvasWindowStyle(wxHSCROLL | wxVSCROLL)
 {
     // Every construction appends them again.
     a2dPathList& list = GetLayerPathList();

@@ -1,7 +1,7 @@
-// a2dCanvasGlobal: the canvas kit's globals, created by a2dCanvasModule. Frame and
-// window settings and the art provider's events come later.
+// a2dCanvasGlobal: the canvas kit's globals, created by a2dCanvasModule.
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/module.h>
 
 #include "general/a2dGeneralGlobal.h"
@@ -61,6 +61,18 @@ public:
     a2dDrawingPart* GetActiveDrawingPart() const { return m_activeDrawingPart; }
     void SetActiveDrawingPart(a2dDrawingPart* part, bool force = false);
     static const int sig_changedActiveDrawingPart;
+    static constexpr const int& ActiveDrawingPartChangedId = sig_changedActiveDrawingPart;
+
+    // Defaults for new document frames: position (20, 20), size 600 x 300 and the
+    // toolkit's default frame style; new canvas windows get both scroll bars.
+    const wxPoint& GetInitialFramePosition() const { return m_initialFramePosition; }
+    void SetInitialFramePosition(const wxPoint& position) { m_initialFramePosition = position; }
+    const wxSize& GetInitialFrameSize() const { return m_initialFrameSize; }
+    void SetInitialFrameSize(const wxSize& size) { m_initialFrameSize = size; }
+    long GetFrameStyle() const { return m_frameStyle; }
+    void SetFrameStyle(long style) { m_frameStyle = style; }
+    long GetCanvasWindowStyle() const { return m_canvasWindowStyle; }
+    void SetCanvasWindowStyle(long style) { m_canvasWindowStyle = style; }
 
     // Pop the top tool before a drawing's processor pushes a tool for a menu command.
     bool GetPopBeforePush() const { return m_popBeforePush; }
@@ -76,6 +88,10 @@ public:
     static a2dClipboard* GetClipboard();
 
 protected:
+    wxPoint m_initialFramePosition{ 20, 20 };
+    wxSize m_initialFrameSize{ 600, 300 };
+    long m_frameStyle;
+    long m_canvasWindowStyle;
     a2dSmrtPtr<a2dHabitat> m_habitat;
     a2dSmrtPtr<a2dArtProvider> m_artProvider;
     // Not held: a part that goes away resets it.
