@@ -2,6 +2,7 @@
 // dragging the copy, its handles (sizing, rotation, skew) and the key that ends it.
 // Each mouse release submits one undoable command with the copy's matrix.
 #include "canvas/a2dCanvasObject.h"
+#include "a2dEditingHelpers.h"
 
 #include "a2dCanvasObjectShared.h"
 #include "canvas/a2dArtProvider.h"
@@ -28,7 +29,11 @@ double a2dCanvasObject::sm_dragOffsetY = 0.0;
 
 namespace
 {
-const double degreesPerRadian = 180.0 / 3.14159265358979323846;
+using a2dEditing::degreesPerRadian;
+using a2dEditing::Deselect;
+using a2dEditing::Factor;
+using a2dEditing::KeepInPlace;
+using a2dEditing::RestrictionEngineOf;
 
 // The edit copy whose drag start pushed the drag cursor; its release pops it.
 a2dAutoZeroPtr<a2dCanvasObject>& DragCursorOwner()
@@ -37,36 +42,6 @@ a2dAutoZeroPtr<a2dCanvasObject>& DragCursorOwner()
     return owner;
 }
 
-a2dRestrictionEngine* RestrictionEngineOf(const a2dCanvasObject* object)
-{
-    a2dHabitat* habitat = object->GetHabitat();
-    return habitat ? habitat->GetRestrictionEngine() : nullptr;
-}
-
-// A side of 0 would give a singular matrix: such a side keeps its size.
-double Factor(double numerator, double side)
-{
-    return side == 0.0 ? 1.0 : numerator / side;
-}
-
-// Moves matrix so that (x, y) maps where before maps it.
-void KeepInPlace(a2dAffineMatrix& matrix, const a2dAffineMatrix& before, double x, double y)
-{
-    double xWas, yWas, xNow, yNow;
-    before.TransformPoint(x, y, xWas, yWas);
-    matrix.TransformPoint(x, y, xNow, yNow);
-    matrix.Translate(xWas - xNow, yWas - yNow);
-}
-
-// Deselects a selectable object, asking for the redraw of its selection.
-void Deselect(a2dCanvasObject* object)
-{
-    if (!object->GetSelectable())
-        return;
-    if (object->GetSelected() && !a2dCanvasObject::GetIgnoreAllPending())
-        object->SetSelectPending(true);
-    object->SetSpecificFlags(false, a2dCanvasObjectFlags::SELECTED);
-}
 
 a2dCanvasObject* FindLabel(a2dCanvasObject* object)
 {

@@ -1,4 +1,5 @@
 #include "canvas/a2dMultiSelectGroup.h"
+#include "a2dEditingHelpers.h"
 
 #include "a2dCanvasObjectShared.h"
 #include "canvas/a2dArtProvider.h"
@@ -29,41 +30,14 @@ double a2dMultiSelectGroup::sm_groupDragOffsetY = 0.0;
 
 namespace
 {
-const double degreesPerRadian = 180.0 / 3.14159265358979323846;
+using a2dEditing::degreesPerRadian;
+using a2dEditing::Deselect;
+using a2dEditing::Factor;
+using a2dEditing::KeepInPlace;
+using a2dEditing::RestrictionEngineOf;
 
 // A handle counts with half the pointer's displacement.
 const double handleFactor = 0.5;
-
-a2dRestrictionEngine* RestrictionEngineOf(const a2dCanvasObject* object)
-{
-    a2dHabitat* habitat = object->GetHabitat();
-    return habitat ? habitat->GetRestrictionEngine() : nullptr;
-}
-
-// A side of 0 would give a singular matrix committed to every member: such a side
-// keeps its size.
-double Factor(double numerator, double side)
-{
-    return side == 0.0 ? 1.0 : numerator / side;
-}
-
-// Moves matrix so that (x, y) maps where before maps it.
-void KeepInPlace(a2dAffineMatrix& matrix, const a2dAffineMatrix& before, double x, double y)
-{
-    double xWas, yWas, xNow, yNow;
-    before.TransformPoint(x, y, xWas, yWas);
-    matrix.TransformPoint(x, y, xNow, yNow);
-    matrix.Translate(xWas - xNow, yWas - yNow);
-}
-
-void Deselect(a2dCanvasObject* object)
-{
-    if (!object->GetSelectable())
-        return;
-    if (object->GetSelected() && !a2dCanvasObject::GetIgnoreAllPending())
-        object->SetSelectPending(true);
-    object->SetSpecificFlags(false, a2dCanvasObjectFlags::SELECTED);
-}
 
 // The live entries of object's children, held while the list may change.
 std::vector<a2dCanvasObjectPtr> LiveChildren(a2dCanvasObject* object)

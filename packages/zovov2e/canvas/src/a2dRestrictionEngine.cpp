@@ -1,5 +1,7 @@
 #include "canvas/a2dRestrictionEngine.h"
 
+#include "a2dRationalAngles.h"
+
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObject.h"
@@ -521,65 +523,17 @@ bool a2dRestrictionEngine::RestrictAngleWithTolerance(double& angle) const
 
 const std::vector<double>& a2dRestrictionEngine::GetRationalAngles()
 {
-    if (m_rationalAnglesBuilt)
-        return m_rationalAngles;
-    m_rationalAnglesBuilt = true;
-    std::vector<double> angles{ 0.0 };
-    for (wxUint32 i = 1; i < 32; ++i)
+    if (!m_rationalAnglesBuilt)
     {
-        if (!(m_rotationRationalNom & (wxUint32(1) << i)))
-            continue;
-        for (wxUint32 j = i; j < 32; ++j)
-            if (m_rotationRationalDen & (j << i))
-                angles.push_back(std::atan(double(i) / double(j)));
+        m_rationalAngles = a2dRationalAngles::Make(m_rotationRationalNom, m_rotationRationalDen);
+        m_rationalAnglesBuilt = true;
     }
-    std::sort(angles.begin(), angles.end());
-    m_rationalAngles.clear();
-    for (double angle : angles)
-        if (m_rationalAngles.empty() || angle - m_rationalAngles.back() > 1e-13)
-            m_rationalAngles.push_back(angle);
     return m_rationalAngles;
 }
 
 double a2dRestrictionEngine::RoundToRationalAngle(double angle)
 {
-    double a = angle;
-    if (a < 0.0)
-        a += 2.0 * M_PI;
-    int quadrant = 0;
-    if (a > M_PI)
-    {
-        a -= M_PI;
-        quadrant = 2;
-    }
-    if (a > M_PI / 2.0)
-    {
-        a -= M_PI / 2.0;
-        ++quadrant;
-    }
-    const bool mirrored = a > M_PI / 4.0;
-    if (mirrored)
-        a = M_PI / 2.0 - a;
-
-    const std::vector<double>& table = GetRationalAngles();
-    double d = 0.0;
-    if (table.size() >= 2)
-    {
-        size_t lo = 0, hi = table.size() - 1;
-        while (hi - lo > 1)
-        {
-            const size_t mid = (lo + hi) / 2;
-            if (a > table[mid])
-                lo = mid;
-            else
-                hi = mid;
-        }
-        // Halfway goes to the larger entry.
-        d = table[hi] - a <= a - table[lo] ? table[hi] : table[lo];
-    }
-    if (mirrored)
-        d = M_PI / 2.0 - d;
-    return d + quadrant * M_PI / 2.0;
+    return a2dRationalAngles::Round(angle, GetRationalAngles());
 }
 
 void a2dRestrictionEngine::RestrictVectorToAngleStep(double& dx, double& dy) const

@@ -1,5 +1,7 @@
 #include "canvas/a2dRestrictionEngineOld.h"
 
+#include "a2dRationalAngles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,67 +80,17 @@ double a2dRestrictionEngineOld::RoundToAngleStep(double angle) const
 
 const std::vector<double>& a2dRestrictionEngineOld::RationalAngles()
 {
-    if (m_rationalAnglesMade)
-        return m_rationalAngles;
-    m_rationalAnglesMade = true;
-    std::vector<double> angles{ 0.0 };
-    for (wxUint32 i = 1; i < 32; ++i)
+    if (!m_rationalAnglesMade)
     {
-        if (!(m_rotationRationalNom & (wxUint32(1) << i)))
-            continue;
-        for (wxUint32 j = i; j < 32; ++j)
-        {
-            const wxUint32 shifted = wxUint32(wxUint64(j) << i);
-            if (m_rotationRationalDen & shifted)
-                angles.push_back(std::atan(double(i) / double(j)));
-        }
+        m_rationalAngles = a2dRationalAngles::Make(m_rotationRationalNom, m_rotationRationalDen);
+        m_rationalAnglesMade = true;
     }
-    std::sort(angles.begin(), angles.end());
-    for (double angle : angles)
-        if (m_rationalAngles.empty() || angle - m_rationalAngles.back() > 1e-13)
-            m_rationalAngles.push_back(angle);
     return m_rationalAngles;
 }
 
 double a2dRestrictionEngineOld::RoundToRationalAngle(double angle)
 {
-    double a = angle;
-    if (a < 0.0)
-        a += 2.0 * M_PI;
-    int quadrant = 0;
-    if (a > M_PI)
-    {
-        a -= M_PI;
-        quadrant = 2;
-    }
-    if (a > M_PI / 2.0)
-    {
-        a -= M_PI / 2.0;
-        ++quadrant;
-    }
-    const bool mirrored = a > M_PI / 4.0;
-    if (mirrored)
-        a = M_PI / 2.0 - a;
-
-    const std::vector<double>& table = RationalAngles();
-    double d = 0.0;
-    if (table.size() >= 2)
-    {
-        size_t lo = 0;
-        size_t hi = table.size() - 1;
-        while (hi - lo > 1)
-        {
-            const size_t mid = (lo + hi) / 2;
-            if (a > table[mid])
-                lo = mid;
-            else
-                hi = mid;
-        }
-        d = (table[hi] - a <= a - table[lo]) ? table[hi] : table[lo];
-    }
-    if (mirrored)
-        d = M_PI / 2.0 - d;
-    return d + quadrant * M_PI / 2.0;
+    return a2dRationalAngles::Round(angle, RationalAngles());
 }
 
 void a2dRestrictionEngineOld::RestrictVectorToAngleStep(double& dx, double& dy) const
