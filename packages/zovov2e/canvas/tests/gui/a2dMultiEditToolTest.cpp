@@ -239,3 +239,20 @@ TEST(a2dMultiEditToolTest, DraggingTheCopyMovesEveryMemberInOneStep)
     EXPECT_DOUBLE_EQ(scene.second->GetPosX(), 110.0);
     EXPECT_TRUE(tool->GetEditCopy()->GetTransformMatrix().IsIdentity());
 }
+
+TEST(a2dMultiEditToolTest, GroupCommandsDoNothingOnceTheirToolIsGone)
+{
+    EditScene scene;
+    a2dSmrtPtr<a2dMultiEditTool> tool = new a2dMultiEditTool(scene.controller.Get());
+    a2dSmrtPtr<a2dCommand> add = new a2dCommand_AddObjectToGroup(tool.Get(), scene.first.Get());
+    a2dSmrtPtr<a2dCommand> release = new a2dCommand_ReleaseObjectFromGroup(tool.Get(), scene.second.Get());
+    tool = nullptr; // the commands held it without counting: it is gone now
+
+    const size_t children = scene.root->GetChildObjectsCount();
+    for (a2dCommand* command : { add.Get(), release.Get() })
+    {
+        EXPECT_FALSE(command->Do());
+        EXPECT_FALSE(command->Undo());
+    }
+    EXPECT_EQ(scene.root->GetChildObjectsCount(), children);
+}
