@@ -69,7 +69,7 @@ void a2dEndsLine::SetEndScaleY(double scale)
 
 void a2dEndsLine::SetArrow(a2dCanvasObject* end, double l1, double l2, double b, bool spline)
 {
-    if (a2dArrow* arrow = wxDynamicCast(end, a2dArrow))
+    if (a2dArrow* arrow = dynamic_cast<a2dArrow*>(end))
         arrow->Set(l1, l2, b, spline);
     m_bbox.SetValid(false);
     SetPending(true);
@@ -227,7 +227,7 @@ void a2dScaledEndLine::DoRender(a2dIterC& ic, wxUint8 clipparent)
     const double uy = length > 0.0 ? (m_y2 - m_y1) / length : 0.0;
     // How far the band stays off an end: where the head is as wide as the band.
     auto inset = [w](a2dCanvasObject* end) {
-        const a2dArrow* arrow = wxDynamicCast(end, a2dArrow);
+        const a2dArrow* arrow = dynamic_cast<const a2dArrow*>(end);
         return arrow && arrow->GetBase() != 0.0 ? w * arrow->GetL1() / arrow->GetBase() : 0.0;
     };
     const double in1 = inset(m_ends.m_begin.Get()), in2 = inset(m_ends.m_end.Get());

@@ -125,7 +125,7 @@ void a2dRect::PlaceEditChildren()
     if (PROPID_Allowrotation->GetPropertyValue(this))
     {
         a2dShapeEditing::MoveChild(*this, "rotate", 3.0 * w / 4.0, h / 2.0);
-        if (a2dSLine* rotline = wxDynamicCast(Find("rotline"), a2dSLine))
+        if (a2dSLine* rotline = dynamic_cast<a2dSLine*>(Find("rotline")))
             rotline->SetPoints(w / 2.0, h / 2.0, 3.0 * w / 4.0, h / 2.0);
     }
     if (PROPID_Allowskew->GetPropertyValue(this))

@@ -37,7 +37,7 @@ a2dRect* AddAround(a2dCanvasObject& copy, double x, double y, double w, double h
 
 void FitAround(a2dCanvasObject& copy, double x, double y, double w, double h)
 {
-    a2dRect* around = wxDynamicCast(copy.Find("around"), a2dRect);
+    a2dRect* around = dynamic_cast<a2dRect*>(copy.Find("around"));
     if (!around)
         return;
     around->SetPosXY(x, y, false);
