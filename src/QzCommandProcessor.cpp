@@ -5,6 +5,9 @@
 QzCommandProcessor::QzCommandProcessor(long flags, bool initialize, int maxCommands)
     : a2dCentralCanvasCommandProcessor(flags, initialize, maxCommands)
 {
+    // The base made its history while it was being constructed, when this class's
+    // CreateFileHistory could not be called yet.
+    m_fileHistory.reset(CreateFileHistory());
 }
 
 a2dFileHistory* QzCommandProcessor::CreateFileHistory()
