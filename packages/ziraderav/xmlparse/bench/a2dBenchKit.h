@@ -2,6 +2,14 @@
 // program measures "raw expat" the same way.
 #pragma once
 
+#include "general/a2dWalker_SetProperty.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
+#include "xmlparse/a2dRootObjectReader.h"
+#include "xmlparse/a2dXmlString.h"
+
+#include <wx/mstream.h>
+
 #include <expat.h>
 
 #include <chrono>
@@ -41,6 +49,30 @@ inline long ParseRawExpat(const std::string& bytes)
         std::fprintf(stderr, "raw parse failed: %s\n", XML_ErrorString(XML_GetErrorCode(parser)));
     XML_ParserFree(parser);
     return starts;
+}
+
+// Saves the tree into memory; seconds receives the time of the writing alone. A save
+// marks what it wrote, so every run starts by clearing the marks (not timed).
+inline std::string SaveTree(a2dObject& root, double& seconds)
+{
+    a2dWalker_SetCheck(false).Start(&root);
+    a2dStringOutputStream stream;
+    const Clock::time_point start = Clock::now();
+    a2dIOHandlerXmlSerOut out;
+    out.Save(stream, &root);
+    seconds = Seconds(start);
+    return stream.GetBytes();
+}
+
+// Reads a tree saved by SaveTree; it is handed back so that freeing it is not timed.
+inline a2dSmrtPtr<a2dObject> LoadTree(const std::string& bytes)
+{
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    a2dIOHandlerXmlSerIn in;
+    a2dRootObjectReader reader;
+    if (!in.Load(stream, &reader))
+        return nullptr;
+    return reader.m_loaded;
 }
 
 // One result line: the name padded to width, the seconds and, with a baseline above

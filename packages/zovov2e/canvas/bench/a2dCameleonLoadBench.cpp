@@ -23,10 +23,9 @@
 #include <wx/init.h>
 #include <wx/mstream.h>
 
-#include <expat.h>
+#include "a2dBenchKit.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,33 +33,8 @@
 
 namespace
 {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void XMLCALL CountStart(void* data, const XML_Char*, const XML_Char**)
-{
-    ++*static_cast<long*>(data);
-}
-void XMLCALL NoEnd(void*, const XML_Char*) {}
-void XMLCALL NoText(void*, const XML_Char*, int) {}
-
-long ParseRaw(const std::string& bytes)
-{
-    long starts = 0;
-    XML_Parser parser = XML_ParserCreate(nullptr);
-    XML_SetUserData(parser, &starts);
-    XML_SetElementHandler(parser, CountStart, NoEnd);
-    XML_SetCharacterDataHandler(parser, NoText);
-    if (XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) != XML_STATUS_OK)
-        std::fprintf(stderr, "raw parse failed: %s\n", XML_ErrorString(XML_GetErrorCode(parser)));
-    XML_ParserFree(parser);
-    return starts;
-}
+using a2dBench::Clock;
+using a2dBench::Seconds;
 
 // Ten rectangles and four ports in a drawing.
 void Fill(a2dDrawing* drawing)
@@ -90,27 +64,6 @@ a2dCanvasObjectPtr BuildLibrary(long cameleons, long instances)
     return root;
 }
 
-std::string Save(a2dCanvasObject& root, double& seconds)
-{
-    a2dWalker_SetCheck(false).Start(&root);
-    a2dStringOutputStream stream;
-    const Clock::time_point start = Clock::now();
-    a2dIOHandlerXmlSerOut out;
-    out.Save(stream, &root);
-    seconds = Seconds(start);
-    return stream.GetBytes();
-}
-
-a2dSmrtPtr<a2dObject> Load(const std::string& bytes)
-{
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    a2dIOHandlerXmlSerIn in;
-    a2dRootObjectReader reader;
-    if (!in.Load(stream, &reader))
-        return nullptr;
-    return reader.m_loaded;
-}
-
 // Instances that found their symbol, and cameleons whose diagram holds four ports.
 void Count(a2dObject* loaded, long& cameleons, long& instances)
 {
@@ -136,10 +89,7 @@ void Count(a2dObject* loaded, long& cameleons, long& instances)
 
 void Print(const char* what, double seconds, double baseline)
 {
-    std::printf("%-28s %10.4f s", what, seconds);
-    if (baseline > 0)
-        std::printf("   %6.2f x the raw expat time", seconds / baseline);
-    std::printf("\n");
+    a2dBench::PrintTime(what, seconds, baseline, "the raw expat time");
 }
 
 } // namespace
@@ -164,15 +114,15 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run)
     {
         double seconds = 0;
-        bytes = Save(*library, seconds);
+        bytes = a2dBench::SaveTree(*library, seconds);
         save = std::min(save, seconds);
 
         Clock::time_point start = Clock::now();
-        elements = ParseRaw(bytes);
+        elements = a2dBench::ParseRawExpat(bytes);
         raw = std::min(raw, Seconds(start));
 
         start = Clock::now();
-        a2dSmrtPtr<a2dObject> loaded = Load(bytes);
+        a2dSmrtPtr<a2dObject> loaded = a2dBench::LoadTree(bytes);
         load = std::min(load, Seconds(start));
         Count(loaded.Get(), loadedCameleons, loadedInstances);
     }

@@ -63,29 +63,6 @@ a2dCanvasObjectPtr BuildDrawing(long blocks)
     return root;
 }
 
-std::string Save(a2dCanvasObject& root, double& seconds)
-{
-    // A save marks what it wrote; every run starts from unmarked objects.
-    a2dWalker_SetCheck(false).Start(&root);
-    a2dStringOutputStream stream;
-    const Clock::time_point start = Clock::now();
-    a2dIOHandlerXmlSerOut out;
-    out.Save(stream, &root);
-    seconds = Seconds(start);
-    return stream.GetBytes();
-}
-
-// Opens the drawing; the tree is handed back so that freeing it is not timed.
-a2dSmrtPtr<a2dObject> Load(const std::string& bytes)
-{
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    a2dIOHandlerXmlSerIn in;
-    a2dRootObjectReader reader;
-    if (!in.Load(stream, &reader))
-        return nullptr;
-    return reader.m_loaded;
-}
-
 // The number of pin connections made (each counted on both sides), or -1.
 long CountConnections(a2dObject* loaded, long& wires)
 {
@@ -132,7 +109,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run)
     {
         double seconds = 0;
-        bytes = Save(*drawing, seconds);
+        bytes = a2dBench::SaveTree(*drawing, seconds);
         save = std::min(save, seconds);
 
         Clock::time_point start = Clock::now();
@@ -140,7 +117,7 @@ int main(int argc, char** argv)
         raw = std::min(raw, Seconds(start));
 
         start = Clock::now();
-        a2dSmrtPtr<a2dObject> loaded = Load(bytes);
+        a2dSmrtPtr<a2dObject> loaded = a2dBench::LoadTree(bytes);
         load = std::min(load, Seconds(start));
         connections = CountConnections(loaded.Get(), wires);
     }

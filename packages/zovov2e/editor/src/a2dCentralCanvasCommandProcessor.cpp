@@ -440,42 +440,34 @@ bool a2dCentralCanvasCommandProcessor::PushLinkTool(int id, a2dDrawingPart* acti
     return true;
 }
 
+namespace
+{
+// Makes the layer dialog of the slot on first use; each call then shows it, or hides
+// it when shown. Loading the document's, its drawing's or the habitat's layer table
+// comes with the dialogs' contents.
+template <class Dialog>
+void ToggleLayerDialog(wxWeakRef<wxDialog>& slot, const wxString& windowName)
+{
+    if (!slot)
+    {
+        Dialog* dialog = new Dialog;
+        dialog->Create(nullptr, wxID_ANY, _("Layer of Document"), wxDefaultPosition, wxDefaultSize,
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, windowName);
+        slot = dialog;
+    }
+    slot->Show(!slot->IsShown());
+}
+} // namespace
+
 bool a2dCentralCanvasCommandProcessor::ShowLayerDialog(int /*id*/, a2dCanvasDocument* /*document*/)
 {
-    if (!m_layerDialog)
-    {
-        LayerPropertiesDialog* dialog = new LayerPropertiesDialog;
-        dialog->Create(nullptr, wxID_ANY, _("Layer of Document"), wxDefaultPosition, wxDefaultSize,
-                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, wxS("Layer_Properties_Dialog"));
-        m_layerDialog = dialog;
-    }
-    if (m_layerDialog->IsShown())
-    {
-        m_layerDialog->Hide();
-        return true;
-    }
-    // Loading the document's, its drawing's or the habitat's layer table comes with
-    // the dialog's contents.
-    m_layerDialog->Show(true);
+    ToggleLayerDialog<LayerPropertiesDialog>(m_layerDialog, wxS("Layer_Properties_Dialog"));
     return true;
 }
 
 bool a2dCentralCanvasCommandProcessor::ShowLayerOrderDialog(int /*id*/, a2dCanvasDocument* /*document*/)
 {
-    if (!m_layerOrderDialog)
-    {
-        a2dLayerOrderDlg* dialog = new a2dLayerOrderDlg;
-        dialog->Create(nullptr, wxID_ANY, _("Layer of Document"), wxDefaultPosition, wxDefaultSize,
-                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, wxS("layer_order_dlg"));
-        m_layerOrderDialog = dialog;
-    }
-    if (m_layerOrderDialog->IsShown())
-    {
-        m_layerOrderDialog->Hide();
-        return true;
-    }
-    // Loading the document's or the habitat's layer table comes with the dialog's contents.
-    m_layerOrderDialog->Show(true);
+    ToggleLayerDialog<a2dLayerOrderDlg>(m_layerOrderDialog, wxS("layer_order_dlg"));
     return true;
 }
 
