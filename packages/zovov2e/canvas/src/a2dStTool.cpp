@@ -17,7 +17,9 @@
 #include "canvas/a2dWalker_RemoveProperty.h"
 #include "general/a2dComEvent.h"
 #include "general/a2dCommandProcessorEvent.h"
+#include "general/a2dGeneralGlobal.h"
 #include "general/a2dMenuIdItem.h"
+#include "general/a2dUiRunner.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dStTool, a2dBaseTool);
 
@@ -488,7 +490,7 @@ void a2dStTool::OnMouseEvent(wxMouseEvent& event)
     wxWindow* window = GetDisplayWindow();
     if (event.GetEventType() == wxEVT_RIGHT_UP && m_mousemenu && window)
     {
-        window->PopupMenu(m_mousemenu, event.GetX(), event.GetY());
+        a2dGeneralGlobal::GetUiRunner()->PopupMenu(window, m_mousemenu, event.GetPosition());
         return;
     }
     event.Skip();
