@@ -56,6 +56,19 @@ foreach(po ${po_files})
   list(APPEND res_outputs ${mo})
 endforeach()
 
+# The program's own cursors, XPM texts in art/cursors, written as "cur" files beside
+# the kit's by the kit's converter.
+file(GLOB app_cursor_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/cursors/*.xpm)
+foreach(source ${app_cursor_sources})
+  get_filename_component(name ${source} NAME_WE)
+  add_custom_command(OUTPUT ${res_root}/art/cursors/${name}.cur
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${res_root}/art/cursors
+    COMMAND XpmToCur ${source} ${res_root}/art/cursors/${name}.cur
+    DEPENDS XpmToCur ${source}
+    COMMENT "Writing cursor ${name}.cur")
+  list(APPEND res_outputs ${res_root}/art/cursors/${name}.cur)
+endforeach()
+
 add_custom_target(pelvo2_resources ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${res_root}/art/bitmaps ${res_root}/art/resources
           ${res_root}/config

@@ -12,10 +12,12 @@
 #include "BibliothekenPanel.h"
 #include "ConfigPelvo.h"
 #include "FrameApp.h"
+#include "QzArtProvider.h"
 #include "QzCommandProcessor.h"
 #include "QzDrawing.h"
 #include "QzModule.h"
 #include "QzNotebookConnector.h"
+#include "canvas/a2dCanvasGlobal.h"
 #include "docview/a2dDocument.h"
 #include "docview/a2dDocviewGlobal.h"
 #include "general/a2dGeneralGlobal.h"
@@ -317,8 +319,11 @@ void AppPelvo::OnOpenFilesEvent(wxCommandEvent&)
 
 void AppPelvo::CreateDocTemplates()
 {
-    // Art provider, habitat styles, snapping, the templates, pin class rules and the
-    // font list come with the document templates; now only the central processor.
+    // From here on the kit's tools take their cursors from the program.
+    if (a2dCanvasGlobals)
+        a2dCanvasGlobals->SetArtProvider(new QzArtProvider);
+    // Habitat styles, snapping, the templates, pin class rules and the font list come
+    // with the document templates.
     m_commandProcessor = new QzCommandProcessor(0, true, -1);
     m_commandProcessor->Initialize();
     if (a2dTheDocviewGlobal)
