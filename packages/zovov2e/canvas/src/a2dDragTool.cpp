@@ -1,121 +1,30 @@
 #include "canvas/a2dDragTool.h"
-#include "general/a2dComEvent.h"
-#include "general/a2dCommandProcessorEvent.h"
 
-#include "artbase/a2dStockStyles.h"
+#include <wx/window.h>
+
+#include "a2dDragToolSupport.h"
+#include "canvas/a2dArtProvider.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dCommandMasked.h"
+#include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
+#include "canvas/a2dRestrictionEngine.h"
+#include "canvas/a2dStToolContr.h"
+#include "general/a2dRefMap.h"
 
 #include <cmath>
 
-typedef void (wxEvtHandler::*a2dComEventFunction)(a2dComEvent&);
-typedef void (wxEvtHandler::*a2dCommandEventFunction)(a2dCommandProcessorEvent&);
-
 wxIMPLEMENT_CLASS(a2dDragTool, a2dStTool);
-wxIMPLEMENT_CLASS(a2dDragOrgTool, a2dStTool);
-wxIMPLEMENT_CLASS(a2dDragNewTool, a2dDragTool);
-wxIMPLEMENT_CLASS(a2dCopyTool, a2dDragTool);
-
-namespace
-{
-// Drag tools show the edit copy's outline with a red dotted pixel line.
-void SetDragStyle(a2dBaseTool& tool)
-{
-    if (a2dStockTransparentFill)
-        tool.SetFill(*a2dStockTransparentFill);
-    tool.SetStroke(a2dStroke(wxColour(255, 0, 0), 1, a2dSTROKE_DOT));
-}
-} // namespace
-
-a2dDragTool::a2dDragTool(a2dStToolContr* controller, bool, double, double)
-    : a2dStTool(controller)
-{
-    SetDragStyle(*this);
-}
-
-a2dDragOrgTool::a2dDragOrgTool(a2dStToolContr* controller)
-    : a2dStTool(controller)
-{
-    SetDragStyle(*this);
-}
-
-a2dDragNewTool::a2dDragNewTool(a2dStToolContr* controller, a2dCanvasObject* templateObject,
-                               const a2dMenuIdItem& menu)
-    : a2dDragTool(controller), m_template(templateObject)
-{
-    SetInitiatingMenu(&menu);
-}
-
-a2dDragNewTool::~a2dDragNewTool() = default;
-
-a2dCopyTool::a2dCopyTool(a2dStToolContr* controller, bool, double, double)
-    : a2dDragTool(controller)
-{
-}
-
-wxBEGIN_EVENT_TABLE(a2dCopyTool, a2dDragTool)
-    EVT_MOUSE_EVENTS(a2dCopyTool::OnMouseEvent)
-wxEND_EVENT_TABLE()
-
-void a2dCopyTool::OnMouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
-}
 
 wxBEGIN_EVENT_TABLE(a2dDragTool, a2dStTool)
     EVT_MOUSE_EVENTS(a2dDragTool::OnMouseEvent)
     EVT_CHAR(a2dDragTool::OnChar)
 wxEND_EVENT_TABLE()
-
-void a2dDragTool::OnMouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void a2dDragTool::OnChar(wxKeyEvent& event)
-{
-    event.Skip();
-}
-
-wxBEGIN_EVENT_TABLE(a2dDragOrgTool, a2dStTool)
-    EVT_MOUSE_EVENTS(a2dDragOrgTool::OnMouseEvent)
-    EVT_CHAR(a2dDragOrgTool::OnChar)
-wxEND_EVENT_TABLE()
-
-void a2dDragOrgTool::OnMouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void a2dDragOrgTool::OnChar(wxKeyEvent& event)
-{
-    event.Skip();
-}
-
-wxBEGIN_EVENT_TABLE(a2dDragNewTool, a2dDragTool)
-    EVT_ENTER_WINDOW(a2dDragNewTool::OnEnterWindow)
-    EVT_MOUSE_EVENTS(a2dDragNewTool::OnMouseEvent)
-    wx__DECLARE_EVT0(wxEVT_COM_EVENT, wxEVENT_HANDLER_CAST(a2dComEventFunction, a2dDragNewTool::OnComEvent))
-    EVT_CHAR(a2dDragNewTool::OnChar)
-wxEND_EVENT_TABLE()
-
-void a2dDragNewTool::OnEnterWindow(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void a2dDragNewTool::OnMouseEvent(wxMouseEvent& event)
-{
-    event.Skip();
-}
-
-void a2dDragNewTool::OnComEvent(a2dComEvent& event)
-{
-    event.Skip();
-}
-
-void a2dDragNewTool::OnChar(wxKeyEvent& event)
-{
-    event.Skip();
-}
 
 void a2dLengthenCopyShift(double& dx, double& dy, double minimum)
 {
@@ -133,13 +42,437 @@ void a2dLengthenCopyShift(double& dx, double& dy, double minimum)
     dy = dy * minimum / length;
 }
 
-void a2dCopyTool::AdjustDragOffset(double& dx, double& dy)
+a2dDragTool::a2dDragTool(a2dStToolContr* controller, bool startNow, double x, double y)
+    : a2dStTool(controller)
 {
-    a2dLengthenCopyShift(dx, dy, m_copyMinDistance);
+    if (controller)
+        SetEventHandler(controller->GetDefaultToolEventHandlerFixedStyle());
+    m_toolcursor = a2dToolArtCursor(a2dCursorId_Arrow);
+    m_toolBusyCursor = a2dToolArtCursor(a2dCursorId_Drag);
+    a2dSetDragToolStyle(*this);
+    m_snapSourceFeatures = 0;
+    m_snapTargetFeatures = 0x16032403;
+    if (!startNow)
+        return;
+    a2dDrawingPart* part = GetDrawingPart();
+    a2dDrawer2D* drawer = part ? part->GetDrawer2D() : nullptr;
+    if (!drawer)
+        return;
+    const int deviceX = drawer->WorldToDeviceX(x);
+    const int deviceY = drawer->WorldToDeviceY(y);
+    StartDragging(deviceX, deviceY, part->IsHitWorld(x, y, wxLAYER_ALL));
 }
 
-void a2dDragNewTool::AdjustRenderOptions()
+a2dDragTool::~a2dDragTool()
 {
-    a2dDragTool::AdjustRenderOptions();
-    m_renderOriginal = false;
+    m_canvasobject = nullptr;
+    m_original = nullptr;
+}
+
+wxString a2dDragTool::GetCommandGroupName() const
+{
+    return _("Move object");
+}
+
+a2dConnectionGenerator* a2dDragTool::Generator() const
+{
+    a2dHabitat* habitat = GetToolHabitat();
+    if (habitat && habitat->GetConnectionGenerator())
+        return habitat->GetConnectionGenerator();
+    return m_connectionGenerator;
+}
+
+bool a2dDragTool::StartDragging(int x, int y, a2dCanvasObject* object)
+{
+    m_x = x;
+    m_y = y;
+    MouseToToolWorld(x, y, m_xwprev, m_ywprev);
+    m_original = object;
+    if (!m_original)
+        return false;
+    if (!m_original->GetDraggable())
+    {
+        m_original = nullptr;
+        return false;
+    }
+    m_startMatrix = m_original->GetTransformMatrix();
+    if (!EnterBusyMode())
+    {
+        m_original = nullptr;
+        return false;
+    }
+    m_startPointerX = m_xwprev;
+    m_startPointerY = m_ywprev;
+    if (a2dHabitat* habitat = GetToolHabitat())
+        if (a2dRestrictionEngine* engine = habitat->GetRestrictionEngine())
+        {
+            engine->SetRestrictPoint(m_original->GetPosX(), m_original->GetPosY());
+            engine->SignalChange();
+        }
+    return true;
+}
+
+bool a2dDragTool::EnterBusyMode()
+{
+    if (!a2dBaseTool::EnterBusyMode())
+        return false;
+    if (!CreateToolObjects())
+    {
+        a2dBaseTool::AbortBusyMode();
+        return false;
+    }
+    CaptureMouse();
+    m_canvasobject->SetDoConnect(false);
+    m_savedDoConnect = m_original->GetDoConnect();
+    m_original->SetDoConnect(false);
+    m_startPositionX = m_canvasobject->GetPosX();
+    m_startPositionY = m_canvasobject->GetPosY();
+    return true;
+}
+
+bool a2dDragTool::CreateToolObjects()
+{
+    if (!m_original || !m_parentobject)
+        return false;
+    m_original->DisConnectWith(m_original.Get(), wxEmptyString, true);
+    a2dSmrtPtr<a2dRefMap> refs = new a2dRefMap;
+    m_canvasobject = static_cast<a2dCanvasObject*>(m_original->Clone(CloneOptions(0x1B5), refs.Get()));
+    if (!m_canvasobject)
+        return false;
+    if (m_canvasobject->GetSelectable())
+    {
+        if (m_canvasobject->GetSelected())
+            m_canvasobject->SetSelectPending(true);
+        m_canvasobject->SetSelected(false);
+    }
+    m_original->SetSnapTo(false);
+    AddEditobject(m_canvasobject.Get());
+    AdjustRenderOptions();
+    if (m_original->GetVisible() != m_renderOriginal)
+    {
+        m_original->SetVisible(m_renderOriginal);
+        m_original->SetPending(true);
+    }
+    if (a2dConnectionGenerator* generator = Generator())
+    {
+        generator->SetNoEditCopies(false);
+        a2dCanvasObjectList dragged;
+        dragged.push_back(m_original.Get());
+        generator->PrepareForRerouteWiresOfObjects(m_parentobject.Get(), dragged, true, false, false, true, this,
+                                                   refs.Get());
+    }
+    refs->LinkReferences(true);
+    m_pending = true;
+    return true;
+}
+
+void a2dDragTool::CaptureMouse()
+{
+    a2dDrawingPart* part = GetDrawingPart();
+    if (!part || !m_canvasobject)
+        return;
+    part->SetCorridor(m_canvasobject.Get(), m_canvasobject.Get());
+    if (wxWindow* window = part->GetDisplayWindow())
+        if (!window->HasCapture())
+            window->CaptureMouse();
+    m_mouseCaptured = true;
+}
+
+void a2dDragTool::ReleaseMouse()
+{
+    if (m_mouseCaptured)
+    {
+        if (a2dDrawingPart* part = GetDrawingPart())
+        {
+            part->ClearCorridor();
+            if (wxWindow* window = part->GetDisplayWindow())
+                if (window->HasCapture())
+                    window->ReleaseMouse();
+        }
+    }
+    m_mouseCaptured = false;
+}
+
+void a2dDragTool::SnapEditCopy(double& x, double& y)
+{
+    a2dHabitat* habitat = GetToolHabitat();
+    a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr;
+    if (!engine || !m_canvasobject)
+        return;
+    const bool snapTo = m_original ? m_original->GetSnapTo() : false;
+    if (m_original)
+        m_original->SetSnapTo(false);
+    m_canvasobject->SetPosXY(x, y);
+    if (engine->GetOrthogonal())
+        engine->RestrictPoint(x, y, 0xfe3fffff);
+    else
+    {
+        const wxUint32 savedSource = engine->GetSnapSourceFeatures();
+        if (m_snapSourceFeatures)
+        {
+            engine->SetSnapSourceFeatures(m_snapSourceFeatures);
+            engine->SignalChange();
+        }
+        wxPoint2DDouble point;
+        double dx = 0.0;
+        double dy = 0.0;
+        if (engine->RestrictCanvasObject(m_canvasobject.Get(), point, dx, dy, m_snapTargetFeatures))
+        {
+            x += dx;
+            y += dy;
+        }
+        engine->SetSnapSourceFeatures(savedSource);
+        engine->SignalChange();
+    }
+    if (m_original)
+        m_original->SetSnapTo(snapTo);
+}
+
+void a2dDragTool::DragAbsolute(double x, double y)
+{
+    if (!m_canvasobject)
+        return;
+    const double oldX = m_canvasobject->GetPosX();
+    const double oldY = m_canvasobject->GetPosY();
+    SnapEditCopy(x, y);
+    m_canvasobject->SetPosXY(x, y);
+    if (m_stcontroller && GetStToolContr() && m_stcontroller->GetRenderMode() == 2 && m_original)
+        m_original->SetPosXY(x, y);
+    if (m_canvasobject->GetPosX() == oldX && m_canvasobject->GetPosY() == oldY)
+        return;
+    if (a2dConnectionGenerator* generator = Generator())
+    {
+        generator->GeneratePinsToConnectObject(GetDrawingPart(), m_parentobject.Get(), m_canvasobject.Get(),
+                                               nullptr, a2dCanvasObjectFlags::VISIBLE);
+        generator->RerouteWires(false, true);
+    }
+    m_pending = true;
+}
+
+void a2dDragTool::Render()
+{
+    if (m_busy && m_original)
+        a2dStTool::Render();
+}
+
+void a2dDragTool::AbortBusyMode()
+{
+    if (m_original)
+        m_original->SetDoConnect(m_savedDoConnect);
+    ReleaseMouse();
+    if (a2dConnectionGenerator* generator = Generator())
+        generator->RerouteWires(true, true);
+    a2dStTool::AbortBusyMode();
+}
+
+void a2dDragTool::FinishBusyMode(bool closeCommandGroup)
+{
+    a2dSmrtPtr<a2dDragTool> hold;
+    if (GetRefCount() > 0)
+        hold = this;
+    if (!m_original || !m_canvasobject)
+    {
+        if (m_busy)
+            a2dStTool::FinishBusyMode(closeCommandGroup);
+        return;
+    }
+    m_original->SetDoConnect(m_savedDoConnect);
+    a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    a2dConnectionGenerator* generator = Generator();
+    if (m_deleteOnOutsideDrop && a2dOutsideVisibleArea(GetDrawingPart(), m_xwprev, m_ywprev))
+    {
+        ReleaseMouse();
+        m_original->SetPending(true);
+        if (m_original->GetVisible())
+        {
+            m_original->SetVisible(false);
+            m_original->SetPending(true);
+        }
+        if (a2dDrawing* drawing = GetDrawing())
+            drawing->ProcessPendingObjects();
+        if (generator)
+            generator->RerouteWires(true, true);
+        if (processor)
+            processor->Submit(new a2dCommand_ReleaseObject(m_parentobject.Get(), m_original.Get()));
+    }
+    else
+    {
+        ReleaseMouse();
+        if (processor)
+            processor->Submit(new a2dCommand_SetCanvasProperty(m_original.Get(),
+                                                               a2dCanvasObject::PROPID_TransformMatrix,
+                                                               m_canvasobject->GetTransformMatrix()));
+        if (generator)
+            generator->RerouteWires(true, true);
+    }
+    if (m_connectAfterDrag && m_savedDoConnect && generator)
+    {
+        a2dDrawingPart* part = GetDrawingPart();
+        // The pin search passes over edit objects: neither the object nor its copy
+        // may be found as its own partner.
+        const bool copyOwned = m_canvasobject->GetToolOwned();
+        m_original->SetToolOwned(true);
+        m_canvasobject->SetToolOwned(true);
+        if (part && part->GetShowObject())
+            generator->ConnectToPinsObject(part->GetShowObject(), m_original.Get(), GetHitMarginWorld(), nullptr,
+                                           a2dCanvasObjectFlags::VISIBLE);
+        m_original->SetToolOwned(false);
+        if (m_canvasobject)
+            m_canvasobject->SetToolOwned(copyOwned);
+    }
+    if (m_busy)
+        a2dStTool::FinishBusyMode(closeCommandGroup);
+}
+
+void a2dDragTool::SelectPlaced(a2dCanvasObject* placed)
+{
+    a2dStToolContr* controller = GetStToolContr();
+    if (!controller || !placed)
+        return;
+    if (controller->GetSelectAtEnd())
+    {
+        DeselectAll();
+        if (placed->GetSelectable())
+        {
+            if (!placed->GetSelected())
+                placed->SetSelectPending(true);
+            placed->SetSelected(true);
+            if (!placed->GetSelected2())
+                placed->SetSelectPending(true);
+            placed->SetSelected2(true);
+        }
+    }
+    a2dDrawingPart* part = GetDrawingPart();
+    if (controller->GetFinishMasked() && part && part->GetShowObject())
+        if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+            processor->Submit(new a2dCommandMasked(part->GetShowObject(), m_commandgroup.Get(),
+                                                   a2dCanvasObjectFlags::SELECTED,
+                                                   a2dCanvasObjectFlags::SELECTED2));
+}
+
+void a2dDragTool::DoDesktopDrag(a2dCanvasObject* hit)
+{
+    ReleaseMouse();
+    // The desktop drag data comes with the program's drag and drop; the drawing is
+    // never changed by it.
+    wxUnusedVar(hit);
+}
+
+void a2dDragTool::OnMouseEvent(wxMouseEvent& event)
+{
+    if (!GetActive())
+    {
+        event.Skip();
+        return;
+    }
+    a2dSmrtPtr<a2dDragTool> hold;
+    if (GetRefCount() > 0)
+        hold = this;
+    m_x = event.GetX();
+    m_y = event.GetY();
+    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    a2dHabitat* habitat = GetToolHabitat();
+    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+        engine->SetOrthogonal(event.ShiftDown());
+    a2dDrawingPart* part = GetDrawingPart();
+    if (event.Moving() && !m_busy)
+    {
+        if (part)
+            part->SetCursor(a2dDraggableAt(part, m_xwprev, m_ywprev) ? a2dToolArtCursor(a2dCursorId_Hand)
+                                                                       : m_toolcursor);
+        event.Skip();
+        return;
+    }
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_RIGHT_DOWN)
+    {
+        event.Skip();
+        return;
+    }
+    if (type == wxEVT_LEFT_DOWN && !m_busy)
+    {
+        a2dCanvasObject* hit = part ? part->IsHitWorld(m_xwprev, m_ywprev, wxLAYER_ALL) : nullptr;
+        if (m_dragAndDrop && hit)
+            DoDesktopDrag(hit);
+        else
+            StartDragging(m_x, m_y, hit);
+        return;
+    }
+    if (type == wxEVT_LEFT_UP)
+    {
+        if (!m_busy)
+        {
+            event.Skip();
+            return;
+        }
+        if (!m_deleteOnOutsideDrop && a2dOutsideVisibleArea(part, m_xwprev, m_ywprev))
+            AbortBusyMode();
+        else
+            FinishBusyMode(true);
+        return;
+    }
+    if (!m_busy)
+    {
+        event.Skip();
+        return;
+    }
+    DragAbsolute(m_startPositionX + m_xwprev - m_startPointerX, m_startPositionY + m_ywprev - m_startPointerY);
+    event.Skip();
+    if (m_canvasobject)
+    {
+        const a2dBoundingBox& box = m_canvasobject->GetBbox();
+        if (box.GetValid())
+            a2dWriteBoxStatus(*this, box.GetMinX(), box.GetMinY(), box.GetWidth(), box.GetHeight());
+    }
+}
+
+void a2dDragTool::OnChar(wxKeyEvent& event)
+{
+    if (!m_busy || !m_canvasobject)
+    {
+        event.Skip();
+        return;
+    }
+    double sx = 0.0;
+    double sy = 0.0;
+    GetKeyboardStep(sx, sy);
+    switch (event.GetKeyCode())
+    {
+    case WXK_LEFT:
+        m_xwprev -= sx;
+        break;
+    case WXK_UP:
+        m_ywprev += sy;
+        break;
+    case WXK_RIGHT:
+        m_xwprev += sx;
+        break;
+    case WXK_DOWN:
+        m_ywprev -= sy;
+        break;
+    case '9':
+    {
+        a2dAffineMatrix matrix = m_canvasobject->GetTransformMatrix();
+        const double x = m_canvasobject->GetPosX();
+        const double y = m_canvasobject->GetPosY();
+        matrix.Rotate(90.0, x, y);
+        m_canvasobject->SetTransformMatrix(matrix);
+        m_canvasobject->SetPending(true);
+        return;
+    }
+    case WXK_DELETE:
+        return;
+    default:
+        event.Skip();
+        return;
+    }
+    DragAbsolute(m_xwprev, m_ywprev);
+    a2dDrawingPart* part = GetDrawingPart();
+    if (!part)
+        return;
+    part->Update(41);
+    a2dDrawer2D* drawer = part->GetDrawer2D();
+    if (wxWindow* window = part->GetDisplayWindow())
+        if (drawer)
+            window->WarpPointer(drawer->WorldToDeviceX(m_xwprev), drawer->WorldToDeviceY(m_ywprev));
 }

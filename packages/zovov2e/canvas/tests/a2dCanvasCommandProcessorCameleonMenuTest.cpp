@@ -8,7 +8,7 @@
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasMenuItems.h"
-#include "canvas/a2dDragTool.h"
+#include "canvas/a2dDragNewTool.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dRect.h"

@@ -1,6 +1,9 @@
-// a2dDragTool and its variants: move one object (a2dDragTool, and a2dDragOrgTool on
-// the original itself), place a new object (a2dDragNewTool) and place a copy
-// (a2dCopyTool). Dragging, snapping, rerouting and the commit come later.
+// a2dDragTool: moves one object with the mouse. While the button is held an edit
+// copy follows the pointer, snapped by the habitat's restriction engine, and the
+// wires joined to the object are rerouted; the release moves the original through
+// undoable commands in one group "Move object". A release outside the visible area
+// cancels, or removes the object when the tool is set to. It can also hand the
+// object to the desktop's drag and drop.
 #pragma once
 
 #include "canvas/a2dStTool.h"
@@ -15,16 +18,32 @@ class a2dDragTool : public a2dStTool
     wxDECLARE_EVENT_TABLE();
 
 public:
-    // startNow: start dragging the object at the world point (x, y) at once (comes
-    // with dragging; the tool starts idle).
+    // startNow: start dragging the topmost object at the world point (x, y) at once.
     explicit a2dDragTool(a2dStToolContr* controller, bool startNow = false, double x = 0.0, double y = 0.0);
+    ~a2dDragTool() override;
     bool IsInterruptible() const override { return !m_busy; }
+
+    bool EnterBusyMode() override;
+    void FinishBusyMode(bool closeCommandGroup = true) override;
+    void AbortBusyMode() override;
+    void Render() override;
+    wxString GetCommandGroupName() const override;
+    bool CreateToolObjects() override;
+
+    // Starts a drag at the device point (x, y) with the hit object (may be none);
+    // false, and the tool idle, when nothing can be dragged.
+    bool StartDragging(int x, int y, a2dCanvasObject* object);
+    // Moves the edit copy to the world point (x, y), snapped.
+    virtual void DragAbsolute(double x, double y);
 
     // After a move, connect the object's pins to pins at the new place.
     void SetConnectAfterDrag(bool connect) { m_connectAfterDrag = connect; }
     bool GetConnectAfterDrag() const { return m_connectAfterDrag; }
     void SetDeleteOnOutsideDrop(bool on) { m_deleteOnOutsideDrop = on; }
     bool GetDeleteOnOutsideDrop() const { return m_deleteOnOutsideDrop; }
+    // A press on an object hands it to the desktop's drag and drop.
+    void SetDragAndDrop(bool on) { m_dragAndDrop = on; }
+    bool GetDragAndDrop() const { return m_dragAndDrop; }
 
     // May change the drag shift (world units) before the edit copy is moved by it;
     // the drag tool leaves it.
@@ -35,76 +54,27 @@ protected:
     void OnMouseEvent(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
 
+    // The corridor runs to the edit copy, and the window holds the mouse.
+    void CaptureMouse();
+    void ReleaseMouse();
+    // The habitat's connection generator, or the tool's own.
+    a2dConnectionGenerator* Generator() const;
+    // Snapping of the edit copy at (x, y) through the restriction engine; the
+    // original does not snap to itself meanwhile.
+    void SnapEditCopy(double& x, double& y);
+    // The press on an object with drag and drop on: the clone as drag data.
+    void DoDesktopDrag(a2dCanvasObject* hit);
+    // The selection steps after a copy or a new object was placed.
+    void SelectPlaced(a2dCanvasObject* placed);
+
+    a2dAffineMatrix m_startMatrix;
+    bool m_savedDoConnect = false;
     bool m_connectAfterDrag = true;
     bool m_mouseCaptured = false;
     bool m_deleteOnOutsideDrop = false;
     bool m_dragAndDrop = false;
-};
-
-class a2dDragOrgTool : public a2dStTool
-{
-    wxDECLARE_CLASS(a2dDragOrgTool);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    explicit a2dDragOrgTool(a2dStToolContr* controller);
-    bool IsInterruptible() const override { return !m_busy; }
-
-protected:
-    void OnMouseEvent(wxMouseEvent& event);
-    void OnChar(wxKeyEvent& event);
-
-    bool m_connectAfterDrag = true;
-    bool m_deleteOnOutsideDrop = false;
-};
-
-class a2dDragNewTool : public a2dDragTool
-{
-    wxDECLARE_CLASS(a2dDragNewTool);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    // templateObject: cloned for each placement; menu: the item that started the tool.
-    a2dDragNewTool(a2dStToolContr* controller, a2dCanvasObject* templateObject, const a2dMenuIdItem& menu);
-    ~a2dDragNewTool() override;
-    bool IsInterruptible() const override { return true; }
-
-    a2dCanvasObject* GetTemplateObject() const { return m_template.Get(); }
-    // Place the new object with its box centre at the pointer instead of its origin.
-    void SetCentreOnPointer(bool centre) { m_centreOnPointer = centre; }
-    bool GetCentreOnPointer() const { return m_centreOnPointer; }
-    // The object placed stays hidden while the tool works.
-    void AdjustRenderOptions() override;
-
-protected:
-    void OnEnterWindow(wxMouseEvent& event);
-    void OnMouseEvent(wxMouseEvent& event);
-    void OnComEvent(a2dComEvent& event);
-    void OnChar(wxKeyEvent& event);
-
-    a2dCanvasObjectPtr m_template;
-    a2dCanvasObjectPtr m_parentAtStart;
-    bool m_centreOnPointer = false;
-};
-
-class a2dCopyTool : public a2dDragTool
-{
-    wxDECLARE_CLASS(a2dCopyTool);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    explicit a2dCopyTool(a2dStToolContr* controller, bool startNow = false, double x = 0.0, double y = 0.0);
-
-    // A shift shorter than the minimum copy distance is lengthened to it along its
-    // own direction (none: (m, m/2)), so that the copy never covers the original.
-    void AdjustDragOffset(double& dx, double& dy) override;
-    void SetCopyMinDistance(double distance) { m_copyMinDistance = distance; }
-    double GetCopyMinDistance() const { return m_copyMinDistance; }
-
-protected:
-    void OnMouseEvent(wxMouseEvent& event);
-
-    bool m_shallowClone = true;
-    // World units; the habitat's minimum copy distance comes with its settings.
-    double m_copyMinDistance = 5.0;
+    double m_startPositionX = 0.0;
+    double m_startPositionY = 0.0;
+    double m_startPointerX = 0.0;
+    double m_startPointerY = 0.0;
 };

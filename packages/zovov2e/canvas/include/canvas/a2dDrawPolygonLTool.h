@@ -1,6 +1,7 @@
-// a2dDrawPolygonLTool, a2dDrawPolylineLTool: draw polygons and polylines cloned from
-// their template, splined when the template is. Their vertices and gestures come
-// later.
+// a2dDrawPolygonLTool: draws a polygon vertex by vertex, cloned from its template
+// (splined when the template is): a press starts it, each press adds a vertex, a
+// rubber-band vertex follows the mouse, and a double click or a right release ends
+// it, all in one group "Draw polygon".
 #pragma once
 
 #include "canvas/a2dStDrawTool.h"
@@ -35,24 +36,4 @@ protected:
     void OnCanRedoEvent(a2dCommandProcessorEvent& event);
 
     a2dCanvasObjectPtr m_templateObject;
-};
-
-class a2dDrawPolylineLTool : public a2dDrawPolygonLTool
-{
-    wxDECLARE_CLASS(a2dDrawPolylineLTool);
-    wxDECLARE_EVENT_TABLE();
-
-public:
-    // Without a template polyline the tool makes one with the habitat's line ends.
-    explicit a2dDrawPolylineLTool(a2dStToolContr* controller, a2dPolylineL* templatePolyline = nullptr);
-
-    a2dPolylineL* GetTemplatePolyline() const;
-    // Set on the template polyline.
-    void SetLineBegin(a2dCanvasObject* object);
-    void SetLineEnd(a2dCanvasObject* object);
-
-protected:
-    void OnMouseEvent(wxMouseEvent& event);
-    void OnDoEvent(a2dCommandProcessorEvent& event);
-    void OnComEvent(a2dComEvent& event);
 };

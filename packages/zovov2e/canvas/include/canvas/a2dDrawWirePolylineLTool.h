@@ -2,7 +2,7 @@
 // come later.
 #pragma once
 
-#include "canvas/a2dDrawPolygonLTool.h"
+#include "canvas/a2dDrawPolylineLTool.h"
 
 class a2dDrawWirePolylineLTool : public a2dDrawPolylineLTool
 {

@@ -2,7 +2,7 @@
 // the report to the processor come later.
 #pragma once
 
-#include "canvas/a2dDrawPolygonLTool.h"
+#include "canvas/a2dDrawPolylineLTool.h"
 
 class a2dMeasureTool : public a2dDrawPolylineLTool
 {
