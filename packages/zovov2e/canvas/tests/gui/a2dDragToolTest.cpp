@@ -1,4 +1,4 @@
-// The single-object drag tools driven by mouse and key events: a click commits an
+// The single-object drag tools driven by window events: a click commits an
 // unchanged matrix, a drag moves the object and reroutes its wire in one undo step,
 // releases on the border and outside the view, key 9, the original itself dragged
 // and put back on abort, copies kept away from the original, and new objects placed
@@ -15,55 +15,46 @@
 
 #include <cmath>
 
-namespace
-{
-wxPoint2DDouble WireEnd(a2dWirePolylineL* wire)
-{
-    a2dPin* end = wire->HasPinNamed("end");
-    return end ? end->GetAbsXY() : wxPoint2DDouble(-1, -1);
-}
-} // namespace
-
 TEST(a2dDragToolTest, ClickCommitsOneUnchangedMatrix)
 {
-    DragScene scene;
-    scene.Push(new a2dDragTool(scene.controller.Get()));
-    const a2dAffineMatrix before = scene.square->GetTransformMatrix();
-    scene.Mouse(wxEVT_LEFT_DOWN, 60, 210);
-    scene.Mouse(wxEVT_LEFT_UP, 60, 210);
-    ASSERT_EQ(scene.TopGroups(), std::vector<wxString>{ "Move object" });
-    const std::vector<a2dCommand*> commands = scene.LastGroupCommands();
-    ASSERT_EQ(CountOf<a2dCommand_SetCanvasProperty>(commands), 1);
-    EXPECT_TRUE(scene.square->GetTransformMatrix() == before);
+    ToolFixture f;
+    NoSnap(f);
+    f.Push(new a2dDragTool(f.controller.Get()));
+    const a2dAffineMatrix before = f.rect1->GetTransformMatrix();
+    f.Click(50, 220);
+    ASSERT_EQ(f.Groups(), std::vector<wxString>{ "Move object" });
+    EXPECT_EQ(CountOf<a2dCommand_SetCanvasProperty>(LastGroupCommands(f)), 1);
+    EXPECT_TRUE(f.rect1->GetTransformMatrix() == before);
     // The edit copy is gone again.
-    EXPECT_EQ(scene.Children<a2dRect>().size(), 3u);
-    EXPECT_FALSE(scene.controller->GetFirstTool()->GetBusy());
+    EXPECT_EQ(LiveOf<a2dRect>(f).size(), 4u);
+    EXPECT_FALSE(f.Top()->GetBusy());
 }
 
 TEST(a2dDragToolTest, DragMovesAndReroutesInOneUndoStep)
 {
-    DragScene scene;
-    scene.Push(new a2dDragTool(scene.controller.Get()));
-    scene.Mouse(wxEVT_LEFT_DOWN, 210, 60);
-    scene.Mouse(wxEVT_MOTION, 220, 80, true);
+    ToolFixture f;
+    NoSnap(f);
+    f.Push(new a2dDragTool(f.controller.Get()));
+    f.Press(220, 70);
+    f.Drag(230, 90);
     // Position and size of the edit copy while dragging.
-    EXPECT_EQ(scene.controller->GetStatusText(10), " 210.0   70.0");
-    EXPECT_EQ(scene.controller->GetStatusText(11), "width =   40.0 height =   40.0");
-    scene.Mouse(wxEVT_MOTION, 230, 100, true);
-    scene.Mouse(wxEVT_LEFT_UP, 230, 100);
-    EXPECT_DOUBLE_EQ(scene.right->GetPosX(), 220.0);
-    EXPECT_DOUBLE_EQ(scene.right->GetPosY(), 90.0);
-    // The wire's end follows the moved pin.
-    const wxPoint2DDouble end = WireEnd(scene.wire.Get());
+    EXPECT_EQ(f.controller->GetStatusText(10), " 210.0   80.0");
+    EXPECT_EQ(f.controller->GetStatusText(11), "width =   40.0 height =   20.0");
+    f.Drag(240, 110);
+    f.Release(240, 110);
+    EXPECT_DOUBLE_EQ(f.block2->GetPosX(), 220.0);
+    EXPECT_DOUBLE_EQ(f.block2->GetPosY(), 100.0);
+    // The wire's end follows the moved pin and stays connected.
+    const wxPoint2DDouble end = PinAt(f.wire.Get(), "end");
     EXPECT_NEAR(end.m_x, 220.0, 1e-9);
     EXPECT_NEAR(end.m_y, 110.0, 1e-9);
-    EXPECT_TRUE(scene.in->IsConnectedTo());
-    ASSERT_EQ(scene.TopGroups(), std::vector<wxString>{ "Move object" });
+    EXPECT_TRUE(f.block2->HasPinNamed("left")->IsConnectedTo());
+    ASSERT_EQ(f.Groups(), std::vector<wxString>{ "Move object" });
 
-    scene.Processor()->Undo();
-    EXPECT_DOUBLE_EQ(scene.right->GetPosX(), 200.0);
-    EXPECT_DOUBLE_EQ(scene.right->GetPosY(), 50.0);
-    const wxPoint2DDouble back = WireEnd(scene.wire.Get());
+    f.Processor()->Undo();
+    EXPECT_DOUBLE_EQ(f.block2->GetPosX(), 200.0);
+    EXPECT_DOUBLE_EQ(f.block2->GetPosY(), 60.0);
+    const wxPoint2DDouble back = PinAt(f.wire.Get(), "end");
     EXPECT_NEAR(back.m_x, 200.0, 1e-9);
     EXPECT_NEAR(back.m_y, 70.0, 1e-9);
 }
@@ -77,91 +68,103 @@ TEST(a2dDragToolTest, ReleaseOnTheBorderCommitsOutsideCancelsOrRemoves)
         bool moved;
         bool removed;
     } cases[] = {
-        { 400, 299, false, true, false }, // on the right border: inside
-        { 420, 200, false, false, false },
-        { 420, 200, true, false, true },
+        { 400, 250, false, true, false }, // on the right border: inside
+        { 420, 250, false, false, false },
+        { 420, 250, true, false, true },
     };
     for (const Case& c : cases)
     {
-        DragScene scene;
-        a2dDragTool* tool = scene.Push(new a2dDragTool(scene.controller.Get()));
+        ToolFixture f;
+        NoSnap(f);
+        a2dSmrtPtr<a2dDragTool> tool = new a2dDragTool(f.controller.Get());
         tool->SetDeleteOnOutsideDrop(c.deleteOnDrop);
-        scene.Drag(60, 210, c.x, c.y);
-        EXPECT_EQ(scene.square->GetPosX() != 50.0, c.moved) << c.x;
-        EXPECT_EQ(scene.square->GetRelease(), c.removed) << c.x;
-        EXPECT_EQ(scene.TopGroups().size(), c.moved || c.removed ? 1u : 0u) << c.x;
+        f.Push(tool.Get());
+        Gesture(f, 50, 220, c.x, c.y);
+        EXPECT_EQ(f.rect1->GetPosX() != 20.0, c.moved) << c.x;
+        EXPECT_EQ(f.Has(f.rect1.Get()), !c.removed) << c.x;
+        EXPECT_EQ(f.Groups().size(), c.moved || c.removed ? 1u : 0u) << c.x;
         // Never a copy left behind.
-        EXPECT_EQ(scene.Children<a2dRect>().size(), c.removed ? 2u : 3u) << c.x;
+        EXPECT_EQ(LiveOf<a2dRect>(f).size(), c.removed ? 3u : 4u) << c.x;
     }
 }
 
 TEST(a2dDragToolTest, NineTurnsWhatIsCommitted)
 {
-    DragScene scene;
-    scene.Push(new a2dDragTool(scene.controller.Get()));
-    scene.Mouse(wxEVT_LEFT_DOWN, 60, 210);
-    scene.Mouse(wxEVT_MOTION, 70, 210, true);
-    scene.Key(wxEVT_CHAR, '9');
-    scene.Mouse(wxEVT_LEFT_UP, 70, 210);
-    const a2dAffineMatrix& matrix = scene.square->GetTransformMatrix();
+    ToolFixture f;
+    NoSnap(f);
+    f.Push(new a2dDragTool(f.controller.Get()));
+    f.Press(50, 220);
+    f.Drag(60, 220);
+    f.Char('9');
+    f.Release(60, 220);
+    const a2dAffineMatrix& matrix = f.rect1->GetTransformMatrix();
     EXPECT_NEAR(std::fabs(matrix.GetValue(0, 1)), 1.0, 1e-9);
     EXPECT_NEAR(matrix.GetValue(0, 0), 0.0, 1e-9);
-    EXPECT_NEAR(scene.square->GetPosX(), 60.0, 1e-9);
+    EXPECT_NEAR(f.rect1->GetPosX(), 30.0, 1e-9);
 }
 
 TEST(a2dDragToolTest, RenderModeTwoMovesTheOriginalWhileDragging)
 {
     for (int mode : { 2, 3 })
     {
-        DragScene scene;
-        scene.controller->SetRenderMode(mode);
-        scene.Push(new a2dDragTool(scene.controller.Get()));
-        scene.Mouse(wxEVT_LEFT_DOWN, 60, 210);
-        scene.Mouse(wxEVT_MOTION, 80, 220, true);
-        EXPECT_EQ(scene.square->GetPosX(), mode == 2 ? 70.0 : 50.0) << mode;
-        scene.Mouse(wxEVT_LEFT_UP, 80, 220);
-        EXPECT_EQ(scene.square->GetPosX(), 70.0);
+        ToolFixture f;
+        NoSnap(f);
+        f.controller->SetRenderMode(mode);
+        f.Push(new a2dDragTool(f.controller.Get()));
+        f.Press(50, 220);
+        f.Drag(70, 230);
+        EXPECT_EQ(f.rect1->GetPosX(), mode == 2 ? 40.0 : 20.0) << mode;
+        f.Release(70, 230);
+        EXPECT_EQ(f.rect1->GetPosX(), 40.0);
     }
 }
 
-TEST(a2dDragToolTest, NothingStartsOnEmptySpaceOrAnUndraggableObject)
+TEST(a2dDragToolTest, NothingStartsOnEmptySpaceAnUndraggableObjectOrALockedDrawing)
 {
-    DragScene scene;
-    scene.square->SetDraggable(false);
-    a2dDragTool* tool = scene.Push(new a2dDragTool(scene.controller.Get()));
-    scene.Mouse(wxEVT_LEFT_DOWN, 300, 250);
+    ToolFixture f;
+    NoSnap(f);
+    f.rect1->SetDraggable(false);
+    a2dSmrtPtr<a2dDragTool> tool = new a2dDragTool(f.controller.Get());
+    f.Push(tool.Get());
+    f.Press(300, 150);
     EXPECT_FALSE(tool->GetBusy());
-    scene.Mouse(wxEVT_LEFT_DOWN, 60, 210);
+    f.Release(300, 150);
+    f.Press(50, 220);
     EXPECT_FALSE(tool->GetBusy());
-    scene.drawing->SetMayEdit(false);
-    scene.Mouse(wxEVT_LEFT_DOWN, 60, 60);
+    f.Release(50, 220);
+    f.drawing->SetMayEdit(false);
+    f.Press(150, 220);
     EXPECT_FALSE(tool->GetBusy());
-    EXPECT_TRUE(scene.TopGroups().empty());
+    f.Release(150, 220);
+    EXPECT_TRUE(f.Groups().empty());
 }
 
 TEST(a2dDragOrgToolTest, DragsTheOriginalAndAbortPutsItBack)
 {
-    DragScene scene;
-    a2dDragOrgTool* tool = scene.Push(new a2dDragOrgTool(scene.controller.Get()));
-    scene.Drag(210, 60, 230, 100);
-    EXPECT_DOUBLE_EQ(scene.right->GetPosX(), 220.0);
-    EXPECT_NEAR(WireEnd(scene.wire.Get()).m_y, 110.0, 1e-9);
-    ASSERT_EQ(scene.TopGroups(), std::vector<wxString>{ "Move object" });
+    ToolFixture f;
+    NoSnap(f);
+    a2dSmrtPtr<a2dDragOrgTool> tool = new a2dDragOrgTool(f.controller.Get());
+    f.Push(tool.Get());
+    Gesture(f, 220, 70, 240, 110);
+    EXPECT_DOUBLE_EQ(f.block2->GetPosX(), 220.0);
+    EXPECT_NEAR(PinAt(f.wire.Get(), "end").m_y, 110.0, 1e-9);
+    ASSERT_EQ(f.Groups(), std::vector<wxString>{ "Move object" });
     // The original keeps its own DoConnect.
-    EXPECT_TRUE(scene.right->GetDoConnect());
-    scene.Processor()->Undo();
-    EXPECT_DOUBLE_EQ(scene.right->GetPosX(), 200.0);
-    EXPECT_NEAR(WireEnd(scene.wire.Get()).m_y, 70.0, 1e-9);
+    EXPECT_TRUE(f.block2->GetDoConnect());
+    f.Processor()->Undo();
+    EXPECT_DOUBLE_EQ(f.block2->GetPosX(), 200.0);
+    EXPECT_NEAR(PinAt(f.wire.Get(), "end").m_y, 70.0, 1e-9);
 
-    // Aborted halfway: back at the start, the wire too, and nothing to undo.
-    scene.Mouse(wxEVT_LEFT_DOWN, 210, 60);
-    scene.Mouse(wxEVT_MOTION, 250, 120, true);
-    EXPECT_DOUBLE_EQ(scene.right->GetPosX(), 240.0);
+    // Aborted halfway: back at the start, the wire too, and nothing new to undo.
+    f.Press(220, 70);
+    f.Drag(260, 130);
+    EXPECT_DOUBLE_EQ(f.block2->GetPosX(), 240.0);
     tool->FinishOrAbort(true);
-    EXPECT_DOUBLE_EQ(scene.right->GetPosX(), 200.0);
-    EXPECT_DOUBLE_EQ(scene.right->GetPosY(), 50.0);
-    EXPECT_NEAR(WireEnd(scene.wire.Get()).m_y, 70.0, 1e-9);
-    EXPECT_FALSE(scene.Processor()->CanUndo());
+    f.Release(260, 130);
+    EXPECT_DOUBLE_EQ(f.block2->GetPosX(), 200.0);
+    EXPECT_DOUBLE_EQ(f.block2->GetPosY(), 60.0);
+    EXPECT_NEAR(PinAt(f.wire.Get(), "end").m_y, 70.0, 1e-9);
+    EXPECT_FALSE(f.Processor()->CanUndo());
 }
 
 TEST(a2dCopyToolTest, CopiesKeepTheMinimumDistance)
@@ -174,86 +177,104 @@ TEST(a2dCopyToolTest, CopiesKeepTheMinimumDistance)
     };
     for (const Case& c : cases)
     {
-        DragScene scene;
-        scene.Push(new a2dCopyTool(scene.controller.Get()));
-        scene.Mouse(wxEVT_LEFT_DOWN, 60, 210);
+        ToolFixture f;
+        NoSnap(f);
+        f.Push(new a2dCopyTool(f.controller.Get()));
+        f.Press(50, 220);
         if (c.dx != 0 || c.dy != 0)
-            scene.Mouse(wxEVT_MOTION, 60 + c.dx, 210 + c.dy, true);
-        scene.Mouse(wxEVT_LEFT_UP, 60 + c.dx, 210 + c.dy);
-        const std::vector<a2dRect*> rects = scene.Children<a2dRect>();
-        ASSERT_EQ(rects.size(), 4u) << c.dx;
+            f.Drag(50 + c.dx, 220 + c.dy);
+        f.Release(50 + c.dx, 220 + c.dy);
+        const std::vector<a2dRect*> rects = LiveOf<a2dRect>(f);
+        ASSERT_EQ(rects.size(), 5u) << c.dx;
         a2dRect* copy = rects.back();
-        EXPECT_NE(copy, scene.square.Get());
-        EXPECT_NEAR(copy->GetPosX(), 50 + c.ex, 1e-9) << c.dx << "," << c.dy;
+        EXPECT_NE(copy, f.rect1.Get());
+        EXPECT_NEAR(copy->GetPosX(), 20 + c.ex, 1e-9) << c.dx << "," << c.dy;
         EXPECT_NEAR(copy->GetPosY(), 200 + c.ey, 1e-9) << c.dx << "," << c.dy;
-        EXPECT_DOUBLE_EQ(scene.square->GetPosX(), 50.0);
-        ASSERT_EQ(scene.TopGroups(), std::vector<wxString>{ "Copy" });
-        scene.Processor()->Undo();
-        EXPECT_EQ(scene.Children<a2dRect>().size(), 3u);
+        EXPECT_DOUBLE_EQ(f.rect1->GetPosX(), 20.0);
+        ASSERT_EQ(f.Groups(), std::vector<wxString>{ "Copy" });
+        f.Processor()->Undo();
+        EXPECT_EQ(LiveOf<a2dRect>(f).size(), 4u);
     }
 }
 
 TEST(a2dCopyToolTest, APressWhileBusyCountsAsMotion)
 {
-    DragScene scene;
-    a2dCopyTool* tool = scene.Push(new a2dCopyTool(scene.controller.Get(), true, 60, 210));
+    ToolFixture f;
+    NoSnap(f);
+    a2dSmrtPtr<a2dCopyTool> tool = new a2dCopyTool(f.controller.Get(), true, 50, 220);
+    f.Push(tool.Get());
     ASSERT_TRUE(tool->GetBusy());
-    scene.Mouse(wxEVT_LEFT_DOWN, 100, 210);
-    scene.Mouse(wxEVT_LEFT_UP, 100, 210);
-    const std::vector<a2dRect*> rects = scene.Children<a2dRect>();
-    ASSERT_EQ(rects.size(), 4u);
-    EXPECT_NEAR(rects.back()->GetPosX(), 90.0, 1e-9);
-    EXPECT_EQ(scene.TopGroups().size(), 1u);
+    f.Press(90, 220);
+    f.Release(90, 220);
+    const std::vector<a2dRect*> rects = LiveOf<a2dRect>(f);
+    ASSERT_EQ(rects.size(), 5u);
+    EXPECT_NEAR(rects.back()->GetPosX(), 60.0, 1e-9);
+    EXPECT_EQ(f.Groups().size(), 1u);
 }
 
-TEST(a2dDragNewToolTest, PlacesOneObjectPerGesture)
+TEST(a2dDragNewToolTest, PlacesOneObjectPerGestureAndStoppingDropsIt)
 {
-    DragScene scene;
+    ToolFixture f;
+    NoSnap(f);
     a2dCanvasObjectPtr shape = new a2dRect(0, 0, 10, 10);
-    static a2dMenuIdItem menu(wxS("TestPlace"), wxS("Place"), wxS("Place"));
-    a2dDragNewTool* tool = scene.Push(new a2dDragNewTool(scene.controller.Get(), shape.Get(), menu));
-    scene.Mouse(wxEVT_MOTION, 300, 100);
+    static a2dMenuIdItem menu(wxS("TestPlaceNew"), wxS("Place"), wxS("Place"));
+    a2dSmrtPtr<a2dDragNewTool> tool = new a2dDragNewTool(f.controller.Get(), shape.Get(), menu);
+    f.Push(tool.Get());
+    f.Move(300, 100);
     EXPECT_TRUE(tool->GetBusy());
-    scene.Mouse(wxEVT_MOTION, 310, 110);
-    scene.Mouse(wxEVT_LEFT_DOWN, 310, 110);
-    scene.Mouse(wxEVT_LEFT_UP, 310, 110);
-    std::vector<a2dRect*> rects = scene.Children<a2dRect>();
-    ASSERT_EQ(rects.size(), 4u);
+    f.Move(310, 110);
+    f.Click(310, 110);
+    std::vector<a2dRect*> rects = LiveOf<a2dRect>(f);
+    ASSERT_EQ(rects.size(), 5u);
     EXPECT_DOUBLE_EQ(rects.back()->GetPosX(), 310.0);
-    EXPECT_EQ(scene.TopGroups(), std::vector<wxString>{ "Create new object" });
+    EXPECT_EQ(f.Groups(), std::vector<wxString>{ "Create new object" });
     // The next motion takes up the next object; stopping the tool drops it.
-    scene.Mouse(wxEVT_MOTION, 320, 150);
+    f.Move(320, 150);
     EXPECT_TRUE(tool->GetBusy());
     tool->FinishOrAbort(false);
     EXPECT_FALSE(tool->GetBusy());
-    EXPECT_EQ(scene.Children<a2dRect>().size(), 4u);
-    EXPECT_EQ(scene.TopGroups().size(), 1u);
+    EXPECT_EQ(LiveOf<a2dRect>(f).size(), 5u);
+    EXPECT_EQ(f.Groups().size(), 1u);
 }
+
+namespace
+{
+// A tool event handler that passes everything on to the tool's own tables.
+class PassOnHandler : public a2dObject
+{
+public:
+    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
+};
+} // namespace
 
 TEST(a2dDragNewToolTest, PushedZoomHaltsAnyOtherPushFinishes)
 {
-    // The tool's own table sees the push only when its handler passes it on.
-    class PassOn : public a2dObject
-    {
-    public:
-        a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
-    };
     for (bool zoom : { true, false })
     {
-        DragScene scene;
+        ToolFixture f;
+        NoSnap(f);
         a2dCanvasObjectPtr shape = new a2dRect(0, 0, 10, 10);
-        static a2dMenuIdItem menu(wxS("TestPlace2"), wxS("Place"), wxS("Place"));
-        a2dSmrtPtr<a2dDragNewTool> tool = new a2dDragNewTool(scene.controller.Get(), shape.Get(), menu);
-        tool->SetEventHandler(new PassOn);
-        scene.Push(tool.Get());
-        scene.Mouse(wxEVT_MOTION, 300, 100);
+        static a2dMenuIdItem menu(wxS("TestPlaceNew2"), wxS("Place"), wxS("Place"));
+        a2dSmrtPtr<a2dDragNewTool> tool = new a2dDragNewTool(f.controller.Get(), shape.Get(), menu);
+        tool->SetEventHandler(new PassOnHandler);
+        f.Push(tool.Get());
+        f.Move(300, 100);
         ASSERT_TRUE(tool->GetBusy());
         if (zoom)
-            scene.controller->PushTool(new a2dZoomTool(scene.controller.Get()));
+            f.Push(new a2dZoomTool(f.controller.Get()));
         else
-            scene.controller->PushTool(new a2dDragTool(scene.controller.Get()));
-        EXPECT_EQ(tool->GetBusy(), zoom);
-        EXPECT_EQ(tool->GetHalted(), zoom);
-        EXPECT_EQ(scene.Children<a2dRect>().size(), zoom ? 3u : 4u);
+            f.Push(new a2dDragTool(f.controller.Get()));
+        EXPECT_EQ(tool->GetBusy(), zoom) << zoom;
+        EXPECT_EQ(tool->GetHalted(), zoom) << zoom;
+        EXPECT_EQ(LiveOf<a2dRect>(f).size(), zoom ? 4u : 5u) << zoom;
+        if (zoom)
+        {
+            // Back on top the placement goes on in a continued group.
+            a2dSmrtPtr<a2dBaseTool> popped;
+            f.controller->PopTool(popped);
+            EXPECT_TRUE(tool->GetBusy());
+            f.Click(320, 120);
+            EXPECT_EQ(LiveOf<a2dRect>(f).size(), 5u);
+        }
     }
 }
