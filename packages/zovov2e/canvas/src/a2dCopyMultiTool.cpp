@@ -122,6 +122,11 @@ bool a2dCopyMultiTool::StartDragging(int x, int y, a2dCanvasObject* object)
         return false;
     }
     BeginDrag();
+    // Shown at once away from the originals, so that a click never copies onto them.
+    double dx = 0.0;
+    double dy = 0.0;
+    AdjustShift(dx, dy);
+    DragAbsolute(m_objStartX + dx, m_objStartY + dy);
     return true;
 }
 

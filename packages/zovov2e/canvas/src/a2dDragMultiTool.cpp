@@ -503,6 +503,10 @@ void a2dDragMultiTool::OnChar(wxKeyEvent& event)
     const int code = event.GetKeyCode();
     if (m_busy && code == WXK_DELETE)
         return;
+    // The key-down handler made the step already: the character of the same stroke
+    // must not move the lead copy once more.
+    if (m_busy && code >= WXK_LEFT && code <= WXK_DOWN)
+        return;
     if (!m_busy && code == WXK_SPACE)
         if (a2dStToolContr* controller = GetStToolContr())
         {

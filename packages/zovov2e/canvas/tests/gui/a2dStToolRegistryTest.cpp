@@ -473,7 +473,7 @@ TEST(a2dStToolRegistryTest, ModesOfTheVectorPathCircleAndEllipseTools)
     ellipse->AbortBusyMode();
 }
 
-TEST(a2dStToolRegistryTest, SmallKeyHandlersOfTheSelectAndMultiTools)
+TEST(a2dStToolRegistryTest, SmallKeyHandlersOfTheSelectTool)
 {
     RegistryScene scene;
     // The select tool keeps Shift from the stack tool while it is active.
@@ -486,25 +486,7 @@ TEST(a2dStToolRegistryTest, SmallKeyHandlersOfTheSelectAndMultiTools)
     EXPECT_FALSE(Key(*select, wxEVT_KEY_UP, 'A', false));
     select->SetActive(false);
     EXPECT_FALSE(Key(*select, wxEVT_KEY_DOWN, WXK_SHIFT, true));
-
-    // Releasing an arrow ends the multi tool's keyboard move.
-    a2dSmrtPtr<a2dDragMultiTool> multi = new a2dDragMultiTool(scene.controller.Get());
-    scene.controller->PushTool(multi.Get());
-    EXPECT_FALSE(Key(*multi, wxEVT_KEY_UP, WXK_LEFT));
-    ASSERT_TRUE(multi->EnterBusyMode());
-    EXPECT_FALSE(Key(*multi, wxEVT_KEY_UP, 'A'));
-    EXPECT_TRUE(multi->GetBusy());
-    EXPECT_TRUE(Key(*multi, wxEVT_KEY_UP, WXK_DOWN));
-    EXPECT_FALSE(multi->GetBusy());
-
-    // The copy tool swallows Space while busy.
-    a2dSmrtPtr<a2dCopyMultiTool> copy = new a2dCopyMultiTool(scene.controller.Get());
-    scene.controller->PushTool(copy.Get());
-    EXPECT_FALSE(Key(*copy, wxEVT_CHAR, WXK_SPACE));
-    ASSERT_TRUE(copy->EnterBusyMode());
-    EXPECT_TRUE(Key(*copy, wxEVT_CHAR, WXK_SPACE));
-    EXPECT_FALSE(Key(*copy, wxEVT_CHAR, 'A'));
-    copy->AbortBusyMode();
+    // The multi tools' keys are tested with their gestures.
 }
 
 TEST(a2dStToolRegistryTest, PlacingToolsHideTheOriginalWhateverTheRenderMode)
@@ -518,7 +500,6 @@ TEST(a2dStToolRegistryTest, PlacingToolsHideTheOriginalWhateverTheRenderMode)
         objects.push_back(proto.Get());
         a2dSmrtPtr<a2dStTool> tools[] = {
             new a2dDragNewTool(scene.controller.Get(), proto.Get(), CmdMenu_NoMenu()),
-            new a2dDragMultiNewTool(scene.controller.Get(), objects),
             new a2dMovePinTool(scene.controller.Get()),
         };
         a2dSmrtPtr<a2dStTool> plain = new a2dDragTool(scene.controller.Get());
@@ -531,5 +512,11 @@ TEST(a2dStToolRegistryTest, PlacingToolsHideTheOriginalWhateverTheRenderMode)
             EXPECT_EQ(tool->GetRenderEditcopyOnTop(), plain->GetRenderEditcopyOnTop()) << mode;
             EXPECT_EQ(tool->GetRenderEditcopyRectangle(), plain->GetRenderEditcopyRectangle()) << mode;
         }
+        // The multi placing tool shows nothing of the edit copies either.
+        a2dSmrtPtr<a2dStTool> multiNew = new a2dDragMultiNewTool(scene.controller.Get(), objects);
+        multiNew->AdjustRenderOptions();
+        EXPECT_FALSE(multiNew->GetRenderOriginal() || multiNew->GetRenderEditcopy() ||
+                     multiNew->GetRenderEditcopyOnTop() || multiNew->GetRenderEditcopyRectangle())
+            << mode;
     }
 }
