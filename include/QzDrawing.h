@@ -7,12 +7,23 @@
 
 #include "canvas/a2dDrawing.h"
 
+class a2dIOHandlerXMLPull;
+class a2dIOHandlerXMLWrite;
+
 // One header or footer: three texts in the stored form; the name ("header" or
 // "footer") prefixes their XML attribute names.
 class HeaderFooterData
 {
 public:
     explicit HeaderFooterData(const wxString& name) : m_name(name) {}
+    HeaderFooterData(const HeaderFooterData&) = default;
+    HeaderFooterData& operator=(const HeaderFooterData&) = default;
+
+    // The three texts as attributes "<name>L", "<name>M", "<name>R" of the element
+    // whose attribute list is open; read back from the current start tag (missing
+    // ones empty).
+    virtual void Save(a2dIOHandlerXMLWrite& out) const;
+    virtual void Load(a2dIOHandlerXMLPull& parser);
 
     wxString m_left;
     wxString m_middle;
@@ -31,6 +42,21 @@ class QzDrawing : public a2dDrawing
 public:
     // Registers the program's drawing ids on first use.
     explicit QzDrawing(const wxString& name = wxEmptyString, a2dHabitat* habitat = nullptr);
+    // The base copy, then header, footer and the eleven page values.
+    QzDrawing(const QzDrawing& other, CloneOptions options, a2dRefMap* refs);
+
+    // The base assignment; page setup, header and footer only from another QzDrawing.
+    void Assign(const a2dDrawing& other) override;
+
+    // A drawing saved on its own: the "cvg" document around the drawing's element,
+    // read with the version the reader carries.
+    using a2dDrawing::Load;
+    void Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser) override;
+
+    // After loading, the selection flags of the objects are cleared unless this is
+    // switched off (dropped objects keep them).
+    static void SetFlagCleanUp(bool on);
+    static bool GetFlagCleanUp();
 
     // The usable size of a page in millimetres (paper in the orientation less the
     // margins); at least 1 mm, so that a page never has no size.
@@ -52,6 +78,17 @@ public:
     wxPoint m_marginBottomRight{70, 100};
     int m_headerPosition = 50;
     int m_footerPosition = 50;
+
+protected:
+    a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+    // The "pagesetup" element, first child of the drawing's element.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
+private:
+    void CopyPageSetup(const QzDrawing& other);
+    void ReadPageSetup(a2dIOHandlerXmlSerIn& parser, const a2dVersion& version);
 };
 
 // --- header and footer field codes: "$[name]" stored, "&[translated name]" shown

@@ -1,5 +1,7 @@
 #include "AppPelvo.h"
 
+#include "Components/QZArrayString.h"
+
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -228,7 +230,7 @@ int AppPelvo::LoadCatalogues(wxTranslations& translations, wxLanguage language)
 
 void AppPelvo::ReportNotOpened(const wxString& name)
 {
-    wxString message = _("Die Datei %s konnte nicht geöffnet werden!");
+    wxString message = QZ_TR("Die Datei %s konnte nicht geöffnet werden!");
     message.Replace("%s", name, false);
     StartupMessage(message);
 }

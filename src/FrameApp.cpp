@@ -1,5 +1,7 @@
 #include "FrameApp.h"
 
+#include "Components/QZArrayString.h"
+
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
@@ -41,7 +43,7 @@ void FrameApp::CreateMenuBar()
     AddCmdMenu(file, a2dDocumentCommandProcessor::CmdMenu_FileSaveAll());
     file->AppendSeparator();
     m_recentFilesMenu = new wxMenu;
-    file->AppendSubMenu(m_recentFilesMenu, _("Zuletzt geöffnete Dateien"), wxEmptyString);
+    file->AppendSubMenu(m_recentFilesMenu, QZ_TR("Zuletzt geöffnete Dateien"), wxEmptyString);
     file->AppendSeparator();
     AddCmdMenu(file, a2dDocumentCommandProcessor::CmdMenu_Exit());
     bar->Append(file, _("&Datei"));

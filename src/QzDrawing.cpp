@@ -1,12 +1,25 @@
 #include "QzDrawing.h"
 
+#include "Components/QZArrayString.h"
+
+#include "QzDocument.h"
+
 #include <wx/datetime.h>
 #include <wx/intl.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/a2dAppear.h"
+#include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dCanvasObjectFlags.h"
+#include "canvas/a2dDrawingId.h"
+#include "canvas/a2dLayers.h"
+#include "general/a2dGeneralGlobal.h"
+#include "general/a2dWalker_SetProperty.h"
+#include "xmlparse/a2dIOHandlerXmlSerIn.h"
+#include "xmlparse/a2dIOHandlerXmlSerOut.h"
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dDrawingPart.h"
@@ -56,7 +69,29 @@ wxString DoubleDollars(wxString text)
     return text;
 }
 
+bool& FlagCleanUp()
+{
+    static bool on = true;
+    return on;
+}
+
 } // namespace
+
+void HeaderFooterData::Save(a2dIOHandlerXMLWrite& out) const
+{
+    wxCHECK_RET(!m_name.empty(), "!m_name.empty()");
+    out.WriteAttributeEnt(wxString::Format("%sL", m_name), m_left);
+    out.WriteAttributeEnt(wxString::Format("%sM", m_name), m_middle);
+    out.WriteAttributeEnt(wxString::Format("%sR", m_name), m_right);
+}
+
+void HeaderFooterData::Load(a2dIOHandlerXMLPull& parser)
+{
+    wxCHECK_RET(!m_name.empty(), "!m_name.empty()");
+    m_left = parser.GetAttributeValue(wxString::Format("%sL", m_name), wxEmptyString);
+    m_middle = parser.GetAttributeValue(wxString::Format("%sM", m_name), wxEmptyString);
+    m_right = parser.GetAttributeValue(wxString::Format("%sR", m_name), wxEmptyString);
+}
 
 void TranslateHeaderFooterStrings()
 {
@@ -170,7 +205,7 @@ void ExpandFields(wxString& text, int page)
     wxString name, path;
     a2dDocumentCommandProcessor* processor =
         a2dTheDocviewGlobal ? a2dTheDocviewGlobal->GetDocviewCommandProcessor() : nullptr;
-    if (a2dDocument* document = processor ? processor->GetCurrentDocument() : nullptr)
+    if (QzDocument* document = processor ? dynamic_cast<QzDocument*>(processor->GetCurrentDocument()) : nullptr)
     {
         name = document->GetFilename().GetName();
         path = document->GetFilename().GetFullPath();
@@ -296,6 +331,152 @@ QzDrawing::QzDrawing(const wxString& name, a2dHabitat* habitat)
     a2dDrawingId_previewCanvas();
     m_header.m_middle = GetFieldTextUni(4);
     m_footer.m_middle = GetFieldTextUni(0) + " / " + GetFieldTextUni(1);
+}
+
+QzDrawing::QzDrawing(const QzDrawing& other, CloneOptions options, a2dRefMap* refs)
+    : a2dDrawing(other, options, refs)
+{
+    CopyPageSetup(other);
+}
+
+a2dObject* QzDrawing::DoClone(CloneOptions options, a2dRefMap* refs) const
+{
+    return new QzDrawing(*this, options, refs);
+}
+
+void QzDrawing::CopyPageSetup(const QzDrawing& other)
+{
+    m_header = other.m_header;
+    m_footer = other.m_footer;
+    m_pageWidth = other.m_pageWidth;
+    m_pageHeight = other.m_pageHeight;
+    m_pagesX = other.m_pagesX;
+    m_pagesY = other.m_pagesY;
+    m_orientation = other.m_orientation;
+    m_marginTopLeft = other.m_marginTopLeft;
+    m_marginBottomRight = other.m_marginBottomRight;
+    m_headerPosition = other.m_headerPosition;
+    m_footerPosition = other.m_footerPosition;
+}
+
+void QzDrawing::Assign(const a2dDrawing& other)
+{
+    a2dDrawing::Assign(other);
+    if (const QzDrawing* drawing = dynamic_cast<const QzDrawing*>(&other))
+        CopyPageSetup(*drawing);
+}
+
+void QzDrawing::SetFlagCleanUp(bool on)
+{
+    FlagCleanUp() = on;
+}
+
+bool QzDrawing::GetFlagCleanUp()
+{
+    return FlagCleanUp();
+}
+
+void QzDrawing::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                       a2dObjectList* towrite)
+{
+    if (xmlparts == a2dXmlSer_Content)
+    {
+        out.WriteStartElementAttributes(wxS("pagesetup"), true);
+        m_header.Save(out);
+        m_footer.Save(out);
+        out.WriteAttribute(wxS("pageWidth"), m_pageWidth);
+        out.WriteAttribute(wxS("pageHeight"), m_pageHeight);
+        out.WriteAttribute(wxS("pagesx"), m_pagesX);
+        out.WriteAttribute(wxS("pagesy"), m_pagesY);
+        out.WriteAttribute(wxS("orientation"), m_orientation);
+        out.WriteAttribute(wxS("MarginTopLeftx"), m_marginTopLeft.x);
+        out.WriteAttribute(wxS("MarginTopLefty"), m_marginTopLeft.y);
+        out.WriteAttribute(wxS("MarginBottomRightx"), m_marginBottomRight.x);
+        out.WriteAttribute(wxS("MarginBottomRighty"), m_marginBottomRight.y);
+        out.WriteAttribute(wxS("headerPosition"), m_headerPosition);
+        out.WriteAttribute(wxS("footerPosition"), m_footerPosition);
+        out.WriteEndAttributes(true);
+    }
+    a2dDrawing::DoSave(parent, out, xmlparts, towrite);
+}
+
+void QzDrawing::ReadPageSetup(a2dIOHandlerXmlSerIn& parser, const a2dVersion& version)
+{
+    if (version >= a2dVersion(1, 0, 3))
+    {
+        m_header.Load(parser);
+        m_footer.Load(parser);
+    }
+    const double width = parser.GetAttributeValueDouble(wxS("pageWidth"), 0);
+    const double height = parser.GetAttributeValueDouble(wxS("pageHeight"), 0);
+    // A paper without size would make pages without size: the default paper instead.
+    if (!std::isfinite(width) || !std::isfinite(height) || width < 1 || height < 1)
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportWarningF(a2dError_XMLparse,
+                                                QZ_TR("Papiergröße %s x %s mm ungültig, A4 (210 x 297 mm) wird verwendet."),
+                                                parser.GetAttributeValue(wxS("pageWidth"), wxEmptyString),
+                                                parser.GetAttributeValue(wxS("pageHeight"), wxEmptyString));
+        m_pageWidth = 210;
+        m_pageHeight = 297;
+    }
+    else
+    {
+        m_pageWidth = width;
+        m_pageHeight = height;
+    }
+    // Page counts are divisors and loop bounds: kept to what the dialog allows.
+    m_pagesX = std::clamp(parser.GetAttributeValueInt(wxS("pagesx"), 0), 1, 15);
+    m_pagesY = std::clamp(parser.GetAttributeValueInt(wxS("pagesy"), 0), 1, 15);
+    m_orientation = parser.GetAttributeValueInt(wxS("orientation"), 0);
+    m_marginTopLeft.x = parser.GetAttributeValueInt(wxS("MarginTopLeftx"), 0);
+    m_marginTopLeft.y = parser.GetAttributeValueInt(wxS("MarginTopLefty"), 0);
+    m_marginBottomRight.x = parser.GetAttributeValueInt(wxS("MarginBottomRightx"), 0);
+    m_marginBottomRight.y = parser.GetAttributeValueInt(wxS("MarginBottomRighty"), 0);
+    m_headerPosition = parser.GetAttributeValueInt(wxS("headerPosition"), 0);
+    m_footerPosition = parser.GetAttributeValueInt(wxS("footerPosition"), 0);
+    parser.Next();
+    parser.Require(END_TAG, wxS("pagesetup"));
+    parser.Next();
+}
+
+void QzDrawing::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
+{
+    const a2dVersion version(parser.GetVersion());
+    if (xmlparts == a2dXmlSer_Content && parser.GetEventType() == START_TAG && parser.GetTagName() == wxS("pagesetup"))
+        ReadPageSetup(parser, version);
+    a2dDrawing::DoLoad(parent, parser, xmlparts);
+
+    if (FlagCleanUp())
+        SetSpecificFlags(false, a2dCanvasObjectFlags::SELECTED | a2dCanvasObjectFlags::SELECTED2);
+    if (version < a2dVersion(1, 0, 6) && GetName() == wxS("outsideKVX") && dynamic_cast<a2dDiagram*>(parent))
+    {
+        SetDrawingId(a2dDrawingId_physical());
+        if (a2dCanvasGlobals)
+            SetHabitat(a2dCanvasGlobals->GetHabitat(a2dDrawingId_physical()));
+    }
+    if (version < a2dVersion(1, 0, 13))
+    {
+        SetUnits(wxS("mm"));
+        SetUnitsMeasure(wxS("mm"));
+    }
+}
+
+void QzDrawing::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
+{
+    if (parent)
+    {
+        a2dObject::Load(parent, parser);
+        return;
+    }
+    a2dWalker_SetCheck(false).Start(GetRootObject());
+    if (GetLayerSetup())
+        a2dWalker_SetCheck(false).Start(GetLayerSetup());
+    parser.Next();
+    parser.Require(START_TAG, wxS("cvg"));
+    parser.Next();
+    a2dObject::Load(nullptr, parser);
+    parser.Require(END_TAG, wxS("cvg"));
 }
 
 double QzDrawing::GetUsableWidth() const

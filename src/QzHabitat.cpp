@@ -26,6 +26,13 @@ void MakeQzTemplates(a2dHabitat& habitat, bool physical)
     for (auto& drawing : drawings)
     {
         drawing = new QzDrawing(wxEmptyString, nullptr);
+        // Made without the habitat, so its units are taken over here: one world
+        // unit is 0.01 mm in every drawing cloned from them.
+        drawing->SetUnitsAccuracy(habitat.GetUnitsAccuracy());
+        drawing->SetUnitsScale(habitat.GetUnitsScale());
+        drawing->SetNormalizeScale(habitat.GetNormalizeScale());
+        drawing->SetUnits(habitat.GetUnits());
+        drawing->SetUnitsMeasure(habitat.GetUnitsMeasure());
         if (physical)
             drawing->SetDrawingId(a2dDrawingId_physical());
     }

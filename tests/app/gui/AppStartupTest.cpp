@@ -2,6 +2,8 @@
 // files, the message catalogues and the modal-dialog hook.
 #include "testsupport/a2dTestSupport.h"
 
+#include "Components/QZArrayString.h"
+
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -45,7 +47,8 @@ void MakeDir(const wxString& path)
 
 wxString NotOpened(const wxString& name)
 {
-    wxString message = _("Die Datei %s konnte nicht geöffnet werden!");
+    wxString message = QZ_TR("Die Datei %s konnte nicht geöffnet werden!");
+    EXPECT_FALSE(message.empty());
     message.Replace("%s", name, false);
     return message;
 }

@@ -1,0 +1,46 @@
+// QzDocument: the document of every drawing (*.pvz) and element library (*.lib). Its
+// root drawing "top" holds the cameleon "outsideKVX" whose diagram holds the
+// controller; it reads and writes itself through a2dIOHandlerPelvoIn/Out and keeps
+// symbol definitions that nothing uses out of drawing files. The document events
+// (new, open, save, save as) and its own command processor are still to come.
+#pragma once
+
+#include "editor/a2dCanvasDocument.h"
+
+#include <cstdint>
+
+class QzDocument : public a2dCanvasDocument
+{
+    wxDECLARE_DYNAMIC_CLASS(QzDocument);
+
+public:
+    // A root drawing cloned from the outside habitat's drawing template, whose root
+    // object becomes the kit's current cameleon root.
+    QzDocument();
+    ~QzDocument() override;
+
+    bool IsLibrary() const { return m_purpose == 2; }
+
+    // The file format: the "pelvo" element, its header and the root drawing.
+    void Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite) override;
+    void Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser) override;
+
+    // Housekeeping of the root's cameleons around saving (beforeSave true before,
+    // false after) and after loading (afterLoad): repeated entries removed; in a
+    // drawing with a main object, cameleons that no instance uses are left out of
+    // the file and released after loading; the rest arranged six in a row.
+    void TidyCameleons(bool beforeSave, bool afterLoad);
+
+    void SetLastError(const a2dError& error) { m_lastError = error; }
+
+    // 1 drawing, 2 library.
+    int32_t m_purpose = 1;
+    // Load-time memo of the Modbus block reader: -1 when nothing is remembered.
+    int32_t m_modbusChoice = -1;
+    bool m_modbusAdded = false;
+
+protected:
+    // Connects the document to the modification events of the cameleons and
+    // controllers and to the cameleon events of the drawings below the root.
+    void ConnectEvents();
+};
