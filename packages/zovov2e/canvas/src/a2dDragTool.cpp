@@ -158,7 +158,8 @@ bool a2dDragTool::CreateToolObjects()
         generator->SetNoEditCopies(false);
         a2dCanvasObjectList dragged;
         dragged.push_back(m_original.Get());
-        generator->PrepareForRerouteWiresOfObjects(m_parentobject.Get(), dragged, true, false, false, true, this,
+        generator->PrepareForRerouteWiresOfObjects(m_parentobject.Get(), dragged, true, false, false,
+                                                   m_createWiresOnDrag, this,
                                                    refs.Get());
     }
     refs->LinkReferences(true);

@@ -73,6 +73,8 @@ protected:
     bool m_mouseCaptured = false;
     bool m_deleteOnOutsideDrop = false;
     bool m_dragAndDrop = false;
+    // Direct pin joins of the dragged object are replaced by wires before the drag.
+    bool m_createWiresOnDrag = true;
     double m_startPositionX = 0.0;
     double m_startPositionY = 0.0;
     double m_startPointerX = 0.0;
