@@ -1,68 +1,179 @@
 #include "canvas/a2dDrawPolylineLTool.h"
-#include "general/a2dComEvent.h"
-#include "general/a2dCommandProcessorEvent.h"
 
+#include "artbase/a2dVertexList.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dDrawing.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dPolylineL.h"
+#include "canvas/a2dRestrictionEngine.h"
+#include "general/a2dComEvent.h"
+#include "general/a2dCommandProcessorEvent.h"
+#include "general/a2dNumberText.h"
 
-typedef void (wxEvtHandler::*a2dComEventFunction)(a2dComEvent&);
-typedef void (wxEvtHandler::*a2dCommandEventFunction)(a2dCommandProcessorEvent&);
+typedef void (wxEvtHandler::*a2dPolylineComEventFunction)(a2dComEvent&);
+typedef void (wxEvtHandler::*a2dPolylineCommandEventFunction)(a2dCommandProcessorEvent&);
 
 // Kind-of tests treat polyline tools apart from polygon tools.
 wxIMPLEMENT_CLASS(a2dDrawPolylineLTool, a2dStDrawTool);
 
+wxBEGIN_EVENT_TABLE(a2dDrawPolylineLTool, a2dDrawPolygonLTool)
+    EVT_MOUSE_EVENTS(a2dDrawPolylineLTool::OnMouseEvent)
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_DO,
+                     wxEVENT_HANDLER_CAST(a2dPolylineCommandEventFunction, a2dDrawPolylineLTool::OnDoEvent))
+    wx__DECLARE_EVT0(wxEVT_COM_EVENT, wxEVENT_HANDLER_CAST(a2dPolylineComEventFunction, a2dDrawPolylineLTool::OnComEvent))
+wxEND_EVENT_TABLE()
+
+namespace
+{
+double UnitsScaleOf(a2dDrawing* drawing)
+{
+    return drawing && drawing->GetUnitsScale() != 0.0 ? drawing->GetUnitsScale() : 1.0;
+}
+} // namespace
+
 a2dDrawPolylineLTool::a2dDrawPolylineLTool(a2dStToolContr* controller, a2dPolylineL* templatePolyline)
     : a2dDrawPolygonLTool(controller)
 {
+    // The drawing tool base listens to the canvas globals already.
     m_followHabitat = true;
     if (templatePolyline)
     {
         m_templateObject = templatePolyline;
+        m_layer = templatePolyline->GetLayer();
         m_fill = templatePolyline->GetFill();
         m_stroke = templatePolyline->GetStroke();
+        m_contourwidth = templatePolyline->GetContourWidth();
         return;
     }
     a2dPolylineL* polyline = new a2dPolylineL();
     if (a2dHabitat* habitat = GetToolHabitat())
     {
+        polyline->SetEndScaleX(habitat->GetEndScaleX());
+        polyline->SetEndScaleY(habitat->GetEndScaleY());
         polyline->SetBeginObject(habitat->GetLineBegin());
         polyline->SetEndObject(habitat->GetLineEnd());
+        polyline->SetPathType(habitat->GetPathType());
+        m_contourwidth = habitat->GetContourWidth().GetValue() / UnitsScaleOf(GetDrawing());
+        polyline->SetContourWidth(m_contourwidth);
     }
     m_templateObject = polyline;
 }
+
+a2dDrawPolylineLTool::~a2dDrawPolylineLTool() = default;
 
 a2dPolylineL* a2dDrawPolylineLTool::GetTemplatePolyline() const
 {
     return dynamic_cast<a2dPolylineL*>(m_templateObject.Get());
 }
 
+template <class F>
+void a2dDrawPolylineLTool::ForEachPolyline(F&& change)
+{
+    a2dPolylineL* targets[] = { GetTemplatePolyline(), m_busy ? dynamic_cast<a2dPolylineL*>(m_canvasobject.Get()) : nullptr,
+                                m_busy ? dynamic_cast<a2dPolylineL*>(m_original.Get()) : nullptr };
+    for (a2dPolylineL* polyline : targets)
+        if (polyline)
+        {
+            change(polyline);
+            polyline->SetPending(true);
+        }
+}
+
 void a2dDrawPolylineLTool::SetLineBegin(a2dCanvasObject* object)
 {
-    if (a2dPolylineL* polyline = GetTemplatePolyline())
-    {
-        polyline->SetBeginObject(object);
-        polyline->SetPending(true);
-    }
+    ForEachPolyline([object](a2dPolylineL* polyline) { polyline->SetBeginObject(object); });
 }
 
 void a2dDrawPolylineLTool::SetLineEnd(a2dCanvasObject* object)
 {
+    ForEachPolyline([object](a2dPolylineL* polyline) { polyline->SetEndObject(object); });
+}
+
+void a2dDrawPolylineLTool::SetPathType(int pathType)
+{
+    ForEachPolyline([pathType](a2dPolylineL* polyline) { polyline->SetPathType(pathType); });
+}
+
+void a2dDrawPolylineLTool::SetEndScaleX(double scale)
+{
     if (a2dPolylineL* polyline = GetTemplatePolyline())
     {
-        polyline->SetEndObject(object);
+        polyline->SetEndScaleX(scale);
         polyline->SetPending(true);
     }
 }
 
-wxBEGIN_EVENT_TABLE(a2dDrawPolylineLTool, a2dDrawPolygonLTool)
-    EVT_MOUSE_EVENTS(a2dDrawPolylineLTool::OnMouseEvent)
-    wx__DECLARE_EVT0(a2dEVT_COMMAND_DO, wxEVENT_HANDLER_CAST(a2dCommandEventFunction, a2dDrawPolylineLTool::OnDoEvent))
-    wx__DECLARE_EVT0(wxEVT_COM_EVENT, wxEVENT_HANDLER_CAST(a2dComEventFunction, a2dDrawPolylineLTool::OnComEvent))
-wxEND_EVENT_TABLE()
+void a2dDrawPolylineLTool::SetEndScaleY(double scale)
+{
+    if (a2dPolylineL* polyline = GetTemplatePolyline())
+    {
+        polyline->SetEndScaleY(scale);
+        polyline->SetPending(true);
+    }
+}
+
+void a2dDrawPolylineLTool::StartPolyline(double x, double y)
+{
+    SnapPoint(x, y);
+    if (!m_templateObject)
+        return;
+    a2dCanvasObjectPtr created = static_cast<a2dCanvasObject*>(m_templateObject->Clone(a2dObject::clone_deep));
+    if (!created)
+        return;
+    created->SetPosXY(x, y);
+    created->SetPending(true);
+    created->SetRoot(GetDrawing(), true);
+    created->EliminateMatrix();
+    if (m_contourwidth != 0.0)
+        created->SetContourWidth(m_contourwidth);
+    created->SetStroke(m_stroke);
+    if (created->GetFilled())
+        created->SetFill(m_fill);
+    created->SetLayer(m_layer);
+    m_original = created;
+    if (!EnterBusyMode())
+    {
+        m_original = nullptr;
+        return;
+    }
+    AddCurrent(created.Get());
+    if (m_canvasobject)
+    {
+        m_canvasobject->SetContourWidth(m_contourwidth);
+        m_canvasobject->SetRoot(GetDrawing(), true);
+    }
+    a2dPolygonL* copy = dynamic_cast<a2dPolygonL*>(m_canvasobject.Get());
+    m_points = copy ? copy->GetSegments() : nullptr;
+    Record(wxS("polyline"));
+    if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+        processor->Submit(new a2dCommand_AddPoint(created.Get(), x, y, m_reverse ? 0 : -1, false));
+    AppendToCopy(x, y);
+    Record(a2dFormatC("addpoint %f %f ", x, y));
+    m_point = AppendToCopy(x, y);
+    m_prevX = x;
+    m_prevY = y;
+    SetEngineLastPoint(x, y);
+    m_pending = true;
+}
 
 void a2dDrawPolylineLTool::OnMouseEvent(wxMouseEvent& event)
 {
-    event.Skip();
+    if (!GetActive() || m_busy || event.GetEventType() != wxEVT_LEFT_DOWN)
+    {
+        event.Skip();
+        return;
+    }
+    a2dSmrtPtr<a2dDrawPolylineLTool> hold;
+    if (GetRefCount() > 0)
+        hold = this;
+    m_x = event.GetX();
+    m_y = event.GetY();
+    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    a2dHabitat* habitat = GetToolHabitat();
+    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+        engine->SetOrthogonal(event.ShiftDown());
+    StartPolyline(m_xwprev, m_ywprev);
 }
 
 void a2dDrawPolylineLTool::OnDoEvent(a2dCommandProcessorEvent& event)
@@ -72,5 +183,34 @@ void a2dDrawPolylineLTool::OnDoEvent(a2dCommandProcessorEvent& event)
 
 void a2dDrawPolylineLTool::OnComEvent(a2dComEvent& event)
 {
+    a2dHabitat* habitat = GetToolHabitat();
+    if (!m_followHabitat || !habitat)
+    {
+        event.Skip();
+        return;
+    }
+    if (event.GetId() == a2dHabitat::ContourWidthChangedId)
+    {
+        m_contourwidth = habitat->GetContourWidth().GetValue() / UnitsScaleOf(GetDrawing());
+        if (m_busy)
+        {
+            if (m_canvasobject)
+                m_canvasobject->SetContourWidth(m_contourwidth);
+            if (m_original)
+                m_original->SetContourWidth(m_contourwidth);
+        }
+        return;
+    }
+    if (event.GetId() == a2dHabitat::PathTypeChangedId)
+    {
+        if (m_busy)
+            for (a2dCanvasObject* object : { m_original.Get(), m_canvasobject.Get() })
+                if (a2dPolylineL* polyline = dynamic_cast<a2dPolylineL*>(object))
+                {
+                    polyline->SetPathType(habitat->GetPathType());
+                    polyline->SetPending(true);
+                }
+        return;
+    }
     event.Skip();
 }

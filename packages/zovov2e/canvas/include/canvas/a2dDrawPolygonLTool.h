@@ -6,8 +6,10 @@
 
 #include "canvas/a2dStDrawTool.h"
 
+class a2dLineSegment;
 class a2dPolygonL;
 class a2dPolylineL;
+class a2dVertexList;
 
 class a2dDrawPolygonLTool : public a2dStDrawTool
 {
@@ -19,6 +21,11 @@ public:
     explicit a2dDrawPolygonLTool(a2dStToolContr* controller, a2dPolygonL* templateObject = nullptr);
     ~a2dDrawPolygonLTool() override;
     bool IsInterruptible() const override { return true; }
+
+    // The overlay while drawing: 0 none, 1 the bounding box, 2 also the control
+    // polygon of a spline; above 2 becomes 0.
+    void SetMode(int mode) override;
+    wxString GetCommandGroupName() const override;
 
     a2dPolygonL* GetTemplateObject() const;
     // Sets the template's spline flag.
@@ -35,5 +42,31 @@ protected:
     void OnCanUndoEvent(a2dCommandProcessorEvent& event);
     void OnCanRedoEvent(a2dCommandProcessorEvent& event);
 
+    // Whether a "SetCursor" command done starts or continues a polygon there.
+    virtual bool FollowsSetCursor() const { return true; }
+    // Snaps (x, y) with every feature of the restriction engine.
+    void SnapPoint(double& x, double& y) const;
+    // The restriction engine's last point, signalled.
+    void SetEngineLastPoint(double x, double y);
+    // Writes one line to the action recorder (numbers in the C locale).
+    void Record(const wxString& line);
+    // Appends a vertex to the edit copy's list (at the front when reversed).
+    a2dLineSegment* AppendToCopy(double x, double y);
+    void StartPolygon(double x, double y);
+    void AddVertex(double x, double y);
+    // The rubber band: the moving vertex to (x, y), status fields 10 and 11.
+    void RubberBand(double x, double y);
+    void WriteVertexStatus(double x, double y);
+    // The edit copy made again after an undo or redo, the moving vertex at the
+    // pointer.
+    void RebuildEditCopy();
+    // The number of vertices of the original.
+    size_t OriginalVertexCount() const;
+
     a2dCanvasObjectPtr m_templateObject;
+    double m_prevX = 0.0;
+    double m_prevY = 0.0;
+    a2dSmrtPtr<a2dVertexList> m_points;
+    a2dSmrtPtr<a2dLineSegment> m_point;
+    bool m_reverse = false;
 };

@@ -1,5 +1,6 @@
 // a2dDrawPolylineLTool: draws an open polyline as the polygon tool draws polygons,
-// with the line begin and end objects and end scales of its template polyline.
+// with the line begin and end objects, end scales and path type of its template
+// polyline; follows the habitat's contour width and path type.
 #pragma once
 
 #include "canvas/a2dDrawPolygonLTool.h"
@@ -10,16 +11,28 @@ class a2dDrawPolylineLTool : public a2dDrawPolygonLTool
     wxDECLARE_EVENT_TABLE();
 
 public:
-    // Without a template polyline the tool makes one with the habitat's line ends.
+    // Without a template polyline the tool makes one with the habitat's line ends,
+    // end scales, path type and contour width.
     explicit a2dDrawPolylineLTool(a2dStToolContr* controller, a2dPolylineL* templatePolyline = nullptr);
+    ~a2dDrawPolylineLTool() override;
 
     a2dPolylineL* GetTemplatePolyline() const;
-    // Set on the template polyline.
+    // Set on the template polyline, and while busy also on the edit copy and the
+    // polyline being drawn.
     void SetLineBegin(a2dCanvasObject* object);
     void SetLineEnd(a2dCanvasObject* object);
+    void SetPathType(int pathType);
+    // Set on the template polyline.
+    void SetEndScaleX(double scale);
+    void SetEndScaleY(double scale);
 
 protected:
     void OnMouseEvent(wxMouseEvent& event);
     void OnDoEvent(a2dCommandProcessorEvent& event);
     void OnComEvent(a2dComEvent& event);
+    // The left press while idle.
+    void StartPolyline(double x, double y);
+    // The template, the edit copy and the original while busy, each set pending.
+    template <class F>
+    void ForEachPolyline(F&& change);
 };
