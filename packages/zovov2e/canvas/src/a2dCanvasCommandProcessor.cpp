@@ -25,6 +25,7 @@
 #include "canvas/a2dHandle.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dImage.h"
+#include "canvas/a2dMeasureDlg.h"
 #include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
 #include "canvas/a2dRect.h"
@@ -32,6 +33,7 @@
 #include "canvas/a2dSelectCommands.h"
 #include "canvas/a2dSLine.h"
 #include "canvas/a2dText.h"
+#include "canvas/a2dToolCommandIds.h"
 #include "canvas/a2dVectorPath.h"
 #include "general/a2dCommandProcessorEvent.h"
 #include "general/a2dError.h"
@@ -345,6 +347,25 @@ void a2dCanvasCommandProcessor::OnUpdateMenuEntry(wxUpdateUIEvent& event)
 void a2dCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
 {
     const int id = event.GetId();
+    if (id == CmdMenu_ShowDlgMeasure().GetId())
+    {
+        // One dialog for all drawings, made on first use; the command shows or hides it.
+        wxDialog* dialog = GetDialog(dlg_measure);
+        if (!dialog)
+        {
+            a2dHabitat* habitat = m_drawing ? m_drawing->GetHabitat() : nullptr;
+            dialog = new a2dMeasureDlg(habitat, nullptr, wxID_ANY, _("Measure"), wxDefaultPosition, wxSize(400, 300),
+                                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+            SetDialog(dlg_measure, dialog);
+        }
+        dialog->Show(!dialog->IsShown());
+        return;
+    }
+    if (id == CmdMenu_PushTool_Measure().GetId() || id == CmdMenu_PushTool_Measure_OneShot().GetId())
+    {
+        PushToolById(PushTool_Measure(), 0, id == CmdMenu_PushTool_Measure_OneShot().GetId());
+        return;
+    }
     int mode = -1;
     if (id == CmdMenu_Selected_CameleonSymbol().GetId())
         mode = 0;

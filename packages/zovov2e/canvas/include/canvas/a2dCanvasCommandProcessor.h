@@ -143,12 +143,24 @@ public:
     // reading fails.
     bool ImportLayers(const wxFileName& file);
 
-    // --- measuring
+    // --- measuring: the processor keeps the start, the drawing's habitat the last
+    // measured point; each change is told to the processor's listeners.
     void ClearMeasurements();
+    // The measure start point.
     void SetMeasurePoint(double x, double y);
+    // Stored in the habitat as its last measured point.
     void AddMeasurePoint(double x, double y);
     double GetMeasureX() const { return m_measureX; }
     double GetMeasureY() const { return m_measureY; }
+    // The start point without telling anyone (a typed start, a move while idle).
+    void StoreMeasureStart(double x, double y)
+    {
+        m_measureX = x;
+        m_measureY = y;
+    }
+    // The names the measuring tool and dialog use.
+    void ClearMeasurePoints() { ClearMeasurements(); }
+    void SetMeasureStart(double x, double y) { SetMeasurePoint(x, y); }
 
     double GetZoomFactor() const { return m_zoomFactor; }
     void SetZoomFactor(double factor) { m_zoomFactor = factor; }
@@ -204,6 +216,9 @@ public:
     static const int sm_clearMeasurements;
     static const int sm_moveMeasurePoint;
     static const int sm_addMeasurePoint;
+    static inline const int& MeasureClearId = sm_clearMeasurements;
+    static inline const int& MeasureStartId = sm_moveMeasurePoint;
+    static inline const int& MeasurePointId = sm_addMeasurePoint;
 
 protected:
     // --- event table

@@ -1,16 +1,19 @@
-// a2dMeasureDlg: the measure dialog, kept as one instance shared by all drawing
-// processors; made by class name. It listens to the communication events of the
-// current drawing's command processor and of the central one. What its fields show
-// of the measurements comes with the measure tool.
+// a2dMeasureDlg: the measure dialog, one instance shared by all drawing processors and
+// never modal. It listens to the measuring notifications of the active drawing's
+// command processor: the start point shows in two editable fields, every measured
+// point as one line with its offset, distance and angle from the start, and the
+// length of the path through the measured points. Closing it only hides it.
 #pragma once
 
 #include <wx/dialog.h>
 
+#include "artbase/a2dVertexList.h"
 #include "general/a2dObject.h"
 #include "general/a2dSmrtPtr.h"
 
 class a2dComEvent;
 class a2dCommandProcessorEvent;
+class a2dCanvasCommandProcessor;
 class a2dHabitat;
 class wxButton;
 class wxListBox;
@@ -22,13 +25,18 @@ class a2dMeasureDlg : public wxDialog
     wxDECLARE_EVENT_TABLE();
 
 public:
-    // No window yet; only the connections to the processors that exist.
+    // No window and no habitat yet; see Create.
     a2dMeasureDlg();
-    // The dialog with its controls.
+    // The dialog with its controls, listening to the processor of the drawing the
+    // canvas globals' active drawing part shows.
     a2dMeasureDlg(a2dHabitat* habitat, wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxString& title = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     ~a2dMeasureDlg() override;
+
+    bool Create(a2dHabitat* habitat, wxWindow* parent, wxWindowID id = wxID_ANY,
+                const wxString& title = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
 
     // Ids of the controls.
     enum
@@ -42,30 +50,42 @@ public:
     };
 
     a2dHabitat* GetHabitat() const { return m_habitat; }
+    // The processor listened to; null when it is gone.
+    a2dCanvasCommandProcessor* GetProcessor() const;
+    const a2dVertexList& GetMeasuredPoints() const { return *m_points; }
+
+    // Appends the line of one measured point, relative to the start in the fields.
+    void AppendPointLine(double x, double y);
+
+    static bool ShowToolTips() { return true; }
+    wxBitmap GetBitmapResource(const wxString& name) const;
+    wxIcon GetIconResource(const wxString& name) const;
 
 protected:
+    void BuildControls();
     void OnCloseWindow(wxCloseEvent& event);
     void OnIdle(wxIdleEvent& event);
-    void OnEnterX(wxCommandEvent& event);
-    void OnUpdateX(wxUpdateUIEvent& event);
-    void OnEnterY(wxCommandEvent& event);
-    void OnUpdateY(wxUpdateUIEvent& event);
+    void OnStartEntered(wxCommandEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
     void OnListSelect(wxCommandEvent& event);
-    void OnUpdateList(wxUpdateUIEvent& event);
     void OnHide(wxCommandEvent& event);
     void OnClear(wxCommandEvent& event);
-    void OnUpdateSum(wxUpdateUIEvent& event);
     void OnComEvent(a2dComEvent& event);
     void OnDoEvent(a2dCommandProcessorEvent& event);
 
-    // Listens to the current drawing's processor and to the central one, when there.
-    void ConnectProcessors();
-    void DisconnectProcessors();
+    // Listens to the active drawing's processor (moved when the active drawing part
+    // changes) and to the canvas globals.
+    void ConnectProcessor();
+    void DisconnectProcessor();
+    // The start in the fields; a field that holds no number keeps the stored start.
+    void ReadStart(double& x, double& y) const;
+    void ShowSum();
 
     a2dHabitat* m_habitat = nullptr;
-    // The processors listened to; cleared when they go.
-    a2dAutoZeroPtr<a2dObject> m_drawingProcessor;
-    a2dAutoZeroPtr<a2dObject> m_centralProcessor;
+    // Held weakly: its drawing may close before the dialog.
+    a2dAutoZeroPtr<a2dObject> m_processor;
+    bool m_globalsConnected = false;
+    a2dSmrtPtr<a2dVertexList> m_points;
     wxTextCtrl* m_x = nullptr;
     wxTextCtrl* m_y = nullptr;
     wxListBox* m_list = nullptr;
