@@ -41,9 +41,9 @@ int main(int argc, char** argv)
         return 1;
     }
     a2dTest::InstallRecorders();
-    // The image formats that documents store: PNG and JPEG.
-    wxImage::AddHandler(new wxPNGHandler);
-    wxImage::AddHandler(new wxJPEGHandler);
+    // Every image format of the toolkit: documents store PNG and JPEG, the image tool
+    // also reads BMP and GIF.
+    wxInitAllImageHandlers();
     if (!wxTheApp->CallOnInit())
     {
         wxEntryCleanup();

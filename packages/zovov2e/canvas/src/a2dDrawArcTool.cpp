@@ -25,6 +25,18 @@ double DirectionDegrees(double x, double y, double cx, double cy)
     return std::atan2(y - cy, x - cx) * 180.0 / M_PI;
 }
 
+// Radius r at the tool's angles (degrees). A radius of 0 on the way (the pointer back
+// on the start point) would otherwise lose the directions that keep the angles.
+void SetArcRadius(a2dArc& arc, double r, double startAngle, double endAngle)
+{
+    const double sa = startAngle * M_PI / 180.0;
+    const double ea = endAngle * M_PI / 180.0;
+    a2dArc::PROPID_X1->SetPropertyToObject(&arc, r * std::cos(sa));
+    a2dArc::PROPID_Y1->SetPropertyToObject(&arc, r * std::sin(sa));
+    a2dArc::PROPID_X2->SetPropertyToObject(&arc, r * std::cos(ea));
+    a2dArc::PROPID_Y2->SetPropertyToObject(&arc, r * std::sin(ea));
+}
+
 // The pointer preamble shared by both arc tools; false when inactive.
 bool Preamble(a2dStTool& tool, wxMouseEvent& event, double& x, double& y)
 {
@@ -71,12 +83,12 @@ void a2dDrawArcTool::SetMode(int mode)
     double r = 0.0;
     CircleOfMode(m_mode, m_startX, m_startY, m_xwprev, m_ywprev, cx, cy, r);
     copy->SetPosXY(cx, cy);
-    copy->SetRadius(r);
+    SetArcRadius(*copy, r, m_startAngle, m_endAngle);
     copy->SetPending(true);
     if (a2dArc* original = dynamic_cast<a2dArc*>(m_original.Get()))
     {
         original->SetPosXY(copy->GetPosX(), copy->GetPosY());
-        original->SetRadius(r);
+        SetArcRadius(*original, r, m_startAngle, m_endAngle);
         original->SetPending(true);
     }
     ShowPositionRadius(*this, copy->GetPosX(), copy->GetPosY(), r);

@@ -90,6 +90,8 @@ void a2dDrawRectangleTool::AbortBusyMode()
 }
 
 wxBEGIN_EVENT_TABLE(a2dDrawRectangleTool, a2dStDrawTool)
+    // The base's handler, bound again: it runs a second time when it skips.
+    EVT_CHAR(a2dDrawRectangleTool::OnChar)
     EVT_MOUSE_EVENTS(a2dDrawRectangleTool::OnMouseEvent)
 wxEND_EVENT_TABLE()
 

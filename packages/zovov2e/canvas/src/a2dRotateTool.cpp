@@ -62,6 +62,8 @@ wxBEGIN_EVENT_TABLE(a2dRotateTool, a2dStTool)
     EVT_CHAR(a2dRotateTool::OnChar)
     EVT_MOUSE_EVENTS(a2dRotateTool::OnMouseEvent)
     EVT_IDLE(a2dRotateTool::OnIdle)
+    // The base's handler, bound again: it runs a second time when it skips.
+    EVT_KEY_DOWN(a2dRotateTool::OnKeyDown)
 wxEND_EVENT_TABLE()
 
 bool a2dRotateTool::EnterBusyMode()
@@ -226,12 +228,17 @@ void a2dRotateTool::OnIdle(wxIdleEvent& event)
         if (a2dDrawing* drawing = GetDrawing())
             line->SetRoot(drawing, false);
         AddDecorationObject(line.Get());
-        AddAnnotationArea();
-        m_annotation = wxString::Format(wxS("angle %6.3f"), m_angle);
-        WorldToDevice(*this, m_xwprev, m_ywprev, m_xanno, m_yanno);
-        AddAnnotationArea();
+        // The stack tool's idle step that follows shows the annotation.
     }
     event.Skip();
+}
+
+void a2dRotateTool::UpdateAnnotation()
+{
+    AddAnnotationArea();
+    m_annotation = wxString::Format(wxS("angle %6.3f"), m_angle);
+    WorldToDevice(*this, m_xwprev, m_ywprev, m_xanno, m_yanno);
+    AddAnnotationArea();
 }
 
 void a2dRotateTool::OnChar(wxKeyEvent& event)

@@ -34,6 +34,13 @@ public:
                   const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     ~a2dMeasureDlg() override;
 
+    // The two-step form: as the full constructor, without a habitat.
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& title = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    {
+        return Create(nullptr, parent, id, title, pos, size, style);
+    }
     bool Create(a2dHabitat* habitat, wxWindow* parent, wxWindowID id = wxID_ANY,
                 const wxString& title = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);

@@ -19,6 +19,8 @@ public:
     bool IsInterruptible() const override { return !m_busy; }
     wxString GetCommandGroupName() const override;
 
+    // "angle %6.3f" at the turning point.
+    void UpdateAnnotation() override;
     // The group, then the corridor on the object and the mouse captured.
     bool EnterBusyMode() override;
     // Corridor cleared and mouse released, then the stack tool's finishing step.
