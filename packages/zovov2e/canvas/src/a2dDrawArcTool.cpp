@@ -324,7 +324,7 @@ void a2dDrawEllipticArcTool::OnMouseEvent(wxMouseEvent& event)
         a2dCanvasObjectPtr arc;
         if (a2dEllipticArc* templ = dynamic_cast<a2dEllipticArc*>(m_templateObject.Get()))
         {
-            a2dEllipticArc* clone = wxDynamicCast(templ->Clone(a2dObject::clone_childs), a2dEllipticArc);
+            a2dEllipticArc* clone = dynamic_cast<a2dEllipticArc*>(templ->Clone(a2dObject::clone_childs));
             arc = clone;
             if (clone)
             {

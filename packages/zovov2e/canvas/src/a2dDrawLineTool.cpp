@@ -125,7 +125,7 @@ void a2dDrawLineTool::StartLine(double x, double y)
     if (!templ)
         return;
     a2dObject* clone = templ->Clone(a2dObject::clone_members | a2dObject::clone_childs);
-    a2dSmrtPtr<a2dEndsLine> line = wxDynamicCast(clone, a2dEndsLine);
+    a2dSmrtPtr<a2dEndsLine> line = dynamic_cast<a2dEndsLine*>(clone);
     if (!line)
         return;
     a2dAffineMatrix matrix = line->GetTransformMatrix();

@@ -122,7 +122,7 @@ void a2dDrawRectangleTool::OnMouseEvent(wxMouseEvent& event)
         part->PushCursor(m_toolBusyCursor);
         m_pressCursorPushed = true;
         a2dObject* clone = templ->Clone(a2dObject::clone_childs);
-        a2dCanvasObjectPtr original = wxDynamicCast(clone, a2dCanvasObject);
+        a2dCanvasObjectPtr original = dynamic_cast<a2dCanvasObject*>(clone);
         if (!original)
         {
             PopPressCursor();

@@ -80,7 +80,7 @@ a2dMeasureDlg::~a2dMeasureDlg()
 
 a2dCanvasCommandProcessor* a2dMeasureDlg::GetProcessor() const
 {
-    return wxDynamicCast(m_processor.Get(), a2dCanvasCommandProcessor);
+    return dynamic_cast<a2dCanvasCommandProcessor*>(m_processor.Get());
 }
 
 wxBitmap a2dMeasureDlg::GetBitmapResource(const wxString&) const
@@ -295,7 +295,7 @@ void a2dMeasureDlg::OnComEvent(a2dComEvent& event)
         m_points->clear();
         return;
     }
-    a2dCanvasCommandProcessor* processor = wxDynamicCast(event.GetEventObject(), a2dCanvasCommandProcessor);
+    a2dCanvasCommandProcessor* processor = dynamic_cast<a2dCanvasCommandProcessor*>(event.GetEventObject());
     if (id == a2dCanvasCommandProcessor::MeasureStartId && processor)
     {
         if (m_x)
