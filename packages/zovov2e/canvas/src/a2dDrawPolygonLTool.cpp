@@ -203,7 +203,8 @@ void a2dDrawPolygonLTool::AddVertex(double x, double y)
     if (std::abs(m_x - prevX) > 2 || std::abs(m_y - prevY) > 2)
     {
         if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-            processor->Submit(new a2dCommand_AddPoint(m_original.Get(), x, y, m_reverse ? 0 : -1, false));
+            processor->Submit(new a2dCommand_AddPoint(m_original.Get(), x, y, m_reverse ? 0 : -1, false),
+                              StoresVertexCommands());
         Record(a2dFormatC("addpoint %f %f ", x, y));
         m_point = AppendToCopy(x, y);
         m_prevX = x;

@@ -44,6 +44,9 @@ protected:
 
     // Whether a "SetCursor" command done starts or continues a polygon there.
     virtual bool FollowsSetCursor() const { return true; }
+    // Whether the vertex commands are kept for undo; a polyline that is no document
+    // object (the measure tool's) keeps none.
+    virtual bool StoresVertexCommands() const { return true; }
     // Snaps (x, y) with every feature of the restriction engine.
     void SnapPoint(double& x, double& y) const;
     // The restriction engine's last point, signalled.
