@@ -4,9 +4,13 @@
 #include <wx/menu.h>
 #include <wx/window.h>
 
+#include <cmath>
+
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
+#include "artbase/a2dStockStyles.h"
 #include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dHandle.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
@@ -47,8 +51,54 @@ const a2dMenuIdItem& CmdMenu_NoMenu()
     return item;
 }
 
+const a2dMenuIdItem& CmdMenu_NoDragMenu()
+{
+    static a2dMenuIdItem item(wxS("CmdMenu_NoDragMenu"), _("Drag the new object"), _("Drag new object in place"));
+    return item;
+}
+
 namespace
 {
+// Command group names by tool class; an empty name stands for the class name of
+// the tool itself. Classes not listed take the entry of their base in the class
+// records.
+struct GroupName
+{
+    const char* className;
+    const char* name;
+};
+const GroupName groupNames[] = {
+    { "a2dZoomTool", wxTRANSLATE("Zoom objects") },
+    { "a2dSelectTool", wxTRANSLATE("Select object(s)") },
+    { "a2dDeleteTool", wxTRANSLATE("Delete object") },
+    { "a2dRotateTool", wxTRANSLATE("Rotate object") },
+    { "a2dMovePinTool", wxTRANSLATE("Move Pin object") },
+    { "a2dDragNewTool", wxTRANSLATE("Create new object") },
+    { "a2dCopyTool", wxTRANSLATE("Copy") },
+    { "a2dDragTool", wxTRANSLATE("Move object") },
+    { "a2dDragOrgTool", wxTRANSLATE("Move object") },
+    { "a2dDragMultiNewTool", wxTRANSLATE("Create new object") },
+    { "a2dCopyMultiTool", wxTRANSLATE("Copy multiple objects") },
+    { "a2dDragMultiTool", wxTRANSLATE("Move multiple objects") },
+    { "a2dDrawRectangleTool", wxTRANSLATE("Draw Rectangle") },
+    { "a2dDrawArcTool", wxTRANSLATE("Draw Arc") },
+    { "a2dDrawVPathTool", wxTRANSLATE("Draw polygon") },
+    { "a2dMeasureTool", wxTRANSLATE("Measure Tool") },
+    { "a2dDrawWirePolylineLTool", wxTRANSLATE("Draw wire") },
+    { "a2dDrawPolygonLTool", wxTRANSLATE("Draw polygon") },
+    { "a2dDrawPolylineLTool", wxTRANSLATE("Draw polygon") },
+    { "a2dSimpleEditPolygonTool", wxTRANSLATE("Edit polygon") },
+    { "a2dDrawCircleTool", "" },
+    { "a2dDrawEllipseTool", "" },
+    { "a2dDrawEllipticArcTool", "" },
+    { "a2dDrawLineTool", "" },
+    { "a2dDrawTextTool", "" },
+    { "a2dImageTool", "" },
+    { "a2dPropertyTool", "" },
+    { "a2dFollowLink", "" },
+    { "a2dMasterDrawBase", "" },
+};
+
 // The restriction engine of the habitat, or none.
 a2dRestrictionEngine* EngineOf(a2dHabitat* habitat)
 {
@@ -87,6 +137,16 @@ a2dStTool::~a2dStTool()
     m_original = nullptr;
     m_canvasobject = nullptr;
     delete m_mousemenu;
+}
+
+wxString a2dStTool::GetCommandGroupName() const
+{
+    const wxClassInfo* own = GetClassInfo();
+    for (const wxClassInfo* info = own; info && info != wxCLASSINFO(a2dStTool); info = info->GetBaseClass1())
+        for (const GroupName& entry : groupNames)
+            if (wxString(info->GetClassName()) == entry.className)
+                return *entry.name ? wxGetTranslation(entry.name) : wxString(own->GetClassName());
+    return own ? wxString(own->GetClassName()) : wxString();
 }
 
 a2dStToolContr* a2dStTool::GetStToolContr() const
@@ -214,9 +274,40 @@ void a2dStTool::Render()
         m_original->SetPending(true);
         a2dCanvasObject::SetIgnoreAllPending(ignoring);
     }
-    // The edit copies are children of the parent object and are drawn with it; the
-    // tool-object passes on top (own style, fixed style, frames) come with the
-    // drawing part's tool rendering.
+    a2dDrawingPart* part = GetDrawingPart();
+    a2dDrawer2D* drawer = part ? part->GetDrawer2D() : nullptr;
+    if (!drawer)
+        return;
+    // Tool objects are left out of the normal passes; these draw them on top.
+    auto ownStyle = [&](unsigned int pass) {
+        drawer->SetDrawStyle(a2dFILLED);
+        part->RenderTopObject(a2dCanvasObjectFlags::VISIBLE, pass, 0);
+    };
+    auto fixedStyle = [&](unsigned int pass) {
+        a2dHabitat* habitat = GetToolHabitat();
+        drawer->SetDrawerFill(a2dStockTransparentFill ? *a2dStockTransparentFill : a2dFill());
+        if (habitat && habitat->GetHandle())
+            drawer->SetDrawerStroke(habitat->GetHandle()->GetStroke());
+        drawer->SetDrawStyle(a2dFIX_STYLE);
+        part->RenderTopObject(a2dCanvasObjectFlags::VISIBLE, pass, 0);
+        drawer->ReStoreFixedStyle();
+        drawer->SetDrawStyle(a2dFILLED);
+    };
+    if (m_renderEditcopyOnTop)
+        ownStyle(renderPassToolObjects);
+    if (m_renderEditcopy)
+    {
+        // The drawer has no opacity of its own: the semi-transparent styles draw as
+        // their opaque counterparts.
+        const bool controllerOpacity = m_useEditOpaque == 4 && m_stcontroller && m_stcontroller->GetUseOpaqueEditcopy();
+        if (m_useEditOpaque == 1 || controllerOpacity)
+            ownStyle(renderPassToolObjects);
+        else
+            fixedStyle(renderPassToolObjectsFixed);
+    }
+    if (m_renderEditcopyRectangle)
+        fixedStyle(renderPassToolObjectBoxes);
+    ownStyle(renderPassToolDecorations);
     RenderAnnotation();
 }
 
@@ -290,8 +381,15 @@ void a2dStTool::UpdateAnnotation()
 
 void a2dStTool::RenderAnnotation()
 {
-    // The text itself is drawn by the tools that annotate (shape sizes); the base
-    // annotation is empty.
+    a2dDrawingPart* part = GetDrawingPart();
+    a2dDrawer2D* drawer = part ? part->GetDrawer2D() : nullptr;
+    if (!m_annotate || !m_busy || !m_canvasobject || m_annotation.empty() || !drawer)
+        return;
+    double x = 0.0;
+    double y = 0.0;
+    part->DeviceToWorld(m_xanno, m_yanno, &x, &y);
+    drawer->SetFont(a2dFont(m_annotateFont.IsOk() ? m_annotateFont : *wxNORMAL_FONT, std::fabs(drawer->DeviceToWorldXRel(12))));
+    drawer->DrawText(m_annotation, x, y, wxMINX | wxMAXY, false);
 }
 
 void a2dStTool::RemoveToolObjects()

@@ -18,6 +18,8 @@ class wxPaintEvent;
 
 // The item that stack tools record when no menu item started them.
 const a2dMenuIdItem& CmdMenu_NoMenu();
+// "Drag the new object": offered by paste.
+const a2dMenuIdItem& CmdMenu_NoDragMenu();
 
 class a2dStTool : public a2dBaseTool
 {
@@ -36,6 +38,9 @@ public:
 
     // Whether another tool may be pushed over this one now.
     virtual bool IsInterruptible() const = 0;
+    // The undo label of what the tool does in one busy period: the name of the
+    // tool class's row (translated), else the class name.
+    wxString GetCommandGroupName() const override;
     // Asked before the controller pops the tool on "end tool" and Escape.
     virtual bool AllowPop() { return true; }
 
@@ -111,6 +116,16 @@ public:
     int GetMouseY() const { return m_y; }
     double GetWorldX() const { return m_xwprev; }
     double GetWorldY() const { return m_ywprev; }
+
+    // The drawing part's passes over the tool objects: in their own style, in the
+    // fixed style, their boxes, and the overlay (decoration) objects.
+    enum : unsigned int
+    {
+        renderPassToolObjectsFixed = 0x1000,
+        renderPassToolObjects = 0x2000,
+        renderPassToolDecorations = 0x4000,
+        renderPassToolObjectBoxes = 0x8000,
+    };
 
     // a2dComEvent ids, sent through the tool's own event processing: a new object is
     // about to be added (value: the object), and the object under edit changed

@@ -1,7 +1,7 @@
 // a2dStToolContr: the stack tool controller of a drawing part: only a2dStTool tools,
 // a permanent bottom tool pushed again whenever the stack runs empty, the render mode
 // of edit copies, the right-button popup menu, the remembered zoom areas and the
-// status texts with their publication. Zooming, panning and the keys come later.
+// status texts with their publication, zooming and right-drag panning, and the keys.
 #pragma once
 
 #include "artbase/a2dBoundingBox.h"
@@ -11,7 +11,10 @@
 #include <memory>
 #include <vector>
 
+class a2dCanvasCommandProcessor;
 class a2dCommandProcessorEvent;
+class a2dRestrictionEngine;
+class wxMouseCaptureLostEvent;
 class a2dStTool;
 class wxCommandEvent;
 class wxFrame;
@@ -44,6 +47,39 @@ public:
     // Pushes an object edit tool and lets it edit object; always true.
     bool StartEditingObject(a2dCanvasObject* object) override;
     bool StartEditingObject(a2dCanvasObject* object, a2dIterC& ic) override;
+
+    // With the top tool an object edit tool: it rebuilds its handles in that mode.
+    bool TriggerReStart(wxUint16 reason) override;
+    bool SetEditToolMode(wxUint16 mode) { return TriggerReStart(mode); }
+    // The top tool turns its object by 90 degrees; false without one.
+    bool RotateNinety(bool clockwise);
+
+    // --- zooming; each records "zoom x y uppx uppy upp" (Zoomout "zoomout").
+    // Shows (x, y) at the minimum corner with those units per pixel.
+    void Zoom(double x, double y, double uppX, double uppY);
+    void ZoomOut2();
+    void ZoomIn2();
+    void ZoomOut2AtMouse();
+    void ZoomIn2AtMouse();
+    void PanToMouse();
+    // Shows the whole drawing.
+    void Zoomout();
+    // Back to the newest remembered area; without one, the whole drawing.
+    void ZoomUndo();
+    // Pushes a one-shot clone of the zoom tool.
+    void ZoomWindow();
+    // With an empty stack, the zoom tool becomes the permanent bottom tool.
+    void SetZoomFirst(bool zoomFirst);
+    // Remembers an area for ZoomUndo (newest first).
+    void PushZoomArea(const a2dBoundingBox& box);
+    // The view's mapping without recording it.
+    void SetViewMapping(double x, double y, double uppX, double uppY);
+    // The area from (x, y) of w by h fills the view, equal units per pixel: the
+    // larger ratio of the sides, 1 when a side is 0.
+    void MapArea(double x, double y, double w, double h);
+    // Client size of the display window in pixels (the drawer's without one).
+    void GetClientSizeOfView(int& w, int& h) const;
+    bool IsPanning() const { return m_panning; }
 
     // Stores text in field, then recomputes fields 0 (pointer in pixels), 1 (pointer
     // in world units) and 2 (the top tool's name) and publishes them.
@@ -127,6 +163,8 @@ public:
 protected:
     void OnComEvent(a2dComEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
+    // A lost capture ends panning.
+    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
@@ -143,6 +181,12 @@ protected:
     void OnEditProperties(wxCommandEvent& event);
     // The popup's undo and redo entries follow the shown drawing's processor.
     void OnSetMenuStrings(a2dCommandProcessorEvent& event);
+
+    bool ZoomBy(double factor, bool atMouse);
+    void RecordZoom();
+    void StopPanning();
+    a2dCanvasCommandProcessor* GetViewCommandProcessor() const;
+    a2dRestrictionEngine* GetViewRestrictionEngine() const;
 
     bool m_statusToFrame;
     wxFrame* m_frame;

@@ -138,6 +138,8 @@ TEST(a2dMultiEditToolTest, ARightPressNeverReachesTheGroup)
     scene.Mouse(wxEVT_RIGHT_DOWN, 30.0, 20.0);
     EXPECT_EQ(reached, 0);
     EXPECT_TRUE(tool->GetBusy());
+    // The controller pans from a right press to its release.
+    scene.Mouse(wxEVT_RIGHT_UP, 30.0, 20.0);
     // A motion with a button held does reach it.
     scene.Mouse(wxEVT_MOTION, 30.0, 20.0, true);
     EXPECT_GT(reached, 0);

@@ -156,7 +156,7 @@ protected:
         }
         else if (event.Dragging() && GetBusy() && m_canvasobject)
         {
-            if (a2dRect* copy = wxDynamicCast(m_canvasobject.Get(), a2dRect))
+            if (a2dRect* copy = dynamic_cast<a2dRect*>(m_canvasobject.Get()))
             {
                 copy->SetWidth(x - m_startX);
                 copy->SetHeight(y - m_startY);
@@ -166,8 +166,8 @@ protected:
         }
         else if (event.LeftUp() && GetBusy())
         {
-            a2dRect* copy = wxDynamicCast(m_canvasobject.Get(), a2dRect);
-            a2dRect* original = wxDynamicCast(m_original.Get(), a2dRect);
+            a2dRect* copy = dynamic_cast<a2dRect*>(m_canvasobject.Get());
+            a2dRect* original = dynamic_cast<a2dRect*>(m_original.Get());
             if (copy && original)
             {
                 original->SetWidth(copy->GetWidth());
@@ -184,6 +184,21 @@ private:
     double m_startY = 0.0;
 };
 
+// The view's drawing part; remembers the tool-object passes it was asked to render
+// (a2dStTool::renderPass...).
+class FixturePart : public a2dDrawingPartTiled
+{
+public:
+    using a2dDrawingPartTiled::a2dDrawingPartTiled;
+    void RenderTopObject(a2dCanvasObjectFlagsMask mask, unsigned int pass, wxUint8 id) override
+    {
+        if (pass & 0xF000)
+            toolPasses.push_back(pass);
+        a2dDrawingPartTiled::RenderTopObject(mask, pass, id);
+    }
+    std::vector<unsigned int> toolPasses;
+};
+
 struct ToolFixture
 {
     enum { clientWidth = 400, clientHeight = 300 };
@@ -191,7 +206,7 @@ struct ToolFixture
     ToolTestRunner runner;
     a2dDrawingPart* previousPart = a2dCanvasGlobals->GetActiveDrawingPart();
     a2dSmrtPtr<a2dDrawing> drawing = new a2dDrawing("tools", new a2dHabitat);
-    a2dSmrtPtr<a2dDrawingPartTiled> part = new a2dDrawingPartTiled(clientWidth, clientHeight);
+    a2dSmrtPtr<FixturePart> part = new FixturePart(clientWidth, clientHeight);
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "tools");
     a2dCanvas* canvas = nullptr;
     a2dSmrtPtr<a2dStToolContr> controller;
