@@ -2,12 +2,18 @@
 // new object" menu item, and how a busy stack tool renders by render mode.
 #include "a2dToolTestFixture.h"
 
+#include "canvas/a2dCopyMultiTool.h"
+#include "canvas/a2dCopyTool.h"
 #include "canvas/a2dDeleteTool.h"
+#include "canvas/a2dDragMultiNewTool.h"
 #include "canvas/a2dDragMultiTool.h"
+#include "canvas/a2dDragNewTool.h"
+#include "canvas/a2dDragOrgTool.h"
 #include "canvas/a2dDragTool.h"
 #include "canvas/a2dDrawArcTool.h"
 #include "canvas/a2dDrawLineTool.h"
 #include "canvas/a2dDrawPolygonLTool.h"
+#include "canvas/a2dDrawPolylineLTool.h"
 #include "canvas/a2dDrawRectangleTool.h"
 #include "canvas/a2dDrawTextTool.h"
 #include "canvas/a2dDrawVPathTool.h"
