@@ -10,6 +10,8 @@ class a2dDrawWirePolylineLTool : public a2dDrawPolylineLTool
     wxDECLARE_EVENT_TABLE();
 
 public:
+    // Its own row of the group names, not the polygon tool's.
+    wxString GetCommandGroupName() const override { return a2dStTool::GetCommandGroupName(); }
     explicit a2dDrawWirePolylineLTool(a2dStToolContr* controller);
 
 protected:
