@@ -86,8 +86,9 @@ TEST(a2dDrawPolygonLToolTest, UndoWhileDrawingOnlyFromTwoVerticesOn)
     a2dPolygonL* copy = dynamic_cast<a2dPolygonL*>(static_cast<a2dStTool*>(f.Top())->GetEditCopy());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->GetSegments()->size(), 2u);
+    // The controller's Escape pops the tool with abort.
     f.Key(WXK_ESCAPE);
-    EXPECT_FALSE(f.Top()->GetBusy());
+    EXPECT_EQ(f.Top(), nullptr);
     EXPECT_EQ(LiveOf<a2dPolygonL>(f).size(), 1u);
 }
 
