@@ -8,6 +8,10 @@
 
 #include <memory>
 
+#include "CustomColours.h"
+#include "artbase/a2dFill.h"
+#include "artbase/a2dStroke.h"
+
 class ConfigPelvo
 {
 public:
@@ -30,6 +34,12 @@ public:
 
     wxConfigBase& GetConfig() { return *m_config; }
     wxLanguage GetLanguage() const { return m_language; }
+
+    // The colour dialogs' user colours and the global line and fill of new objects;
+    // kept in memory now, stored with the settings groups.
+    CustomColours m_userColours;
+    a2dStroke m_globalStroke;
+    a2dFill m_globalFill;
 
 private:
     ConfigPelvo();

@@ -15,4 +15,10 @@ public:
     // Element libraries (extension exactly "lib") never enter the history.
     void AddFileToHistory(const wxFileName& file, a2dDocumentTemplate* docTemplate = nullptr,
                           a2dViewTemplate* viewTemplate = nullptr) override;
+
+    // CmdMenu_Selected_SetExtStyle: line and fill, through DialogStyle, of the selected
+    // objects of the active drawing part (texts left out and deselected); without any,
+    // of the object being edited; without that, of new objects (the habitat's and the
+    // settings'). Nothing without an active drawing part showing an object of a drawing.
+    void SelectedSetExtStyle();
 };

@@ -2,9 +2,9 @@
 // the controller subsystems.
 #pragma once
 
-#include "canvas/a2dCanvasObject.h"
+#include "Mavo.h"
 
-class Regler : public a2dCanvasObject
+class Regler : public Mavo
 {
 public:
     Regler() = default;

@@ -6,6 +6,7 @@
 #include <wx/stdpaths.h>
 #include <wx/wfstream.h>
 
+#include "artbase/a2dStockStyles.h"
 #include "general/a2dSafeFileWriter.h"
 
 namespace
@@ -33,8 +34,13 @@ void InitStandardPathsFileLayout()
 }
 
 ConfigPelvo::ConfigPelvo()
-    : m_config(new wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0))
+    : m_config(new wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0)),
+      m_globalStroke(*wxBLACK, 20.0, a2dSTROKE_SOLID)
 {
+    m_globalStroke.SetCap(wxCAP_ROUND);
+    m_globalStroke.SetJoin(wxJOIN_ROUND);
+    if (a2dStockTransparentFill)
+        m_globalFill = *a2dStockTransparentFill;
 }
 
 void ConfigPelvo::Create()

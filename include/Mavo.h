@@ -1,0 +1,21 @@
+// Mavo: an element of a diagram, owned by a controller. Its pins, parameters, layout
+// and drawing come with the diagram elements.
+#pragma once
+
+#include "canvas/a2dCanvasObject.h"
+
+class Regler;
+
+class Mavo : public a2dCanvasObject
+{
+public:
+    Mavo() = default;
+
+    // The controller the element belongs to; none for a free element.
+    Regler* GetRegler() const { return m_regler; }
+    void SetRegler(Regler* regler) { m_regler = regler; }
+
+protected:
+    // Not held: the controller holds its elements.
+    Regler* m_regler = nullptr;
+};
