@@ -10,6 +10,7 @@
 
 #include "CustomColours.h"
 #include "artbase/a2dFill.h"
+#include "artbase/a2dFont.h"
 #include "artbase/a2dStroke.h"
 
 class ConfigPelvo
@@ -35,11 +36,17 @@ public:
     wxConfigBase& GetConfig() { return *m_config; }
     wxLanguage GetLanguage() const { return m_language; }
 
-    // The colour dialogs' user colours and the global line and fill of new objects;
-    // kept in memory now, stored with the settings groups.
+    // The colour dialogs' user colours and the global line, fill and text style of new
+    // objects; kept in memory now, stored with the settings groups.
     CustomColours m_userColours;
     a2dStroke m_globalStroke;
     a2dFill m_globalFill;
+    a2dFont m_textFont;
+    int m_textAlignment = 41;
+    // Not stored.
+    int m_textFlags = 90;
+    a2dStroke m_textStroke;
+    a2dFill m_textFill;
 
 private:
     ConfigPelvo();

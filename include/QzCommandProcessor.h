@@ -21,4 +21,8 @@ public:
     // of the object being edited; without that, of new objects (the habitat's and the
     // settings'). Nothing without an active drawing part showing an object of a drawing.
     void SelectedSetExtStyle();
+    // CmdMenu_Selected_SetTextChanges: as SelectedSetExtStyle for the texts, with their
+    // font, alignment and text flags, through DialogFont; the two changes of the
+    // selection are one undo step.
+    void SelectedSetTextChanges();
 };

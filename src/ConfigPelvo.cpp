@@ -40,7 +40,10 @@ ConfigPelvo::ConfigPelvo()
     m_globalStroke.SetCap(wxCAP_ROUND);
     m_globalStroke.SetJoin(wxJOIN_ROUND);
     if (a2dStockTransparentFill)
+    {
         m_globalFill = *a2dStockTransparentFill;
+        m_textFill = *a2dStockTransparentFill;
+    }
 }
 
 void ConfigPelvo::Create()

@@ -4,6 +4,7 @@
 #include "testsupport/a2dTestSupport.h"
 
 #include "ConfigPelvo.h"
+#include "DialogFont.h"
 #include "DialogStyle.h"
 #include "Mavo.h"
 #include "QzCommandProcessor.h"
@@ -25,25 +26,36 @@
 namespace
 {
 
-// Answers the line-and-fill dialog as the test says and records how it was opened.
+// Answers the line-and-fill and the font dialog as the test says and records how they
+// were opened.
 class StyleRunner : public a2dUiRunner
 {
 public:
     int ShowModal(wxDialog& dialog) override
     {
         ++m_shown;
-        DialogStyle* style = dynamic_cast<DialogStyle*>(&dialog);
-        if (!style)
-            return wxID_CANCEL;
-        m_title = style->GetTitle();
-        m_fillEditable = style->m_fillEditable;
-        m_startStroke = style->m_extStroke;
-        if (m_answer)
-            m_answer(*style);
-        return m_result;
+        m_title = dialog.GetTitle();
+        if (DialogStyle* style = dynamic_cast<DialogStyle*>(&dialog))
+        {
+            m_fillEditable = style->m_fillEditable;
+            m_startStroke = style->m_extStroke;
+            if (m_answer)
+                m_answer(*style);
+            return m_result;
+        }
+        if (DialogFont* font = dynamic_cast<DialogFont*>(&dialog))
+        {
+            m_fillEditable = font->m_fillEditable;
+            m_startStroke = font->m_extStroke;
+            if (m_fontAnswer)
+                m_fontAnswer(*font);
+            return m_result;
+        }
+        return wxID_CANCEL;
     }
 
     std::function<void(DialogStyle&)> m_answer;
+    std::function<void(DialogFont&)> m_fontAnswer;
     int m_result = wxID_OK;
     int m_shown = 0;
     wxString m_title;
@@ -186,6 +198,70 @@ TEST_F(StyleCommandTest, OnlyAStrokeOfTheSelectionLeavesTheFillClosedAndNoPartDo
     a2dCanvasGlobals->SetActiveDrawingPart(nullptr);
     processor.SelectedSetExtStyle();
     EXPECT_EQ(runner.m_shown, 1);
+}
+
+TEST_F(StyleCommandTest, TheTextCommandChangesOnlyTheTextsInOneUndoStep)
+{
+    a2dCanvasObject* blue = Add(Rect(*wxBLUE), true);
+    a2dCanvasObject* green = Add(Rect(*wxGREEN), true);
+    a2dText* text = static_cast<a2dText*>(Add(new a2dText(wxS("text")), true));
+    text->SetStroke(a2dStroke(*wxBLUE, 1.0));
+    const int alignment = text->GetAlignment();
+    const int newAlignment = alignment == 41 ? 9 : 41;
+    runner.m_fontAnswer = [&](DialogFont& dialog)
+    {
+        EXPECT_TRUE(dialog.m_textChanges.GetAlignmentValid());
+        EXPECT_EQ(dialog.m_textChanges.GetAlignment(-1), alignment);
+        dialog.m_extStroke.SetColour(*wxRED);
+        dialog.m_textChanges.Set(dialog.m_textChanges.GetFont(), text->GetTextFlags(), newAlignment);
+    };
+
+    processor.SelectedSetTextChanges();
+    ASSERT_EQ(runner.m_shown, 1);
+    EXPECT_EQ(runner.m_title, "Schriftart");
+    EXPECT_EQ(text->GetStroke().GetColour(), *wxRED);
+    EXPECT_EQ(text->GetAlignment(), newAlignment);
+    EXPECT_EQ(blue->GetStroke().GetColour(), *wxBLUE);
+    EXPECT_EQ(green->GetStroke().GetColour(), *wxGREEN);
+    EXPECT_FALSE(blue->GetSelected() || green->GetSelected());
+    EXPECT_TRUE(text->GetSelected());
+
+    // Stroke and alignment come back with one undo.
+    drawing->GetCanvasCommandProcessor()->Undo();
+    EXPECT_EQ(text->GetStroke().GetColour(), *wxBLUE);
+    EXPECT_EQ(text->GetAlignment(), alignment);
+    EXPECT_FALSE(drawing->GetCanvasCommandProcessor()->CanUndo());
+}
+
+TEST_F(StyleCommandTest, WithNoTextSelectedTheGlobalTextStyleAndSettingsChange)
+{
+    Add(Rect(*wxBLUE), true);
+    a2dHabitat* habitat = a2dCanvasGlobals->GetHabitat();
+    const a2dStroke textStroke = habitat->GetTextStroke();
+    a2dText* textTemplate = habitat->GetTextTemplateObject();
+    const int templateAlignment = textTemplate ? textTemplate->GetAlignment() : 0;
+    runner.m_fontAnswer = [](DialogFont& dialog)
+    {
+        // The habitat's text stroke may be the null stroke: a line style comes first.
+        dialog.m_extStroke.SetStyle(a2dSTROKE_SOLID);
+        dialog.m_extStroke.SetColour(*wxRED);
+        dialog.m_textChanges.Set(dialog.m_textChanges.GetFont(), 90, 9);
+    };
+
+    processor.SelectedSetTextChanges();
+    ASSERT_EQ(runner.m_shown, 1);
+    EXPECT_EQ(runner.m_title, "Globale Schriftart");
+    EXPECT_EQ(habitat->GetTextStroke().GetColour(), *wxRED);
+    EXPECT_EQ(ConfigPelvo::Get()->m_textStroke.GetColour(), *wxRED);
+    EXPECT_EQ(ConfigPelvo::Get()->m_textAlignment, 9);
+    EXPECT_EQ(ConfigPelvo::Get()->m_textFlags, 90);
+    if (textTemplate)
+    {
+        EXPECT_EQ(textTemplate->GetAlignment(), 9);
+        textTemplate->SetAlignment(templateAlignment);
+    }
+    habitat->SetTextStroke(textStroke);
+    EXPECT_FALSE(drawing->GetCanvasCommandProcessor()->CanUndo());
 }
 
 TEST(CollectExtStyles, ElementsReleasedAndFixedObjectsAreLeftOut)
