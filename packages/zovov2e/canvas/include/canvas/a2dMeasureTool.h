@@ -13,8 +13,6 @@ class a2dMeasureTool : public a2dDrawPolylineLTool
     wxDECLARE_EVENT_TABLE();
 
 public:
-    // Its own row of the group names, not the polygon tool's.
-    wxString GetCommandGroupName() const override { return a2dStTool::GetCommandGroupName(); }
     explicit a2dMeasureTool(a2dStToolContr* controller);
     bool IsInterruptible() const override { return true; }
     wxString GetCommandGroupName() const override;
