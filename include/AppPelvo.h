@@ -7,12 +7,12 @@
 
 #include <functional>
 
+#include "QzIPC.h"
 #include "QzModalDialogHook.h"
 #include "general/a2dSmrtPtr.h"
 
 class BibliothekenPanel;
 class QzCommandProcessor;
-class QzIpcServer;
 class QzNotebookConnector;
 class wxSingleInstanceChecker;
 class wxTranslations;
@@ -22,7 +22,7 @@ class wxTranslations;
 extern const wxEventType OpenFilesEventType;
 extern const int OpenFilesEventId;
 
-class AppPelvo : public wxApp
+class AppPelvo : public wxApp, public QzIpcHost
 {
     wxDECLARE_CLASS(AppPelvo);
     wxDECLARE_EVENT_TABLE();
@@ -48,8 +48,18 @@ public:
     void OnOpenFilesEvent(wxCommandEvent& event);
     void CreateDocTemplates();
     void ApplyConfig();
-    // Queues the open-files event to the top window.
+    // Queues the open-files event to the top window (to the application object
+    // while there is none).
     static void QueueOpenFilesEvent();
+
+    // Single-instance check and hand-over: false when this start ends here.
+    bool CheckSingleInstance();
+
+    // The hand-over server's side.
+    bool IsIpcBusy() const override;
+    void OnIpcExecute(const wxString& text) override;
+    void QueueIpcOpenFiles() override { QueueOpenFilesEvent(); }
+    void RaiseIpcFrame() override;
 
     // --- the steps of the operations above, apart so that they run without an
     // application object

@@ -67,7 +67,8 @@ AppPelvo::~AppPelvo()
     ConfigPelvo::Destroy();
     delete m_checker;
     m_checker = nullptr;
-    // The hand-over server comes with the single-instance check; none exists yet.
+    delete m_ipcServer;
+    m_ipcServer = nullptr;
     m_files.Clear();
     m_notebookConnector = nullptr;
     m_modalHook.Unregister();
@@ -79,7 +80,8 @@ bool AppPelvo::OnInit()
     if (!wxApp::OnInit())
         return false;
 
-    // The single-instance check and hand-over come later: every start is the only one.
+    if (!CheckSingleInstance())
+        return false;
 
     m_notebookConnector = new QzNotebookConnector;
     CreateDocTemplates();
@@ -302,11 +304,61 @@ void AppPelvo::QueueDroppedFiles(const wxArrayString& files)
 
 void AppPelvo::QueueOpenFilesEvent()
 {
-    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    if (!top)
+    if (!wxTheApp)
         return;
+    wxWindow* top = wxTheApp->GetTopWindow();
     wxCommandEvent event(OpenFilesEventType, OpenFilesEventId);
-    top->GetEventHandler()->AddPendingEvent(event);
+    // Before the main frame exists (a start-up message box is up), the application
+    // object takes the event itself and opens the files once it runs its loop.
+    wxEvtHandler* handler = top ? top->GetEventHandler() : static_cast<wxEvtHandler*>(wxTheApp);
+    handler->AddPendingEvent(event);
+}
+
+bool AppPelvo::CheckSingleInstance()
+{
+    m_checker = new wxSingleInstanceChecker;
+    if (wxTheApp && m_checker->Create("Pelvo2-" + wxGetUserId()) && m_checker->IsAnotherRunning())
+    {
+        if (m_files.empty())
+            return true;
+        QzIpcClientLink link(ConfigPelvo::GetConfigDir() + QzIpcServiceName);
+        QzIpcClock clock;
+        return QzIpcHandOver(m_files, link, clock) == QzHandOverOutcome::GoOnAlone;
+    }
+
+    // A first start on this account has no settings directory yet.
+    const wxString dir = ConfigPelvo::GetConfigDir();
+    if (!wxFileName::DirExists(dir))
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    m_ipcServer = new QzIpcServer(this);
+    if (!m_ipcServer->Start(dir + QzIpcServiceName))
+    {
+        delete m_ipcServer;
+        m_ipcServer = nullptr;
+        StartupMessage("IPC service could not be created.");
+        return false;
+    }
+    return true;
+}
+
+bool AppPelvo::IsIpcBusy() const
+{
+    return wxDynamicCast(GetTopWindow(), wxFrame) && m_modalHook.IsModalOpen();
+}
+
+void AppPelvo::OnIpcExecute(const wxString& text)
+{
+    m_files.Clear();
+    QzIpcSplitFiles(text, m_files);
+}
+
+void AppPelvo::RaiseIpcFrame()
+{
+    if (wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame))
+    {
+        frame->Iconize(false);
+        frame->Raise();
+    }
 }
 
 void AppPelvo::OnOpenFilesEvent(wxCommandEvent&)

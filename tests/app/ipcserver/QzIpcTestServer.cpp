@@ -1,0 +1,82 @@
+// A running instance for the hand-over tests: serves the hand-over socket and writes
+// what it receives to a file, then ends.
+//   QzIpcTestServer SERVICE OUTPUT [ok|busy|foreign]
+// "busy" answers as with a modal dialog open; "foreign" takes every peer for
+// another user's process. Ends after the first execute or after 30 seconds.
+#include <wx/evtloop.h>
+#include <wx/ffile.h>
+#include <wx/init.h>
+#include <wx/timer.h>
+
+#include <unistd.h>
+
+#include "QzIPC.h"
+
+namespace
+{
+
+class RecordingHost : public QzIpcHost
+{
+public:
+    RecordingHost(const wxString& output, bool busy) : m_output(output), m_busy(busy) {}
+
+    bool IsIpcBusy() const override { return m_busy; }
+    void OnIpcExecute(const wxString& text) override
+    {
+        m_files.Clear();
+        QzIpcSplitFiles(text, m_files);
+    }
+    void QueueIpcOpenFiles() override
+    {
+        wxString lines;
+        for (const wxString& name : m_files)
+            lines += "open " + name + "\n";
+        Finish(lines);
+    }
+    void RaiseIpcFrame() override { Finish("raise\n"); }
+
+private:
+    void Finish(const wxString& lines)
+    {
+        wxFFile file(m_output, "wb");
+        file.Write(lines, wxConvUTF8);
+        file.Close();
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->ScheduleExit(0);
+    }
+
+    wxString m_output;
+    bool m_busy;
+    wxArrayString m_files;
+};
+
+class StopTimer : public wxTimer
+{
+public:
+    void Notify() override
+    {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->ScheduleExit(1);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer(argc, argv);
+    if (!initializer.IsOk() || argc < 3)
+        return 2;
+    const wxString mode = argc > 3 ? wxString(argv[3]) : wxString("ok");
+    if (mode == "foreign")
+        QzIpcConnection::SetExpectedUid(static_cast<long>(geteuid()) + 1);
+    RecordingHost host(wxString(argv[2], wxConvUTF8), mode == "busy");
+    QzIpcServer server(&host);
+    if (!server.Start(wxString(argv[1], wxConvUTF8)))
+        return 3;
+    wxConsoleEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    StopTimer stop;
+    stop.StartOnce(30000);
+    return loop.Run();
+}
