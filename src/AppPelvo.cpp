@@ -343,7 +343,7 @@ bool AppPelvo::CheckSingleInstance()
 
 bool AppPelvo::IsIpcBusy() const
 {
-    return wxDynamicCast(GetTopWindow(), wxFrame) && m_modalHook.IsModalOpen();
+    return dynamic_cast<wxFrame*>(GetTopWindow()) && m_modalHook.IsModalOpen();
 }
 
 void AppPelvo::OnIpcExecute(const wxString& text)
@@ -354,7 +354,7 @@ void AppPelvo::OnIpcExecute(const wxString& text)
 
 void AppPelvo::RaiseIpcFrame()
 {
-    if (wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame))
+    if (wxFrame* frame = dynamic_cast<wxFrame*>(GetTopWindow()))
     {
         frame->Iconize(false);
         frame->Raise();
