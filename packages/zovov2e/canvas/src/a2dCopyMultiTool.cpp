@@ -24,11 +24,6 @@ a2dCopyMultiTool::a2dCopyMultiTool(a2dStToolContr* controller)
     m_deselectAtStart = false;
 }
 
-wxString a2dCopyMultiTool::GetCommandGroupName() const
-{
-    return _("Copy multiple objects");
-}
-
 void a2dCopyMultiTool::AdjustDragOffset(double& dx, double& dy)
 {
     a2dLengthenCopyShift(dx, dy, m_minCopyDistance);

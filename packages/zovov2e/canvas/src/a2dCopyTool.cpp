@@ -23,11 +23,6 @@ a2dCopyTool::a2dCopyTool(a2dStToolContr* controller, bool startNow, double x, do
         StartCopy(x, y);
 }
 
-wxString a2dCopyTool::GetCommandGroupName() const
-{
-    return _("Copy");
-}
-
 void a2dCopyTool::AdjustDragOffset(double& dx, double& dy)
 {
     a2dLengthenCopyShift(dx, dy, m_copyMinDistance);

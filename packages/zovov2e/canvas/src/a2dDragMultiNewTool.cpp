@@ -40,11 +40,6 @@ a2dDragMultiNewTool::~a2dDragMultiNewTool()
     m_newObjects.clear();
 }
 
-wxString a2dDragMultiNewTool::GetCommandGroupName() const
-{
-    return _("Create new object");
-}
-
 void a2dDragMultiNewTool::AdjustRenderOptions()
 {
     m_renderOriginal = false;

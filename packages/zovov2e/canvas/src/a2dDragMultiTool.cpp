@@ -56,11 +56,6 @@ a2dDragMultiTool::~a2dDragMultiTool()
     m_copies.clear();
 }
 
-wxString a2dDragMultiTool::GetCommandGroupName() const
-{
-    return _("Move multiple objects");
-}
-
 a2dConnectionGenerator* a2dDragMultiTool::Generator() const
 {
     a2dHabitat* habitat = GetToolHabitat();

@@ -36,11 +36,6 @@ a2dDragNewTool::~a2dDragNewTool()
     m_template = nullptr;
 }
 
-wxString a2dDragNewTool::GetCommandGroupName() const
-{
-    return _("Create new object");
-}
-
 void a2dDragNewTool::AdjustRenderOptions()
 {
     a2dDragTool::AdjustRenderOptions();

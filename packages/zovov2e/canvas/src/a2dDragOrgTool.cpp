@@ -37,11 +37,6 @@ a2dDragOrgTool::~a2dDragOrgTool()
     m_original = nullptr;
 }
 
-wxString a2dDragOrgTool::GetCommandGroupName() const
-{
-    return _("Move object");
-}
-
 a2dConnectionGenerator* a2dDragOrgTool::Generator() const
 {
     a2dHabitat* habitat = GetToolHabitat();

@@ -69,11 +69,6 @@ a2dDragTool::~a2dDragTool()
     m_original = nullptr;
 }
 
-wxString a2dDragTool::GetCommandGroupName() const
-{
-    return _("Move object");
-}
-
 a2dConnectionGenerator* a2dDragTool::Generator() const
 {
     a2dHabitat* habitat = GetToolHabitat();

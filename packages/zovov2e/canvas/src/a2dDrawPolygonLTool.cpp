@@ -82,11 +82,6 @@ a2dDrawPolygonLTool::~a2dDrawPolygonLTool()
     m_templateObject = nullptr;
 }
 
-wxString a2dDrawPolygonLTool::GetCommandGroupName() const
-{
-    return _("Draw polygon");
-}
-
 a2dPolygonL* a2dDrawPolygonLTool::GetTemplateObject() const
 {
     return dynamic_cast<a2dPolygonL*>(m_templateObject.Get());

@@ -70,11 +70,6 @@ a2dDrawWirePolylineLTool::a2dDrawWirePolylineLTool(a2dStToolContr* controller)
     m_toolBusyCursor = wxCursor(wxCURSOR_ARROW);
 }
 
-wxString a2dDrawWirePolylineLTool::GetCommandGroupName() const
-{
-    return _("Draw wire");
-}
-
 void a2dDrawWirePolylineLTool::AdjustRenderOptions()
 {
     m_renderOriginal = true;

@@ -71,11 +71,6 @@ a2dPin* a2dMovePinTool::GetPin() const
     return m_pin.Get();
 }
 
-wxString a2dMovePinTool::GetCommandGroupName() const
-{
-    return _("Move Pin object");
-}
-
 void a2dMovePinTool::AdjustRenderOptions()
 {
     a2dDragTool::AdjustRenderOptions();

@@ -45,11 +45,6 @@ a2dSelectTool::a2dSelectTool(a2dStToolContr* controller)
     }
 }
 
-wxString a2dSelectTool::GetCommandGroupName() const
-{
-    return _("Select object(s)");
-}
-
 bool a2dSelectTool::EnterBusyMode()
 {
     if (!EnterBusyModeNoGroup())

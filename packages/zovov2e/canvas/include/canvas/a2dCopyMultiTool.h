@@ -13,7 +13,6 @@ class a2dCopyMultiTool : public a2dDragMultiTool
 public:
     explicit a2dCopyMultiTool(a2dStToolContr* controller);
 
-    wxString GetCommandGroupName() const override;
     // Copies the selection and starts dragging the copies with the copy of object
     // leading; false, the drawing unchanged, when it cannot start.
     bool StartDragging(int x, int y, a2dCanvasObject* object);

@@ -16,7 +16,6 @@ public:
 
     bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
-    wxString GetCommandGroupName() const override;
     bool CreateToolObjects() override;
 
     // A shift shorter than the minimum copy distance is lengthened to it along its

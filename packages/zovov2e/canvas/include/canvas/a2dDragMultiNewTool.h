@@ -19,7 +19,6 @@ public:
     bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
-    wxString GetCommandGroupName() const override;
     // A busy placement is always dropped, whatever abort says.
     void FinishOrAbort(bool abort) override;
     // Nothing of the originals shows while the copies follow the pointer.

@@ -22,7 +22,6 @@ public:
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
     void Render() override;
-    wxString GetCommandGroupName() const override;
     bool CreateToolObjects() override;
 
     // Starts dragging the selection from the device point (x, y) with object (the

@@ -20,7 +20,6 @@ public:
 
     bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
-    wxString GetCommandGroupName() const override;
     // Turns the object being placed and the template by 90 degrees.
     bool RotateNinety(bool positive) override;
     // A busy placement is always dropped, whatever abort says.

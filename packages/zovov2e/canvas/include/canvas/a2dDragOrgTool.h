@@ -18,7 +18,6 @@ public:
     bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
-    wxString GetCommandGroupName() const override;
     bool CreateToolObjects() override;
 
     // Starts dragging object from the device point (x, y); false when it cannot.

@@ -27,7 +27,6 @@ public:
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
     void Render() override;
-    wxString GetCommandGroupName() const override;
     bool CreateToolObjects() override;
 
     // Starts a drag at the device point (x, y) with the hit object (may be none);

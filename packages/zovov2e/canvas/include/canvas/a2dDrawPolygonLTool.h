@@ -25,7 +25,6 @@ public:
     // The overlay while drawing: 0 none, 1 the bounding box, 2 also the control
     // polygon of a spline; above 2 becomes 0.
     void SetMode(int mode) override;
-    wxString GetCommandGroupName() const override;
 
     a2dPolygonL* GetTemplateObject() const;
     // Sets the template's spline flag.

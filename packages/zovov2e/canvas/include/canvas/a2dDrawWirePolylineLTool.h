@@ -26,7 +26,6 @@ public:
     // The pins restored, then the drawing tool's finishing with the group closed.
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
-    wxString GetCommandGroupName() const override;
     // Always the render options of render mode 3.
     void AdjustRenderOptions() override;
 

@@ -26,7 +26,6 @@ public:
     bool EnterBusyMode() override;
     void FinishBusyMode(bool closeCommandGroup = true) override;
     void AbortBusyMode() override;
-    wxString GetCommandGroupName() const override;
     // A busy move is always aborted, whatever abort says.
     void FinishOrAbort(bool abort) override;
     // The moved pin's object stays hidden while the tool works.

@@ -17,7 +17,6 @@ public:
 
     // Busy without a command group; the rectangle is shown.
     bool EnterBusyMode() override;
-    wxString GetCommandGroupName() const override;
     // The rectangle's width and height beside the pointer.
     void UpdateAnnotation() override;
     // The selection rectangle, of size 0 at the pointer, as the tool's overlay.
