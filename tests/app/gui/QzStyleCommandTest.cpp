@@ -15,8 +15,10 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dObjectEditTool.h"
 #include "canvas/a2dRect.h"
 #include "canvas/a2dSLine.h"
+#include "canvas/a2dStToolContr.h"
 #include "canvas/a2dText.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dUiRunner.h"
@@ -262,6 +264,59 @@ TEST_F(StyleCommandTest, WithNoTextSelectedTheGlobalTextStyleAndSettingsChange)
     }
     habitat->SetTextStroke(textStroke);
     EXPECT_FALSE(drawing->GetCanvasCommandProcessor()->CanUndo());
+}
+
+TEST_F(StyleCommandTest, WithNothingSelectedTheObjectBeingEditedChanges)
+{
+    a2dCanvasObject* rect = Add(Rect(*wxBLUE), false);
+    a2dText* text = static_cast<a2dText*>(Add(new a2dText(wxS("text")), false));
+    text->SetStroke(a2dStroke(*wxBLUE, 1.0));
+    for (a2dCanvasObject* object : { rect, static_cast<a2dCanvasObject*>(text) })
+        object->SetEditable(true);
+    part->GetDrawer2D()->SetYaxis(false);
+    part->SetMapping(0, 0, 1, 1);
+    root->SetRoot(drawing.Get());
+    root->Update(a2dCanvasObject::updatemask_force);
+    a2dSmrtPtr<a2dStToolContr> controller = new a2dStToolContr(part.Get());
+    runner.m_answer = [](DialogStyle& dialog) { dialog.m_extStroke.SetColour(*wxRED); };
+    runner.m_fontAnswer = [](DialogFont& dialog) { dialog.m_extStroke.SetColour(*wxGREEN); };
+
+    struct Case
+    {
+        a2dCanvasObject* edited;
+        std::function<void()> command;
+        wxString title;
+        a2dCanvasObject* changed;
+        wxColour colour;
+    };
+    const Case cases[] = {
+        // Each command takes the object of its own kind; the other kind goes global.
+        { rect, [&] { processor.SelectedSetExtStyle(); }, "Linie und Füllung", rect, *wxRED },
+        { text, [&] { processor.SelectedSetTextChanges(); }, "Schriftart", text, *wxGREEN },
+        { text, [&] { processor.SelectedSetExtStyle(); }, "Globale Linie und Füllung", nullptr, wxColour() },
+        { rect, [&] { processor.SelectedSetTextChanges(); }, "Globale Schriftart", nullptr, wxColour() },
+    };
+    for (const Case& c : cases)
+    {
+        a2dSmrtPtr<a2dObjectEditTool> tool = new a2dObjectEditTool(controller.Get());
+        ASSERT_TRUE(controller->PushTool(tool.Get()));
+        tool->StartToEdit(c.edited);
+        ASSERT_EQ(tool->GetOriginal(), c.edited);
+        runner.m_shown = 0;
+        c.command();
+        ASSERT_EQ(runner.m_shown, 1) << c.title;
+        EXPECT_EQ(runner.m_title, c.title);
+        if (c.changed)
+        {
+            EXPECT_EQ(c.changed->GetStroke().GetColour(), c.colour) << c.title;
+            EXPECT_FALSE(c.changed->GetSelected()) << c.title;
+        }
+        // Keep the edits: the tool leaves without abort.
+        controller->PopAllTools(false);
+        a2dCanvasGlobals->GetHabitat()->SetStroke(habitatStroke);
+    }
+    controller->PopAllTools(true);
+    part->SetCanvasToolContr(nullptr);
 }
 
 TEST(CollectExtStyles, ElementsReleasedAndFixedObjectsAreLeftOut)
