@@ -12,6 +12,10 @@ public:
     // pixels wide.
     virtual void MessageWithDetails(const wxString& message, const wxString& caption,
                                     const wxString& details, long style, wxWindow* parent);
+    // The toolkit's number prompt; answers the number, or -1 when cancelled.
+    virtual long NumberFromUser(const wxString& message, const wxString& prompt,
+                                const wxString& caption, long value, long min, long max,
+                                wxWindow* parent);
 };
 
 // Shows an error report through the installed runner: the application's report
@@ -19,3 +23,8 @@ public:
 // runner is the kit's own.
 void QzShowDetails(const wxString& message, const wxString& caption, const wxString& details,
                    long style, wxWindow* parent);
+
+// The number prompt through the installed runner (the toolkit's own prompt where the
+// installed runner is the kit's).
+long QzNumberFromUser(const wxString& message, const wxString& prompt, const wxString& caption,
+                      long value, long min, long max, wxWindow* parent);

@@ -2,6 +2,8 @@
 
 #include "Components/QZMessageDlg.h"
 
+#include <wx/numdlg.h>
+
 #include "general/a2dGeneralGlobal.h"
 
 void QzUiRunner::MessageWithDetails(const wxString& message, const wxString& caption,
@@ -20,4 +22,18 @@ void QzShowDetails(const wxString& message, const wxString& caption, const wxStr
     else
         runner->MessageBox(details.empty() ? message : message + "\n\n" + details, caption, style,
                            parent);
+}
+
+long QzUiRunner::NumberFromUser(const wxString& message, const wxString& prompt, const wxString& caption,
+                                long value, long min, long max, wxWindow* parent)
+{
+    return wxGetNumberFromUser(message, prompt, caption, value, min, max, parent);
+}
+
+long QzNumberFromUser(const wxString& message, const wxString& prompt, const wxString& caption, long value,
+                      long min, long max, wxWindow* parent)
+{
+    if (QzUiRunner* own = dynamic_cast<QzUiRunner*>(a2dGeneralGlobal::GetUiRunner()))
+        return own->NumberFromUser(message, prompt, caption, value, min, max, parent);
+    return wxGetNumberFromUser(message, prompt, caption, value, min, max, parent);
 }
