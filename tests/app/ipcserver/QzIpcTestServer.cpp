@@ -15,6 +15,20 @@
 namespace
 {
 
+class StopTimer : public wxTimer
+{
+public:
+    explicit StopTimer(int code) : m_code(code) {}
+    void Notify() override
+    {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->ScheduleExit(m_code);
+    }
+
+private:
+    int m_code;
+};
+
 class RecordingHost : public QzIpcHost
 {
 public:
@@ -41,23 +55,14 @@ private:
         wxFFile file(m_output, "wb");
         file.Write(lines, wxConvUTF8);
         file.Close();
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-            loop->ScheduleExit(0);
+        // Time for the peer's disconnect, which frees the connection.
+        m_done.StartOnce(1000);
     }
 
     wxString m_output;
     bool m_busy;
     wxArrayString m_files;
-};
-
-class StopTimer : public wxTimer
-{
-public:
-    void Notify() override
-    {
-        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
-            loop->ScheduleExit(1);
-    }
+    StopTimer m_done{0};
 };
 
 } // namespace
@@ -76,7 +81,7 @@ int main(int argc, char** argv)
         return 3;
     wxConsoleEventLoop loop;
     wxEventLoopActivator activate(&loop);
-    StopTimer stop;
+    StopTimer stop(1);
     stop.StartOnce(30000);
     return loop.Run();
 }
