@@ -78,7 +78,8 @@ bool a2dSimpleEditPolygonTool::CreateToolObjects()
         return false;
     a2dCanvasObjectList edited;
     edited.push_back(m_original.Get());
-    PrepareWires(edited, true, false, false, true, refs.Get());
+    // The wire's own joins to objects stay joins: no wires are made in their place.
+    PrepareWires(edited, true, false, false, false, refs.Get());
     refs->LinkReferences(true);
     AdjustRenderOptions();
     if (m_original->GetVisible() != m_renderOriginal)
@@ -94,7 +95,13 @@ void a2dSimpleEditPolygonTool::RemoveToolObjects()
 {
     if (a2dConnectionGenerator* generator = Generator())
         generator->RerouteWires(true, true);
+    // The copy's pins were joined to the wire's partners; the joins go with it.
+    if (m_canvasobject)
+        m_canvasobject->DisConnectWith(nullptr, wxEmptyString, false);
+    if (m_original && m_original->GetEditing() && m_canvasobject)
+        m_canvasobject->EndEdit();
     a2dStTool::RemoveToolObjects();
+    m_handle = nullptr;
 }
 
 void a2dSimpleEditPolygonTool::AbortBusyMode()

@@ -9,13 +9,13 @@
 
 namespace
 {
-a2dSimpleEditPolygonTool* PushEdit(ToolFixture& f, int index, int mode)
+a2dSmrtPtr<a2dSimpleEditPolygonTool> PushEdit(ToolFixture& f, int index, int mode)
 {
     f.wire->SetEditable(true);
     a2dSmrtPtr<a2dSimpleEditPolygonTool> tool = new a2dSimpleEditPolygonTool(f.controller.Get(), f.wire.Get(), index, mode);
     tool->SetOneShot();
     f.Push(tool.Get());
-    return tool.Get();
+    return tool;
 }
 
 // A wire of three vertices: (80, 70), (140, 70), (200, 70).
@@ -31,7 +31,7 @@ TEST(a2dSimpleEditPolygonToolTest, AMissMakesNoHandleAndChangesNothing)
 {
     ToolFixture f;
     NoSnap(f);
-    a2dSimpleEditPolygonTool* tool = PushEdit(f, 0, 0);
+    a2dSmrtPtr<a2dSimpleEditPolygonTool> tool = PushEdit(f, 0, 0);
     f.Press(140, 150);
     EXPECT_TRUE(tool->GetBusy());
     EXPECT_FALSE(tool->GetHandle());
@@ -49,7 +49,7 @@ TEST(a2dSimpleEditPolygonToolTest, AltInInsertModeDragsTheSegment)
         ToolFixture f;
         NoSnap(f);
         ThreeVertexWire(f);
-        a2dSimpleEditPolygonTool* tool = PushEdit(f, 0, 2);
+        a2dSmrtPtr<a2dSimpleEditPolygonTool> tool = PushEdit(f, 0, 2);
         const int mods = alt ? wxMOD_ALT : 0;
         f.Press(110, 70, mods);
         ASSERT_TRUE(tool->GetHandle()) << alt;
