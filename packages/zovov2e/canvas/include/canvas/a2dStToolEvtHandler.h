@@ -1,8 +1,9 @@
 // The tool event handlers of a stack tool controller, which see every event of the
-// tools they are attached to before the tools do: a2dStToolEvtHandler for the stack
-// tools, a2dStToolFixedToolStyleEvtHandler for the drag tools. What they do with
-// the events (styles of new objects, habitat changes) comes later; until then they
-// pass everything on.
+// tools they are attached to before the tools do. a2dStToolEvtHandler, the default:
+// undo and redo keys, clearing the selection when a tool is pushed, and keeping the
+// styles of drawing tools, of the objects they add and of the habitat in step.
+// a2dStToolFixedToolStyleEvtHandler: the same keys and clearing, new objects get
+// the adding tool's fill and stroke, the habitat is left alone.
 #pragma once
 
 #include "canvas/a2dToolContr.h"
@@ -17,11 +18,26 @@ class a2dStToolEvtHandler : public a2dToolEvtHandler
     wxDECLARE_EVENT_TABLE();
 
 public:
+    // Option bits.
+    enum : wxUint32
+    {
+        toolStyleToHabitatOnPush = 0x01,
+        habitatToToolStyleOnPop = 0x02,
+        habitatToToolStyleOnPush = 0x04,
+        toolStyleToNewObject = 0x08,
+        editedObjectToToolStyle = 0x10,
+    };
+
+    // Options 0x1E; hears every habitat change through the canvas globals.
     explicit a2dStToolEvtHandler(a2dStToolContr* controller);
+    ~a2dStToolEvtHandler() override;
 
     a2dStToolContr* GetController() const { return m_controller; }
+    wxUint32 GetOptions() const { return m_options; }
+    void SetOptions(wxUint32 options) { m_options = options; }
 
 protected:
+    // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y while the top tool is not busy.
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void OnComEvent(a2dComEvent& event);
@@ -32,6 +48,7 @@ protected:
 
     // The controller owns its handlers.
     a2dStToolContr* m_controller;
+    wxUint32 m_options = 0x1E;
 };
 
 class a2dStToolFixedToolStyleEvtHandler : public a2dToolEvtHandler
@@ -39,9 +56,13 @@ class a2dStToolFixedToolStyleEvtHandler : public a2dToolEvtHandler
     wxDECLARE_EVENT_TABLE();
 
 public:
+    // Options 0; not connected to the canvas globals.
     explicit a2dStToolFixedToolStyleEvtHandler(a2dStToolContr* controller);
 
     a2dStToolContr* GetController() const { return m_controller; }
+    // Any option set: a drawing tool's style becomes the habitat's when it is pushed.
+    wxUint32 GetOptions() const { return m_options; }
+    void SetOptions(wxUint32 options) { m_options = options; }
 
 protected:
     void OnKeyDown(wxKeyEvent& event);
@@ -52,4 +73,5 @@ protected:
     void OnRedoEvent(a2dCommandProcessorEvent& event);
 
     a2dStToolContr* m_controller;
+    wxUint32 m_options = 0;
 };

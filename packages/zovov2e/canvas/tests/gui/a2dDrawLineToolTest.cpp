@@ -113,6 +113,8 @@ TEST(a2dDrawLineToolTest, ArrowHeadsAreNormalizedPerClone)
     a2dCanvasObjectPtr arrow = new a2dRect(0, 0, 2, 2);
     arrow->SetSpecificFlags(true, a2dCanvasObjectFlags::SPARE2);
     templ->SetBeginObject(arrow.Get());
+    // A pushed line tool takes the habitat's line ends (default tool event handler).
+    f.Habitat()->SetLineBegin(arrow.Get());
     a2dSmrtPtr<a2dDrawLineTool> tool = new a2dDrawLineTool(f.controller.Get(), templ.Get());
     f.Push(tool.Get());
 

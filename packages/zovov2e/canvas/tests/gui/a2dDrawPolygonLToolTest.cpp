@@ -126,7 +126,10 @@ TEST(a2dDrawPolylineLToolTest, APolylineTakesItsTemplatesLineEnds)
     a2dSmrtPtr<a2dPolylineL> shape = new a2dPolylineL();
     a2dCanvasObjectPtr arrow = new a2dRect(0, 0, 4, 4);
     shape->SetEndObject(arrow.Get());
-    f.Push(new a2dDrawPolylineLTool(f.controller.Get(), shape.Get()));
+    // The template's ends, not the habitat's.
+    a2dSmrtPtr<a2dDrawPolylineLTool> tool = new a2dDrawPolylineLTool(f.controller.Get(), shape.Get());
+    tool->SetFollowHabitat(false);
+    f.Push(tool.Get());
     f.Click(100, 150);
     f.Move(200, 150);
     f.DoubleClick(200, 150);

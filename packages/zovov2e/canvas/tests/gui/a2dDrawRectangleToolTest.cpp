@@ -1,6 +1,8 @@
 // The rectangle, circle and ellipse tools driven through the window's events.
 #include "a2dToolTestFixture.h"
 
+#include "canvas/a2dStToolEvtHandler.h"
+
 #include "canvas/a2dCircle.h"
 #include "canvas/a2dDrawRectangleTool.h"
 #include "canvas/a2dEllipse.h"
@@ -105,6 +107,8 @@ TEST(a2dDrawRectangleToolTest, TemplateGivesStyleAndContourWidth)
     a2dSmrtPtr<a2dDrawRectangleTool> tool = new a2dDrawRectangleTool(f.controller.Get(), templ.Get());
     EXPECT_EQ(tool->GetContourWidth(), 3.0);
     EXPECT_EQ(tool->GetLayer(), 4);
+    // The template's style, not the habitat's: the handler leaves it alone.
+    static_cast<a2dStToolEvtHandler*>(f.controller->GetDefaultToolEventHandler())->SetOptions(0);
     f.Push(tool.Get());
     f.Click(freeX, freeY);
     f.Move(freeX + 20, freeY + 10);

@@ -477,12 +477,13 @@ TEST(a2dStToolTest, ADrawingToolFollowsTheHabitatsContourWidth)
     ASSERT_NE(habitat, nullptr);
     const a2dDistance before = habitat->GetContourWidth();
     a2dSmrtPtr<RectDrawTool> tool = new RectDrawTool(scene.controller.Get());
-    ASSERT_TRUE(scene.controller->PushTool(tool.Get()));
+    // Its own style until pushed (the handler gives it the habitat's then).
     EXPECT_EQ(tool->GetStroke().GetColour(), wxColour(0, 0, 0));
     EXPECT_EQ(tool->GetStroke().GetWidth(), 0.0f);
     EXPECT_EQ(tool->GetStroke().GetStyle(), a2dSTROKE_SOLID);
     EXPECT_EQ(tool->GetFill().GetColour(), wxColour(255, 0, 0));
     EXPECT_EQ(tool->GetFill().GetStyle(), a2dFILL_SOLID);
+    ASSERT_TRUE(scene.controller->PushTool(tool.Get()));
     ASSERT_TRUE(tool->Start(0, 0));
     habitat->SetContourWidth(a2dDistance(3.0));
     EXPECT_DOUBLE_EQ(tool->GetContourWidth(), 3.0);

@@ -127,6 +127,8 @@ public:
     wxString GetCommandGroupName() const override { return wxS("Draw fixture rectangle"); }
     using a2dStDrawTool::m_canvasobject;
     using a2dStDrawTool::m_original;
+    // Called with each new rectangle before it is added.
+    std::function<void(a2dCanvasObject*)> onNewObject;
 
 protected:
     void OnMouseEvent(wxMouseEvent& event)
@@ -146,6 +148,8 @@ protected:
             m_original = new a2dRect(x, y, 0, 0);
             m_original->SetFill(m_fill);
             m_original->SetStroke(m_stroke);
+            if (onNewObject)
+                onNewObject(m_original.Get());
             a2dCanvasObjectPtr original = m_original;
             if (EnterBusyMode())
             {
