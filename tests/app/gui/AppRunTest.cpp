@@ -182,3 +182,87 @@ TEST(Pelvo2Run, HelpEndsWithoutWindowAndWithoutSettings)
     wxArrayString files;
     EXPECT_EQ(wxDir::GetAllFiles(home.Path(), &files), 0u);
 }
+
+TEST(Pelvo2Run, SecondStartHandsOverToTheRunningInstance)
+{
+    a2dTest::TempDir home;
+    const std::string homeDir = home.Path().ToStdString();
+    const std::string configDir = homeDir + "/.config";
+    const std::string settingsDir = configDir + "/Vandrel/Pelvo2";
+    ASSERT_TRUE(wxFileName::Mkdir(settingsDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    a2dTest::TempDir scratch;
+    const std::string lsan = WriteSuppressions(scratch);
+    auto start = [&](const char* argument)
+    {
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            setenv("HOME", homeDir.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", configDir.c_str(), 1);
+            unsetenv("PELVO2_ROOT");
+            setenv("LSAN_OPTIONS", lsan.c_str(), 1);
+            if (argument)
+                execl(PELVO2_EXECUTABLE, PELVO2_EXECUTABLE, argument, static_cast<char*>(nullptr));
+            else
+                execl(PELVO2_EXECUTABLE, PELVO2_EXECUTABLE, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return child;
+    };
+
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const pid_t first = start(nullptr);
+    ASSERT_GT(first, 0);
+    std::vector<Window> windows;
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 300 && windows.empty() && !ended; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        windows = PelvoWindows(display);
+        ended = waitpid(first, &status, WNOHANG) == first;
+    }
+    ASSERT_FALSE(ended) << "the first instance ended by itself";
+    ASSERT_EQ(windows.size(), 1u);
+    // The hand-over socket is the user's alone.
+    struct stat socketInfo;
+    ASSERT_EQ(stat((settingsDir + "/Pelvo2_IPC").c_str(), &socketInfo), 0);
+    EXPECT_EQ(socketInfo.st_mode & 0777, 0600u);
+
+    // An empty name: the running instance only comes to the front, this start ends.
+    const pid_t second = start("");
+    ASSERT_GT(second, 0);
+    int secondStatus = 0;
+    bool secondEnded = false;
+    for (int i = 0; i < 300 && !secondEnded; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        secondEnded = waitpid(second, &secondStatus, WNOHANG) == second;
+    }
+    if (!secondEnded)
+    {
+        kill(second, SIGKILL);
+        waitpid(second, &secondStatus, 0);
+    }
+    EXPECT_TRUE(secondEnded) << "the second start did not end";
+    EXPECT_TRUE(WIFEXITED(secondStatus));
+    EXPECT_EQ(WEXITSTATUS(secondStatus), 255);
+    EXPECT_EQ(PelvoWindows(display).size(), 1u);
+
+    AskToClose(display, windows[0]);
+    for (int i = 0; i < 300 && !ended; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ended = waitpid(first, &status, WNOHANG) == first;
+    }
+    if (!ended)
+    {
+        kill(first, SIGKILL);
+        waitpid(first, &status, 0);
+    }
+    XCloseDisplay(display);
+    ASSERT_TRUE(ended) << "the first instance did not end when its window was closed";
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
