@@ -5,8 +5,6 @@
 #include <set>
 
 #include "QzDrawing.h"
-#include "QzHabitat.h"
-#include "QzModule.h"
 #include "a2dIOHandlerPelvo.h"
 #include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasGlobal.h"
@@ -73,13 +71,12 @@ void QueueLink(a2dIOHandlerXmlSerIn& parser, QzDocument* document, const wxStrin
         parser.KeepUntilLoaded(link.Get());
 }
 
-// The drawing template of the outside habitat (or of the canvas globals' habitat
-// where the start-up module did not run), as a QzDrawing.
+// The drawing template of the outside habitat, the one the canvas globals give for
+// physical drawings (their own habitat where the start-up module did not run), as a
+// QzDrawing.
 a2dSmrtPtr<QzDrawing> NewRootDrawing(a2dHabitat*& habitat)
 {
-    habitat = GetHabitatOutKvx();
-    if (!habitat && a2dCanvasGlobals)
-        habitat = a2dCanvasGlobals->GetHabitat();
+    habitat = a2dCanvasGlobals ? a2dCanvasGlobals->GetHabitat(a2dDrawingId_physical()) : nullptr;
     a2dSmrtPtr<QzDrawing> drawing;
     if (habitat && habitat->GetDrawingTemplate())
         drawing = dynamic_cast<QzDrawing*>(habitat->GetDrawingTemplate()->Clone(a2dObject::clone_deep));

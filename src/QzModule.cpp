@@ -268,9 +268,11 @@ void PopToolsToMasterTool(a2dToolContr* controller)
     while (popped)
     {
         top = controller->GetFirstTool();
-        if (top && wxDynamicCast(top.Get(), a2dMasterDrawBase))
+        // The language's cast: the toolkit's first converts to the asked class, which
+        // is undefined for a tool of another kind.
+        if (dynamic_cast<a2dMasterDrawBase*>(top.Get()))
             return;
-        const bool abort = !(top && wxDynamicCast(top.Get(), a2dObjectEditTool));
+        const bool abort = !dynamic_cast<a2dObjectEditTool*>(top.Get());
         popped = nullptr;
         controller->PopTool(popped, abort);
     }
