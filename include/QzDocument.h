@@ -1,17 +1,22 @@
 // QzDocument: the document of every drawing (*.pvz) and element library (*.lib). Its
 // root drawing "top" holds the cameleon "outsideKVX" whose diagram holds the
 // controller; it reads and writes itself through a2dIOHandlerPelvoIn/Out and keeps
-// symbol definitions that nothing uses out of drawing files. The document events
-// (new, open, save, save as) and its own command processor are still to come.
+// symbol definitions that nothing uses out of drawing files; files are written through
+// a temporary file that replaces the target only when everything was written. The
+// new-document event (device dialog, controller) and its own command processor are
+// still to come.
 #pragma once
 
 #include "editor/a2dCanvasDocument.h"
 
 #include <cstdint>
 
+class a2dDocumentEvent;
+
 class QzDocument : public a2dCanvasDocument
 {
     wxDECLARE_DYNAMIC_CLASS(QzDocument);
+    wxDECLARE_EVENT_TABLE();
 
 public:
     // A root drawing cloned from the outside habitat's drawing template, whose root
@@ -33,6 +38,11 @@ public:
 
     void SetLastError(const a2dError& error) { m_lastError = error; }
 
+    // Load and save through the pelvo reader and writer; failures are reported and
+    // kept as the last error. A stream that failed while written is a failure.
+    wxInputStream& DoLoadDocument(wxInputStream& stream, a2dIOHandlerStrIn* handler) override;
+    wxOutputStream& DoSaveDocument(wxOutputStream& stream, a2dIOHandlerStrOut* handler) override;
+
     // 1 drawing, 2 library.
     int32_t m_purpose = 1;
     // Load-time memo of the Modbus block reader: -1 when nothing is remembered.
@@ -40,6 +50,19 @@ public:
     bool m_modbusAdded = false;
 
 protected:
+    void OnIdle(wxIdleEvent& event);
+    void OnDoEvent(a2dCommandProcessorEvent& event);
+    void OnUndoEvent(a2dCommandProcessorEvent& event);
+    void OnRedoEvent(a2dCommandProcessorEvent& event);
+    void OnOpenDocument(a2dDocumentEvent& event);
+    // A changed document that has a file is written to it; an unchanged saved one is
+    // not written (result false, no error); any other goes to Save As.
+    void OnSaveDocument(a2dDocumentEvent& event);
+    void OnSaveAsDocument(a2dDocumentEvent& event);
+    // Writes the document to path through a temporary file; false, reported and in
+    // the event, when the target was not replaced.
+    bool WriteToFile(a2dDocumentEvent& event, const wxString& path, bool notifyViews);
+
     // Connects the document to the modification events of the cameleons and
     // controllers and to the cameleon events of the drawings below the root.
     void ConnectEvents();

@@ -1,10 +1,17 @@
 #include "QzDocument.h"
 
+#include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/intl.h>
+#include <wx/wfstream.h>
+
+#include <memory>
 
 #include <set>
 
+#include "Components/QZArrayString.h"
 #include "QzDrawing.h"
+#include "QzTempFileStream.h"
 #include "a2dIOHandlerPelvo.h"
 #include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasGlobal.h"
@@ -14,6 +21,10 @@
 #include "canvas/a2dLayers.h"
 #include "canvas/a2dWalker_ConnectEvent.h"
 #include "canvas/a2dWalker_FindCameleonInst.h"
+#include "docview/a2dDocumentEvent.h"
+#include "docview/a2dDocumentTemplate.h"
+#include "general/a2dCommandProcessorEvent.h"
+#include "general/a2dUiRunner.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNumberText.h"
 #include "general/a2dWalker_SetProperty.h"
@@ -22,6 +33,43 @@ wxIMPLEMENT_DYNAMIC_CLASS(QzDocument, a2dCanvasDocument);
 
 namespace
 {
+typedef void (wxEvtHandler::*QzCommandProcessorEventFunction)(a2dCommandProcessorEvent&);
+} // namespace
+
+wxBEGIN_EVENT_TABLE(QzDocument, a2dCanvasDocument)
+    EVT_IDLE(QzDocument::OnIdle)
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_DO, wxEVENT_HANDLER_CAST(QzCommandProcessorEventFunction, QzDocument::OnDoEvent))
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_UNDO, wxEVENT_HANDLER_CAST(QzCommandProcessorEventFunction, QzDocument::OnUndoEvent))
+    wx__DECLARE_EVT0(a2dEVT_COMMAND_REDO, wxEVENT_HANDLER_CAST(QzCommandProcessorEventFunction, QzDocument::OnRedoEvent))
+    EVT_OPEN_DOCUMENT(QzDocument::OnOpenDocument)
+    EVT_SAVE_DOCUMENT(QzDocument::OnSaveDocument)
+    EVT_SAVEAS_DOCUMENT(QzDocument::OnSaveAsDocument)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+
+void Report(const a2dError& error, const wxString& message = wxEmptyString)
+{
+    if (a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->ReportError(error, message);
+}
+
+void Fail(a2dDocumentEvent& event, const a2dError& error)
+{
+    event.SetResult(false);
+    event.SetError(error);
+}
+
+bool IsNoError(const a2dError& error)
+{
+    return error.GetErrorCode() == a2dError_NoError.GetErrorCode();
+}
+
+wxString NotSaved(const wxString& path)
+{
+    return wxString::Format(QZ_TR("Die Datei %s konnte nicht gespeichert werden."), path);
+}
 
 // Binds the document's main or shown object to the object a file names by id, once
 // the reference map knows it; an object of another kind is reported and left unbound.
@@ -351,4 +399,235 @@ void QzDocument::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
     // The links resolve at the end of the load: tidy once the main object is known.
     parser.LinkReferences(true);
     TidyCameleons(false, true);
+}
+
+// ----------------------------------------------------------------------------
+// streams and files
+// ----------------------------------------------------------------------------
+
+wxInputStream& QzDocument::DoLoadDocument(wxInputStream& stream, a2dIOHandlerStrIn* handler)
+{
+    if (!stream.IsOk())
+        Report(a2dError_ImportObject, _("bad stream"));
+    else if (!handler)
+    {
+        Report(a2dError_IOHandler,
+               _("I/O handler must be != NULL, maybe template I/O handler not available in document template."));
+        m_lastError = a2dError_IOHandler;
+    }
+    else if (handler->Load(stream, this))
+    {
+        UpdateAfterLoad(3);
+        a2dDocumentEvent event(wxEVT_POST_LOAD_DOCUMENT, wxFileName(), 0, 0);
+        event.SetEventObject(this);
+        ProcessEvent(event);
+        return stream;
+    }
+    else
+    {
+        Report(a2dError_CouldNotLoad, _("I/O handler error during loading this format."));
+        m_lastError = a2dError_CouldNotLoad;
+    }
+    Report(a2dError_CouldNotLoad, _("bad stream"));
+    m_lastError = a2dError_CouldNotLoad;
+    return stream;
+}
+
+wxOutputStream& QzDocument::DoSaveDocument(wxOutputStream& stream, a2dIOHandlerStrOut* handler)
+{
+    a2dSmrtPtr<a2dIOHandlerStrOut> own;
+    if (!handler)
+    {
+        own = new a2dIOHandlerPelvoOut;
+        handler = own.Get();
+    }
+    if (!stream.IsOk())
+    {
+        Report(a2dError_SaveObject, _("bad stream"));
+        m_lastError = a2dError_SaveObject;
+    }
+    else if (!handler->CanSave(this))
+    {
+        Report(a2dError_IOHandler, _("template I/O handler not capable of saving in this format."));
+        m_lastError = a2dError_IOHandler;
+    }
+    // A stream that failed on the way holds an incomplete document.
+    else if (!handler->Save(stream, this) || !stream.IsOk())
+    {
+        Report(a2dError_IOHandler, _("template I/O handler error during saving in this format"));
+        m_lastError = a2dError_IOHandler;
+    }
+    return stream;
+}
+
+void QzDocument::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+}
+
+void QzDocument::OnDoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void QzDocument::OnUndoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void QzDocument::OnRedoEvent(a2dCommandProcessorEvent& event)
+{
+    event.Skip();
+}
+
+void QzDocument::OnOpenDocument(a2dDocumentEvent& event)
+{
+    const wxString path = event.GetFileName().GetFullPath();
+    if (SaveModifiedDialog(true) == wxCANCEL)
+    {
+        Fail(event, a2dError_Canceled);
+        return;
+    }
+    std::unique_ptr<wxFileInputStream> stream;
+    {
+        wxLogNull noLog;
+        stream = std::make_unique<wxFileInputStream>(path);
+    }
+    if (!stream->IsOk())
+    {
+        Report(a2dError_FileCouldNotOpen, wxString::Format(_("Sorry, could not open file %s for loading"), path));
+        Fail(event, a2dError_FileCouldNotOpen);
+        return;
+    }
+    if (!m_documentTemplate)
+    {
+        Report(a2dError_NoDocTemplateRef);
+        Fail(event, a2dError_NoDocTemplateRef);
+        return;
+    }
+    a2dIOHandlerStrIn* handler = m_documentTemplate->GetDocumentIOHandlerForLoad(*stream, this);
+    if (!handler)
+    {
+        Fail(event, m_lastError);
+        return;
+    }
+
+    bool loaded = true;
+    {
+        a2dBusyCursor busy;
+        m_lastError = a2dError_NoError;
+        handler->SetFileName(event.GetFileName());
+        DoLoadDocument(*stream, handler);
+        const wxStreamError state = stream->GetLastError();
+        if (!IsNoError(m_lastError) || (state != wxSTREAM_NO_ERROR && state != wxSTREAM_EOF))
+        {
+            Report(a2dError_FileCouldNotOpen, wxString::Format(_("Sorry, could not Load file %s"), path));
+            Fail(event, m_lastError);
+            loaded = false;
+        }
+    }
+    SetFilename(event.GetFileName(), true);
+    Modify(false);
+    // A file that could not be read is not this document's saved state: a later Save
+    // asks for a name instead of overwriting it.
+    m_savedYet = loaded;
+    m_isClosed = false;
+    UpdateAllViews(nullptr, 4, nullptr);
+}
+
+bool QzDocument::WriteToFile(a2dDocumentEvent& event, const wxString& path, bool notifyViews)
+{
+    QzTempFileStream file(path);
+    if (!file.IsOk())
+    {
+        Report(a2dError_FileCouldNotOpen, NotSaved(path));
+        Fail(event, a2dError_FileCouldNotOpen);
+        return false;
+    }
+    if (!m_documentTemplate)
+    {
+        Report(a2dError_NoDocTemplateRef);
+        Fail(event, a2dError_NoDocTemplateRef);
+        return false;
+    }
+    a2dBusyCursor busy;
+    m_lastError = a2dError_NoError;
+    a2dIOHandlerStrOut* handler = m_documentTemplate->GetDocumentIOHandlerForSave(path, this);
+    if (handler)
+        handler->SetFileName(wxFileName(path));
+    DoSaveDocument(file.GetStream(), handler);
+    if (!IsNoError(m_lastError))
+    {
+        Report(a2dError_SaveFile, NotSaved(path));
+        Fail(event, m_lastError);
+        return false;
+    }
+    if (!file.Commit())
+    {
+        Report(a2dError_SaveFile, NotSaved(path));
+        Fail(event, a2dError_SaveFile);
+        return false;
+    }
+    Modify(false);
+    SetFilename(wxFileName(path), notifyViews);
+    m_savedYet = true;
+    return true;
+}
+
+void QzDocument::OnSaveDocument(a2dDocumentEvent& event)
+{
+    const wxString path = event.GetFileName().GetFullPath();
+    if (IsModified() && !path.empty() && m_savedYet)
+    {
+        WriteToFile(event, path, false);
+        return;
+    }
+    if (!IsModified() && m_savedYet)
+    {
+        event.SetResult(false);
+        return;
+    }
+    if (!SaveAsDocument(wxFileName(), 0))
+        event.SetResult(false);
+}
+
+void QzDocument::OnSaveAsDocument(a2dDocumentEvent& event)
+{
+    if (!m_documentTemplate)
+    {
+        Report(a2dError_NoDocTemplateRef);
+        Fail(event, a2dError_NoDocTemplateRef);
+        return;
+    }
+    const wxString name = event.GetFileName().GetFullName();
+    wxString directory = event.GetFileName().GetPathWithSep().empty() ? wxString()
+                                                                      : event.GetFileName().GetPath(wxPATH_GET_VOLUME);
+    if (directory.empty())
+        directory = m_documentTemplate->GetDirectory();
+    const wxString filter = m_documentTemplate->GetDescription() + " (" + m_documentTemplate->GetFileFilter() +
+                            ") |" + m_documentTemplate->GetFileFilter();
+
+    wxString path = event.GetFileName().GetFullPath();
+    if (!(event.GetFlags() & 0x02))
+    {
+        path = a2dGeneralGlobal::GetUiRunner()->FileSelector(
+            QZ_TR("Speichern unter"), directory, name, m_documentTemplate->GetDefaultExtension(), filter,
+            wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+        if (path.empty())
+        {
+            event.SetResult(false);
+            return;
+        }
+    }
+    // Without a name there is nothing to write to.
+    if (path.empty())
+    {
+        Fail(event, a2dError_CouldNotEvaluatePath);
+        return;
+    }
+    const wxFileName chosen(path);
+    if (!chosen.HasExt())
+        path += "." + m_documentTemplate->GetDefaultExtension();
+    SetTitle(chosen.GetName(), false);
+    WriteToFile(event, path, true);
 }
