@@ -127,7 +127,11 @@ a2dSmrtPtr<QzDrawing> NewRootDrawing(a2dHabitat*& habitat)
     habitat = a2dCanvasGlobals ? a2dCanvasGlobals->GetHabitat(a2dDrawingId_physical()) : nullptr;
     a2dSmrtPtr<QzDrawing> drawing;
     if (habitat && habitat->GetDrawingTemplate())
-        drawing = dynamic_cast<QzDrawing*>(habitat->GetDrawingTemplate()->Clone(a2dObject::clone_deep));
+    {
+        // Held at once: a template of another class gives a copy that is dropped.
+        const a2dSmrtPtr<a2dObject> copy = habitat->GetDrawingTemplate()->Clone(a2dObject::clone_deep);
+        drawing = dynamic_cast<QzDrawing*>(copy.Get());
+    }
     if (!drawing)
         drawing = new QzDrawing(wxEmptyString, habitat);
     return drawing;
@@ -141,10 +145,10 @@ QzDocument::QzDocument()
     a2dSmrtPtr<QzDrawing> drawing = NewRootDrawing(habitat);
     drawing->SetName(wxS("top"));
     drawing->SetHabitat(habitat);
-    a2dLayers* layers = nullptr;
+    a2dSmrtPtr<a2dObject> layers;
     if (habitat && habitat->GetLayerSetup())
-        layers = dynamic_cast<a2dLayers*>(habitat->GetLayerSetup()->Clone(a2dObject::clone_deep));
-    drawing->SetLayerSetup(layers);
+        layers = habitat->GetLayerSetup()->Clone(a2dObject::clone_deep);
+    drawing->SetLayerSetup(dynamic_cast<a2dLayers*>(layers.Get()));
     drawing->SetDrawingId(a2dDrawingId_cameleonrefs());
     SetDrawing(drawing.Get());
     if (m_layersetup)
