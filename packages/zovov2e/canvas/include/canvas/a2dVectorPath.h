@@ -23,6 +23,13 @@ public:
     a2dVectorPath(const a2dVectorPath& other, CloneOptions options = clone_flat, a2dRefMap* refs = nullptr);
 
     const a2dVpath& GetSegments() const { return m_segments; }
+    // The segments for change in place (a path being drawn); the box is made anew.
+    // The caller sets the path pending.
+    a2dVpath& ChangeSegments()
+    {
+        m_bbox.SetValid(false);
+        return m_segments;
+    }
     // Replaces the segments; the object becomes pending.
     void SetSegments(const a2dVpath& path);
     size_t GetNumberOfSegments() const { return m_segments.size(); }
