@@ -121,7 +121,7 @@ void a2dSimpleEditPolygonTool::FinishOrAbort(bool abort)
     a2dStTool::FinishOrAbort(abort);
 }
 
-void a2dSimpleEditPolygonTool::FinishBusyMode()
+void a2dSimpleEditPolygonTool::FinishEdit()
 {
     a2dSmrtPtr<a2dSimpleEditPolygonTool> hold;
     if (GetRefCount() > 0)
@@ -280,7 +280,7 @@ void a2dSimpleEditPolygonTool::OnMouseEvent(wxMouseEvent& event)
         Deliver(event);
     }
     if (release && m_busy)
-        FinishBusyMode();
+        FinishEdit();
 }
 
 void a2dSimpleEditPolygonTool::OnChar(wxKeyEvent& event)

@@ -29,10 +29,9 @@ public:
     bool CreateToolObjects() override;
     // The joined wires rerouted for good first.
     void RemoveToolObjects() override;
-    using a2dStTool::FinishBusyMode;
     // The release: a dragged wire end connected, the selection and rerouting
     // setting given back, the group closed.
-    void FinishBusyMode();
+    void FinishEdit();
 
     int GetIndex() const { return m_index; }
     int GetEditMode() const { return m_editMode; }
