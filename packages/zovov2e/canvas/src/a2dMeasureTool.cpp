@@ -78,19 +78,17 @@ void a2dMeasureTool::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    // The controller's own zoom entries.
-    int entry = 0;
-    if (event.GetKeyCode() == WXK_RETURN)
-        entry = a2dStToolContr::Id_ZoomOut;
-    else if (event.GetKeyCode() == WXK_SUBTRACT)
-        entry = a2dStToolContr::Id_ZoomUndo;
-    if (!entry)
+    switch (event.GetKeyCode())
     {
+    case WXK_RETURN:
+        controller->Zoomout();
+        break;
+    case WXK_SUBTRACT:
+        controller->ZoomUndo();
+        break;
+    default:
         event.Skip();
-        return;
     }
-    wxCommandEvent zoom(wxEVT_MENU, entry);
-    controller->ProcessEvent(zoom);
 }
 
 void a2dMeasureTool::StartMeasure(double x, double y)

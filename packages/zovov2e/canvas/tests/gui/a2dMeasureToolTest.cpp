@@ -139,3 +139,15 @@ TEST(a2dMeasureToolTest, TheMenuEntryPushesIt)
     ASSERT_TRUE(tool);
     EXPECT_TRUE(tool->GetOneShot());
 }
+
+TEST(a2dMeasureToolTest, ReturnZoomsOutWhileIdleAndGoesToThePolylineWhileMeasuring)
+{
+    MeasureToolScene s;
+    const double upp = s.f.Drawer()->GetUppX();
+    s.f.Char(WXK_RETURN);
+    EXPECT_NE(s.f.Drawer()->GetUppX(), upp);
+    s.f.MapView(0, 0, 0.25);
+    s.f.Click(20, 20);
+    s.f.Char(WXK_RETURN);
+    EXPECT_DOUBLE_EQ(s.f.Drawer()->GetUppX(), 0.25);
+}
