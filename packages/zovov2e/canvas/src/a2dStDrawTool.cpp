@@ -2,7 +2,6 @@
 
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
-#include "canvas/a2dCommandMasked.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
@@ -55,29 +54,7 @@ void a2dStDrawTool::FinishBusyMode(bool closeCommandGroup)
         hold = this;
     a2dCanvasObjectPtr original = m_original;
     m_pending = true;
-    a2dStToolContr* controller = GetStToolContr();
-    a2dDrawingPart* part = GetDrawingPart();
-    if (controller && part)
-    {
-        if (controller->GetSelectAtEnd())
-        {
-            DeselectAll();
-            if (original && original->GetSelectable())
-            {
-                if (!original->GetSelected())
-                    original->SetSelectPending(true);
-                original->SetSelected(true);
-                if (!original->GetSelected2())
-                    original->SetSelectPending(true);
-                original->SetSelected2(true);
-            }
-        }
-        a2dDrawing* drawing = part->GetDrawing();
-        a2dCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
-        if (controller->GetFinishMasked() && processor && part->GetShowObject())
-            processor->Submit(new a2dCommandMasked(part->GetShowObject(), m_commandgroup.Get(),
-                                                   a2dCanvasObjectFlags::SELECTED, a2dCanvasObjectFlags::SELECTED2));
-    }
+    ApplyFinishOptions(original.Get());
     if (m_busy)
         a2dStTool::FinishBusyMode(closeCommandGroup);
 }

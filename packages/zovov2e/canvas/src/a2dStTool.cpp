@@ -8,6 +8,7 @@
 
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dCommandMasked.h"
 #include "artbase/a2dStockStyles.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dHandle.h"
@@ -17,6 +18,7 @@
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dObjectEditTool.h"
 #include "canvas/a2dRestrictionEngine.h"
+#include "canvas/a2dStDrawTool.h"
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dWalker_RemoveProperty.h"
 #include "general/a2dComEvent.h"
@@ -346,6 +348,52 @@ a2dBaseTool* a2dStTool::EditNewObject(a2dCanvasObject* object)
     if (a2dDrawingPart* part = GetDrawingPart())
         part->Update(41);
     return nullptr;
+}
+
+void a2dStTool::ApplyFinishOptions(a2dCanvasObject* original)
+{
+    a2dStToolContr* controller = GetStToolContr();
+    a2dDrawingPart* part = GetDrawingPart();
+    if (!controller || !part)
+        return;
+    if (controller->GetSelectAtEnd())
+    {
+        DeselectAll();
+        if (original && original->GetSelectable())
+        {
+            if (!original->GetSelected())
+                original->SetSelectPending(true);
+            original->SetSelected(true);
+            if (!original->GetSelected2())
+                original->SetSelectPending(true);
+            original->SetSelected2(true);
+        }
+    }
+    a2dDrawing* drawing = part->GetDrawing();
+    a2dCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    if (controller->GetFinishMasked() && processor && part->GetShowObject())
+        processor->Submit(new a2dCommandMasked(part->GetShowObject(), m_commandgroup.Get(),
+                                               a2dCanvasObjectFlags::SELECTED, a2dCanvasObjectFlags::SELECTED2));
+}
+
+void a2dStTool::CompleteNewObject()
+{
+    a2dStToolContr* controller = GetStToolContr();
+    if (m_editatend && controller && controller->GetDrawingPart())
+    {
+        a2dSmrtPtr<a2dStTool> hold;
+        if (GetRefCount() > 0)
+            hold = this;
+        a2dCanvasObjectPtr original = m_original;
+        m_pending = true;
+        // A drawing tool's finishing applies them itself.
+        if (!dynamic_cast<a2dStDrawTool*>(this))
+            ApplyFinishOptions(original.Get());
+        EditNewObject(original.Get());
+        return;
+    }
+    if (m_busy)
+        FinishBusyMode(true);
 }
 
 wxRect a2dStTool::GetAnnotationRect() const

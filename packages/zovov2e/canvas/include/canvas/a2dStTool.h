@@ -64,6 +64,10 @@ public:
     // With edit new objects: pushes an object edit tool on object and answers it;
     // otherwise finishes and answers null.
     virtual a2dBaseTool* EditNewObject(a2dCanvasObject* object);
+    // The object being drawn is complete (second press, Space, double click, right
+    // release): with edit new objects an object edit tool takes it over in the open
+    // group, else the tool finishes.
+    void CompleteNewObject();
     // Clears the annotation text and moves it to the pointer; refreshes its area.
     virtual void UpdateAnnotation();
     // The render options from the controller's render mode.
@@ -161,6 +165,9 @@ protected:
     wxRect GetAnnotationRect() const;
     void AddAnnotationArea();
     void RenderAnnotation();
+    // The controller's finish options for a new object: select only it, and submit
+    // the masked selection command into the tool's group.
+    void ApplyFinishOptions(a2dCanvasObject* original);
     // Clears Selected and Selected2 on the children of the active part's shown object.
     void DeselectAll();
 
