@@ -20,6 +20,15 @@ public:
     // Style editing uses a modal dialog of its own instead of the shared one.
     void SetModalStyleDialog(bool on) { m_modalStyleDialog = on; }
     bool GetModalStyleDialog() const { return m_modalStyleDialog; }
+    // Drag tools pushed by the master connect pins only when the drag ends.
+    void SetLateConnect(bool on) { m_connectAfterDrag = on; }
+    bool GetLateConnect() const { return m_connectAfterDrag; }
+    // Escape stops the busy sub-tool.
+    void SetEscapeStopsTool(bool on) { m_escapeStopsTool = on; }
+    bool GetEscapeStopsTool() const { return m_escapeStopsTool; }
+    // Hovering a pin of an unselected object offers a wire from it.
+    void SetWiring(bool on) { m_wiring = on; }
+    bool GetWiring() const { return m_wiring; }
 
 protected:
     int m_pinClassMode = 4;

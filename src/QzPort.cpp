@@ -1,0 +1,3 @@
+#include "QzPort.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(QzPort, a2dPort);
