@@ -47,6 +47,14 @@ public:
     int m_textFlags = 90;
     a2dStroke m_textStroke;
     a2dFill m_textFill;
+    // Group "/Ansicht": "Seitennummer", "Seitenraster", "Gitterraster".
+    bool m_showPageNumbers = true;
+    bool m_showPageGrid = true;
+    bool m_showDrawingGrid = true;
+
+    // Records the document manager's preferred templates (store: into the settings);
+    // the preferred templates come with the settings groups.
+    void UpdatePreferredDocTemplates(bool store) { (void)store; }
 
 private:
     ConfigPelvo();

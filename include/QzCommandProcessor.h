@@ -1,13 +1,56 @@
-// QzCommandProcessor: the application-wide command processor and document manager.
-// The program's own menu commands and the page setup data come later.
+// QzCommandProcessor: the application-wide command processor and document manager,
+// with the program's menu commands and their enabling rules. The print, preview,
+// page setup and image export commands come with the program's views and page setup
+// data; the editing modes and port tools with the program's master tools and ports.
 #pragma once
 
 #include "editor/a2dCentralCanvasCommandProcessor.h"
 
+class QzDrawing;
+class a2dDrawingPart;
+class wxPageSetupDialogData;
+
 class QzCommandProcessor : public a2dCentralCanvasCommandProcessor
 {
+    wxDECLARE_CLASS(QzCommandProcessor);
+    wxDECLARE_EVENT_TABLE();
+
 public:
     QzCommandProcessor(long flags = 0, bool initialize = true, int maxCommands = -1);
+
+    // --- the program's menu items, made on first use
+    static const a2dMenuIdItem& CmdMenu_ImageExport();
+    static const a2dMenuIdItem& CmdMenu_QzPrintView();
+    static const a2dMenuIdItem& CmdMenu_QzPreviewView();
+    static const a2dMenuIdItem& CmdMenu_QzPrintDrawing();
+    static const a2dMenuIdItem& CmdMenu_QzPreviewDrawing();
+    static const a2dMenuIdItem& CmdMenu_QzPrintDocument();
+    static const a2dMenuIdItem& CmdMenu_QzPreviewDocument();
+    static const a2dMenuIdItem& CmdMenu_QzPrintSetup();
+    static const a2dMenuIdItem& CmdMenu_PushTool_QzPort();
+    static const a2dMenuIdItem& CmdMenu_PushTool_WaterPort();
+    static const a2dMenuIdItem& CmdMenu_PushTool_ElectricPort();
+    static const a2dMenuIdItem& CmdMenu_ShowDiagramQz();
+    static const a2dMenuIdItem& CmdMenu_PushTool_Ma1();
+    static const a2dMenuIdItem& CmdMenu_PushTool_Ma2();
+    static const a2dMenuIdItem& CmdMenu_PushTool_Ma3();
+    static const a2dMenuIdItem& CmdMenu_PushTool_MaSymbol1();
+    static const a2dMenuIdItem& CmdMenu_PushTool_MaSymbol3();
+    static const a2dMenuIdItem& CmdMenu_PageText();
+    static const a2dMenuIdItem& CmdMenu_PageGrid();
+    static const a2dMenuIdItem& CmdMenu_SnapGridFineCoarse();
+    static const a2dMenuIdItem& CmdMenu_SwitchLateConnect();
+
+    // Drawings first, in list order: one that refuses (without force) stops it all.
+    // Element libraries after them: a refusal only makes the answer false. The
+    // current document and view are cleared at the end.
+    bool CloseDocuments(bool force = true) override;
+    // Stores the preferred document templates in the settings, then the base's exit step.
+    void PrepareForExit() override;
+    inline void OnExit() { PrepareForExit(); }
+
+    // Switched by CmdMenu_SwitchLateConnect, handed to the master tools the modes push.
+    bool GetLateConnect() const { return m_lateConnect; }
 
     // A history of at most 6 files, menu ids from wxID_FILE1.
     a2dFileHistory* CreateFileHistory() override;
@@ -25,4 +68,41 @@ public:
     // font, alignment and text flags, through DialogFont; the two changes of the
     // selection are one undo step.
     void SelectedSetTextChanges();
+
+protected:
+    // Runs the command of one of the menu rows, then hands the kit's queued errors
+    // to the log target; other ids are skipped.
+    void OnMenu(wxCommandEvent& event);
+    void OnMenuEntry(wxCommandEvent& event);
+    // Close, close all and save-as; then the common rules of the other items.
+    void OnUpdateFileClose(wxUpdateUIEvent& event);
+    void OnUpdateFileCloseAll(wxUpdateUIEvent& event);
+    void OnUpdateCommon(wxUpdateUIEvent& event);
+    void OnUpdateEntry(wxUpdateUIEvent& event);
+
+    void SwitchPageText();
+    void SwitchPageGrid();
+    void SwitchSnapGrid();
+    void SwitchLateConnect();
+    // Pops the tools (by force unless an object-edit tool is on top, which may refuse)
+    // and pushes the master tool of the mode.
+    void PushMode(const a2dMenuIdItem& command);
+    // A new port of pinClass for the user to place with the mouse.
+    void PushPortTool(const a2dMenuIdItem& command);
+    void ShowDiagram();
+    void CreateViewOfSelected();
+    void ImportFile();
+    void ExportFile();
+
+    bool m_lateConnect = false;
 };
+
+// The drawing part the display switches and the drawing's commands act on: the
+// canvas globals' active drawing part. Any kind of part until the program's own
+// drawing part class exists.
+a2dDrawingPart* QzActiveDrawingPart();
+
+// The toolkit part of taking the page setup from a drawing: orientation, margins
+// and the paper, found by the drawing's page size in tenths of a millimetre, else
+// the paper the data names; with no paper found, paper and size stay as they were.
+void QzPageSetupFromDrawing(const QzDrawing& drawing, wxPageSetupDialogData& data);

@@ -7,6 +7,8 @@
 
 #include "AppPelvo.h"
 #include "AuiNotebookRegelungen.h"
+#include "QzCommandProcessor.h"
+#include "canvas/a2dCanvasMenuItems.h"
 #include "docview/a2dDocumentCommandProcessor.h"
 #include "docview/a2dDocviewGlobal.h"
 
@@ -42,11 +44,30 @@ void FrameApp::CreateMenuBar()
     AddCmdMenu(file, a2dDocumentCommandProcessor::CmdMenu_FileSaveAs());
     AddCmdMenu(file, a2dDocumentCommandProcessor::CmdMenu_FileSaveAll());
     file->AppendSeparator();
+    // The descriptor is shared: its users see these texts from now on.
+    a2dMenuIdItem& import = const_cast<a2dMenuIdItem&>(a2dDocumentCommandProcessor::CmdMenu_FileImport());
+    import.SetItemLabel(_("Bild..."));
+    import.SetHelp(_("Bild in aktuelles Dokument importieren"));
+    wxMenu* importMenu = new wxMenu;
+    AddCmdMenu(importMenu, import);
+    file->AppendSubMenu(importMenu, _("Importieren"), wxEmptyString);
+    file->AppendSeparator();
     m_recentFilesMenu = new wxMenu;
     file->AppendSubMenu(m_recentFilesMenu, QZ_TR("Zuletzt geöffnete Dateien"), wxEmptyString);
     file->AppendSeparator();
     AddCmdMenu(file, a2dDocumentCommandProcessor::CmdMenu_Exit());
     bar->Append(file, _("&Datei"));
+
+    wxMenu* view = new wxMenu;
+    AddCmdMenu(view, QzCommandProcessor::CmdMenu_PageText());
+    AddCmdMenu(view, QzCommandProcessor::CmdMenu_PageGrid());
+    AddCmdMenu(view, QzCommandProcessor::CmdMenu_SnapGridFineCoarse());
+    bar->Append(view, _("&Ansicht"));
+
+    wxMenu* object = new wxMenu;
+    AddCmdMenu(object, CmdMenu_Selected_SetExtStyle());
+    AddCmdMenu(object, CmdMenu_Selected_SetTextChanges());
+    bar->Append(object, _("Objekt"));
 }
 
 bool FrameAppDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& files)

@@ -17,12 +17,658 @@
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dUiRunner.h"
 
+#include "QzDisplaySwitches.h"
+#include "QzDrawingEditor.h"
+#include "QzMaster12.h"
+#include "QzMaster3.h"
+#include "QzPort.h"
+#include "Regler.h"
+#include "canvas/a2dAppear.h"
+#include "canvas/a2dCameleon.h"
+#include "canvas/a2dCanvas.h"
+#include "canvas/a2dPinClass.h"
+#include "docview/a2dViewConnector.h"
+#include "QzDocument.h"
+#include "QzDrawing.h"
+#include "canvas/a2dCanvasMenuItems.h"
+#include "canvas/a2dDragNewTool.h"
+#include "canvas/a2dMasterDrawBase.h"
+#include "canvas/a2dRestrictionEngine.h"
+#include "docview/a2dDocumentTemplate.h"
+#include "editor/a2dCanvasDocument.h"
+#include "editor/a2dCanvasDocumentIOHandlerImage.h"
+#include "editor/a2dCanvasView.h"
+#include "editor/a2dCentralCanvasMenuItems.h"
+#include "general/a2dMenuIdItem.h"
+
+#include <wx/clipbrd.h>
+#include <wx/cmndata.h>
+#include <wx/paper.h>
+
+#include <algorithm>
+#include <vector>
+
+wxIMPLEMENT_CLASS(QzCommandProcessor, a2dCentralCanvasCommandProcessor);
+
+wxBEGIN_EVENT_TABLE(QzCommandProcessor, a2dCentralCanvasCommandProcessor)
+    // The items get their ids at run time: the entries sort them out.
+    EVT_MENU(wxID_ANY, QzCommandProcessor::OnMenuEntry)
+    EVT_UPDATE_UI(wxID_ANY, QzCommandProcessor::OnUpdateEntry)
+wxEND_EVENT_TABLE()
+
+#define QZ_MENU_ITEM(name, label, help, kind)                                                 \
+    const a2dMenuIdItem& QzCommandProcessor::name()                                           \
+    {                                                                                          \
+        static const a2dMenuIdItem item(wxS(#name), wxString::FromUTF8(label),                 \
+                                        wxString::FromUTF8(help), kind);                       \
+        return item;                                                                           \
+    }
+
+QZ_MENU_ITEM(CmdMenu_ImageExport, "Bildschirmausschnitt...", "Aktuelle Ansicht als Bild exportieren", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_QzPrintView, "print view", "print view", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_QzPreviewView, "preview view", "preview print view", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_QzPrintDrawing, "Drucken...\tStrg+P", "Dokument ausdrucken", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_QzPreviewDrawing, "Seitenansicht...", "Seitenansicht des Dokuments", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_QzPrintDocument, "print document", "print document", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_QzPreviewDocument, "preview document", "preview print document", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_QzPrintSetup, "Seite einrichten...", "Seite einrichten", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_PushTool_QzPort, "Add new Qz Ports", "add Qz Ports objects using mouse", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_PushTool_WaterPort, "Einen neuen Pin hinzufügen", "Einen neuen Pin hinzufügen", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_PushTool_ElectricPort, "Add new Electric Ports", "add Electric Ports objects using mouse", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_ShowDiagramQz, "Show Diagram (KVX or Cameleon)", "Show Diagram of current Cameleon or KVX", wxITEM_NORMAL)
+QZ_MENU_ITEM(CmdMenu_PushTool_Ma1, "Selektionsmodus", "Selektionsmodus auswählen", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_PushTool_Ma2, "Knotenmodus", "Knotenmodus auswählen", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_PushTool_Ma3, "Editiermodus", "Editiermodus auswählen", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_PushTool_MaSymbol1, "Selektionsmodus", "Selektionsmodus auswählen", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_PushTool_MaSymbol3, "Editiermodus", "Editiermodus auswählen", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_PageText, "Seitennummer", "Seitennummern in der Zeichenfläche ein-/ausblenden", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_PageGrid, "Seitenraster", "Seitenraster in der Zeichenfläche ein-/ausblenden", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_SnapGridFineCoarse, "Zeichenraster", "Raster ein-/ausschalten", wxITEM_CHECK)
+QZ_MENU_ITEM(CmdMenu_SwitchLateConnect, "Late Connect", "Set Connect true or false at end of dragging objects", wxITEM_CHECK)
+
+#undef QZ_MENU_ITEM
+
+namespace
+{
+
+bool Holds(const std::vector<int>& ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The ids of the menu rows, in the table's order.
+const std::vector<int>& MenuRowIds()
+{
+    using P = QzCommandProcessor;
+    static const std::vector<int> ids = {
+        a2dDocumentCommandProcessor::CmdMenu_FileClose().GetId(),
+        a2dDocumentCommandProcessor::CmdMenu_FileCloseAll().GetId(),
+        a2dDocumentCommandProcessor::CmdMenu_Exit().GetId(),
+        a2dDocumentCommandProcessor::CmdMenu_FileImport().GetId(),
+        a2dDocumentCommandProcessor::CmdMenu_FileExport().GetId(),
+        P::CmdMenu_ImageExport().GetId(),
+        P::CmdMenu_QzPrintView().GetId(),
+        P::CmdMenu_QzPreviewView().GetId(),
+        P::CmdMenu_QzPrintDrawing().GetId(),
+        P::CmdMenu_QzPreviewDrawing().GetId(),
+        P::CmdMenu_QzPrintDocument().GetId(),
+        P::CmdMenu_QzPreviewDocument().GetId(),
+        P::CmdMenu_QzPrintSetup().GetId(),
+        P::CmdMenu_PushTool_QzPort().GetId(),
+        P::CmdMenu_PushTool_WaterPort().GetId(),
+        P::CmdMenu_PushTool_ElectricPort().GetId(),
+        P::CmdMenu_SnapGridFineCoarse().GetId(),
+        CmdMenu_Selected_SetExtStyle().GetId(),
+        CmdMenu_Selected_SetTextChanges().GetId(),
+        P::CmdMenu_ShowDiagramQz().GetId(),
+        P::CmdMenu_PushTool_Ma1().GetId(),
+        P::CmdMenu_PushTool_Ma2().GetId(),
+        P::CmdMenu_PushTool_Ma3().GetId(),
+        P::CmdMenu_PushTool_MaSymbol1().GetId(),
+        P::CmdMenu_PushTool_MaSymbol3().GetId(),
+        P::CmdMenu_PageText().GetId(),
+        P::CmdMenu_PageGrid().GetId(),
+        P::CmdMenu_SwitchLateConnect().GetId(),
+        CmdMenu_CreateViewSelected().GetId(),
+    };
+    return ids;
+}
+
+// The items of the common update-UI handler.
+const std::vector<int>& CommonUpdateIds()
+{
+    using P = QzCommandProcessor;
+    static const std::vector<int> ids = {
+        P::CmdMenu_PageText().GetId(),
+        P::CmdMenu_PageGrid().GetId(),
+        P::CmdMenu_SnapGridFineCoarse().GetId(),
+        P::CmdMenu_SwitchLateConnect().GetId(),
+        P::CmdMenu_PushTool_QzPort().GetId(),
+        P::CmdMenu_PushTool_WaterPort().GetId(),
+        P::CmdMenu_PushTool_ElectricPort().GetId(),
+        P::CmdMenu_PushTool_Ma1().GetId(),
+        P::CmdMenu_PushTool_Ma2().GetId(),
+        P::CmdMenu_PushTool_Ma3().GetId(),
+        P::CmdMenu_PushTool_MaSymbol1().GetId(),
+        P::CmdMenu_PushTool_MaSymbol3().GetId(),
+        P::CmdMenu_QzPrintSetup().GetId(),
+        P::CmdMenu_QzPrintView().GetId(),
+        P::CmdMenu_QzPreviewView().GetId(),
+        P::CmdMenu_QzPrintDrawing().GetId(),
+        P::CmdMenu_QzPreviewDrawing().GetId(),
+        P::CmdMenu_QzPrintDocument().GetId(),
+        P::CmdMenu_QzPreviewDocument().GetId(),
+        6008, 6009, 6000, 6001, 6002, 6003, 6005, 6006, 6007,
+        P::CmdMenu_ImageExport().GetId(),
+        CmdMenu_Selected_Delete().GetId(),
+        CmdMenu_Selected_SetExtStyle().GetId(),
+        CmdMenu_Selected_SetTextChanges().GetId(),
+        P::CmdMenu_ShowDiagramQz().GetId(),
+    };
+    return ids;
+}
+
+bool IsDrawingDocument(const a2dDocument* document)
+{
+    const QzDocument* qz = dynamic_cast<const QzDocument*>(document);
+    return qz && qz->m_purpose != 2;
+}
+
+// The tool on top of the stack.
+a2dBaseTool* TopTool(a2dDrawingPart* part)
+{
+    a2dStToolContr* controller = part ? dynamic_cast<a2dStToolContr*>(part->GetCanvasToolContr()) : nullptr;
+    return controller ? controller->GetFirstTool() : nullptr;
+}
+
+bool TopToolCarries(a2dDrawingPart* part, const a2dMenuIdItem& item)
+{
+    a2dBaseTool* tool = TopTool(part);
+    return tool && tool->GetInitiatingMenu() == &item;
+}
+
+} // namespace
+
+a2dDrawingPart* QzActiveDrawingPart()
+{
+    return a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+}
+
+void QzPageSetupFromDrawing(const QzDrawing& drawing, wxPageSetupDialogData& data)
+{
+    wxPrintData& printData = data.GetPrintData();
+    printData.SetOrientation(drawing.m_orientation == 1 ? wxPORTRAIT : wxLANDSCAPE);
+    data.SetMarginTopLeft(drawing.m_marginTopLeft);
+    data.SetMarginBottomRight(drawing.m_marginBottomRight);
+
+    if (!wxThePrintPaperDatabase)
+        return;
+    const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(
+        wxSize(static_cast<int>(drawing.m_pageWidth * 10), static_cast<int>(drawing.m_pageHeight * 10)));
+    if (!paper && printData.GetPaperId() != wxPAPER_NONE)
+        paper = wxThePrintPaperDatabase->FindPaperType(printData.GetPaperId());
+    if (!paper)
+        return;
+    data.SetPaperSize(wxSize(paper->GetWidth() / 10, paper->GetHeight() / 10));
+    printData.SetPaperId(paper->GetId());
+}
+
 QzCommandProcessor::QzCommandProcessor(long flags, bool initialize, int maxCommands)
     : a2dCentralCanvasCommandProcessor(flags, initialize, maxCommands)
 {
     // The base made its history while it was being constructed, when this class's
     // CreateFileHistory could not be called yet.
     m_fileHistory.reset(CreateFileHistory());
+    m_lateConnect = false;
+}
+
+bool QzCommandProcessor::CloseDocuments(bool force)
+{
+    bool allClosed = true;
+    // Each document is held while it closes; the list may change meanwhile.
+    const a2dDocumentList documents = GetDocuments();
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        const bool libraries = pass == 1;
+        for (const auto& document : documents)
+        {
+            const QzDocument* qz = dynamic_cast<const QzDocument*>(document.Get());
+            const bool library = qz && qz->m_purpose == 2;
+            if (library != libraries || std::find(m_docs.begin(), m_docs.end(), document) == m_docs.end())
+                continue;
+            const bool viewShowsIt = m_currentView && m_currentView->GetDocument() == document.Get();
+            if (!document->Close(force) && !force)
+            {
+                if (!libraries)
+                    return false;
+                allClosed = false;
+                continue;
+            }
+            document->CloseViews();
+            const bool wasCurrent = m_currentDocument.Get() == document.Get();
+            RemoveDocument(document);
+            if (wasCurrent)
+            {
+                m_currentDocument = nullptr;
+                if (viewShowsIt)
+                    m_currentView = nullptr;
+            }
+        }
+    }
+    m_currentView = nullptr;
+    m_currentDocument = nullptr;
+    return allClosed;
+}
+
+void QzCommandProcessor::PrepareForExit()
+{
+    if (ConfigPelvo* config = ConfigPelvo::Get())
+        config->UpdatePreferredDocTemplates(true);
+    a2dCentralCanvasCommandProcessor::PrepareForExit();
+}
+
+void QzCommandProcessor::OnMenuEntry(wxCommandEvent& event)
+{
+    if (Holds(MenuRowIds(), event.GetId()))
+        OnMenu(event);
+    else
+        event.Skip();
+}
+
+void QzCommandProcessor::OnMenu(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    // Closing may release the last other reference to the processor.
+    a2dSmrtPtr<QzCommandProcessor> keep(GetRefCount() != 0 ? this : nullptr);
+    bool done = true;
+    if (id == CmdMenu_Exit().GetId())
+    {
+        // The clipboard's controller payloads carry addresses of this process.
+        if (wxTheClipboard)
+            wxTheClipboard->Clear();
+        Exit(false);
+    }
+    else if (id == CmdMenu_FileClose().GetId())
+    {
+        if (wxTheClipboard)
+            wxTheClipboard->Clear();
+        FileClose(false);
+    }
+    else if (id == CmdMenu_FileCloseAll().GetId())
+    {
+        if (wxTheClipboard)
+            wxTheClipboard->Clear();
+        CloseDocuments(false);
+    }
+    else if (id == CmdMenu_FileImport().GetId())
+        ImportFile();
+    else if (id == CmdMenu_FileExport().GetId())
+        ExportFile();
+    else if (id == CmdMenu_SnapGridFineCoarse().GetId())
+        SwitchSnapGrid();
+    else if (id == CmdMenu_Selected_SetExtStyle().GetId())
+        SelectedSetExtStyle();
+    else if (id == CmdMenu_Selected_SetTextChanges().GetId())
+        SelectedSetTextChanges();
+    else if (id == CmdMenu_PageText().GetId())
+        SwitchPageText();
+    else if (id == CmdMenu_PageGrid().GetId())
+        SwitchPageGrid();
+    else if (id == CmdMenu_SwitchLateConnect().GetId())
+        SwitchLateConnect();
+    else if (id == CmdMenu_PushTool_Ma1().GetId())
+        PushMode(CmdMenu_PushTool_Ma1());
+    else if (id == CmdMenu_PushTool_Ma2().GetId())
+        PushMode(CmdMenu_PushTool_Ma2());
+    else if (id == CmdMenu_PushTool_Ma3().GetId())
+        PushMode(CmdMenu_PushTool_Ma3());
+    else if (id == CmdMenu_PushTool_MaSymbol1().GetId())
+        PushMode(CmdMenu_PushTool_MaSymbol1());
+    else if (id == CmdMenu_PushTool_MaSymbol3().GetId())
+        PushMode(CmdMenu_PushTool_MaSymbol3());
+    else if (id == CmdMenu_PushTool_QzPort().GetId())
+        PushPortTool(CmdMenu_PushTool_QzPort());
+    else if (id == CmdMenu_PushTool_WaterPort().GetId())
+        PushPortTool(CmdMenu_PushTool_WaterPort());
+    else if (id == CmdMenu_PushTool_ElectricPort().GetId())
+        PushPortTool(CmdMenu_PushTool_ElectricPort());
+    else if (id == CmdMenu_ShowDiagramQz().GetId())
+        ShowDiagram();
+    else if (id == CmdMenu_CreateViewSelected().GetId())
+        CreateViewOfSelected();
+    else
+        done = false;
+    if (done && a2dTheGeneralGlobal)
+        a2dTheGeneralGlobal->SendToLogTarget();
+}
+
+void QzCommandProcessor::ImportFile()
+{
+    a2dCanvasView* view = GetCurrentDocument() ? dynamic_cast<a2dCanvasView*>(GetCurrentView()) : nullptr;
+    a2dDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
+    if (!part)
+        return;
+    for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
+        if (a2dCanvasDocumentIOHandlerImageIn* reader =
+                dynamic_cast<a2dCanvasDocumentIOHandlerImageIn*>(docTemplate->GetDocumentIOHandlerStrIn()))
+            reader->SetDrawingPart(part);
+    FileImport(wxFileName(), wxEmptyString, 0);
+}
+
+void QzCommandProcessor::ExportFile()
+{
+    a2dCanvasView* view = GetCurrentDocument() ? dynamic_cast<a2dCanvasView*>(GetCurrentView()) : nullptr;
+    a2dDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
+    if (!part)
+        return;
+    for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
+        if (a2dCanvasDocumentIOHandlerImageOut* writer =
+                dynamic_cast<a2dCanvasDocumentIOHandlerImageOut*>(docTemplate->GetDocumentIOHandlerStrOut()))
+        {
+            writer->SetShowObject(part->GetShowObject());
+            writer->SetBorder(5, true);
+        }
+    FileExport(wxFileName(), wxEmptyString, 0);
+}
+
+void QzCommandProcessor::SwitchPageText()
+{
+    if (!QzActiveDrawingPart())
+        return;
+    QzShowPageNumbers = !QzShowPageNumbers;
+    if (ConfigPelvo* config = ConfigPelvo::Get())
+        config->m_showPageNumbers = QzShowPageNumbers;
+    UpdateAllDocuments();
+}
+
+void QzCommandProcessor::SwitchPageGrid()
+{
+    a2dDrawingPart* part = QzActiveDrawingPart();
+    if (!part)
+        return;
+    QzShowPageGrid = !QzShowPageGrid;
+    if (ConfigPelvo* config = ConfigPelvo::Get())
+        config->m_showPageGrid = QzShowPageGrid;
+    part->Update(4);
+    UpdateAllDocuments();
+}
+
+void QzCommandProcessor::SwitchSnapGrid()
+{
+    a2dDrawingPart* part = QzActiveDrawingPart();
+    if (!part)
+        return;
+    QzShowDrawingGrid = !QzShowDrawingGrid;
+    if (ConfigPelvo* config = ConfigPelvo::Get())
+        config->m_showDrawingGrid = QzShowDrawingGrid;
+    a2dHabitat* habitat = a2dCanvasGlobals->GetHabitat();
+    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    {
+        const double step = QzShowDrawingGrid ? 1.0 : 0.1;
+        engine->SetSnapGrid(a2dDistance(step), a2dDistance(step));
+        engine->SignalChange();
+    }
+    part->Update(4);
+    UpdateAllDocuments();
+}
+
+void QzCommandProcessor::SwitchLateConnect()
+{
+    m_lateConnect = !m_lateConnect;
+    if (a2dMasterDrawBase* master = dynamic_cast<a2dMasterDrawBase*>(TopTool(QzActiveDrawingPart())))
+        master->SetLateConnect(m_lateConnect);
+}
+
+void QzCommandProcessor::PushMode(const a2dMenuIdItem& command)
+{
+    a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    if (!part)
+        return;
+    a2dStToolContr* controller = dynamic_cast<a2dStToolContr*>(part->GetCanvasToolContr());
+    if (!controller)
+        return;
+    // An object being edited may refuse to leave; every other tool goes.
+    controller->PopAllTools(!dynamic_cast<a2dObjectEditTool*>(controller->GetFirstTool()));
+
+    const bool symbol = &command == &CmdMenu_PushTool_MaSymbol1() || &command == &CmdMenu_PushTool_MaSymbol3();
+    const bool edit = &command == &CmdMenu_PushTool_Ma3() || &command == &CmdMenu_PushTool_MaSymbol3();
+    a2dSmrtPtr<a2dMasterDrawBase> master;
+    if (edit)
+        master = new QzMaster3(controller);
+    else
+    {
+        QzMaster12* master12 = new QzMaster12(controller);
+        master12->SetNodeMode(&command == &CmdMenu_PushTool_Ma2());
+        master = master12;
+    }
+    // The symbol editor's items carry their twins', so both show the same check.
+    master->SetInitiatingMenu(edit ? &CmdMenu_PushTool_Ma3()
+                              : &command == &CmdMenu_PushTool_Ma2() ? &CmdMenu_PushTool_Ma2()
+                                                                     : &CmdMenu_PushTool_Ma1());
+    master->SetStyleEditOnDClick(true);
+    master->SetModalStyleDialog(true);
+    master->SetLateConnect(m_lateConnect);
+    master->SetEscapeStopsTool(true);
+    if (symbol)
+        master->SetWiring(false);
+    controller->PushTool(master.Get());
+}
+
+void QzCommandProcessor::PushPortTool(const a2dMenuIdItem& command)
+{
+    a2dDrawingPart* part = QzActiveDrawingPart();
+    a2dDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    a2dCanvasCommandProcessor* commands = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    if (!commands || !GetCurrentCanvasDocument())
+        return;
+    const bool water = &command == &CmdMenu_PushTool_WaterPort();
+    const wxString className = water                                          ? wxS("WaterPin")
+                               : &command == &CmdMenu_PushTool_ElectricPort() ? wxS("ElectricPin")
+                                                                               : wxS("FunctionPinIn");
+    a2dPinClass* pinClass = a2dPinClass::FindPinClass(className);
+    // The start-up makes the program's pin classes.
+    if (!pinClass)
+        return;
+    a2dSmrtPtr<QzPort> port = new QzPort(nullptr, 0, 0, wxEmptyString, pinClass, pinClass);
+    commands->PushDragNewTool(port.Get(), command, !water, false, !water);
+}
+
+namespace
+{
+
+// Shows the root of drawing in part, the whole of it in the window.
+void ShowRootOf(a2dDrawingPart* part, a2dDrawing* drawing)
+{
+    if (!drawing)
+        return;
+    part->SetShowObject(drawing->GetRootObject());
+    part->SetMappingShowAll();
+}
+
+} // namespace
+
+void QzCommandProcessor::ShowDiagram()
+{
+    a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    a2dDrawing* drawing = part && part->GetShowObject() ? part->GetDrawing() : nullptr;
+    if (!drawing)
+        return;
+    wxEvtHandler* owner = drawing->GetParent();
+    if (dynamic_cast<Regler*>(owner))
+    {
+        ShowRootOf(part, drawing);
+        return;
+    }
+    a2dCameleon* cameleon = dynamic_cast<a2dCameleon*>(owner);
+    if (!cameleon)
+        if (a2dAppear* appearance = dynamic_cast<a2dAppear*>(owner))
+            cameleon = appearance->GetCameleon();
+    a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner();
+    if (!cameleon)
+    {
+        runner->MessageBox(wxS("Does not contain appearance asked for"), wxS("Set View"), wxOK | wxICON_INFORMATION,
+                           FindDialogParent());
+        return;
+    }
+    a2dDiagram* diagram = cameleon->GetDiagram(false);
+    if (!diagram)
+    {
+        if (runner->MessageBox(wxS("No Diagram found, Create it?:"), wxS("Diagram Creation"), wxYES_NO | wxCANCEL,
+                               FindDialogParent()) != wxYES)
+            return;
+        diagram = cameleon->GetDiagram(true);
+    }
+    if (diagram)
+        ShowRootOf(part, diagram->GetDrawing());
+}
+
+void QzCommandProcessor::CreateViewOfSelected()
+{
+    a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    a2dCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    a2dCanvasDocument* document = GetCurrentCanvasDocument();
+    if (!shown || !document)
+        return;
+    a2dCanvasObject* selected = shown->Find(wxEmptyString, wxEmptyString, a2dCanvasObjectFlags::SELECTED);
+    if (!selected)
+    {
+        a2dGeneralGlobal::GetUiRunner()->MessageBox(_("unable to view selected"), _("create view"),
+                                                    wxOK | wxICON_INFORMATION, FindDialogParent());
+        return;
+    }
+    if (selected->GetSelectable())
+    {
+        if (selected->GetSelected())
+            selected->SetPending(true);
+        selected->SetSelected(false);
+    }
+
+    if (a2dCameleon* cameleon = dynamic_cast<a2dCameleon*>(selected))
+    {
+        // A cameleon without symbol has nothing to edit.
+        a2dSymbol* symbol = cameleon->GetSymbol(false);
+        if (!symbol || !symbol->GetDrawing())
+            return;
+        QzDrawingEditor* editor = new QzDrawingEditor(
+            symbol->GetDrawing(), nullptr, 10002, _("Symboleditor"), wxDefaultPosition, wxDefaultSize,
+            wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMAXIMIZE_BOX | wxRESIZE_BORDER);
+        editor->Show(true);
+        editor->Layout();
+        if (a2dCanvas* canvas = editor->GetCanvas())
+            if (canvas->GetDrawingPart())
+                canvas->GetDrawingPart()->SetMappingShowAll();
+        return;
+    }
+
+    // An object that cannot be entered ends the command.
+    a2dSmrtPtr<a2dCanvasObject> toOpen = selected->PushInTest(shown);
+    if (!toOpen)
+        return;
+    if (a2dCanvasObjectList* children = toOpen->GetChildObjectList())
+        if (children != wxNullCanvasObjectList)
+            children->SetSpecificFlags(false, a2dCanvasObjectFlags::SELECTED);
+    a2dDocumentTemplate* docTemplate = document->GetDocumentTemplate();
+    a2dViewConnector* connector = docTemplate ? docTemplate->GetViewConnector() : nullptr;
+    if (!connector)
+        return;
+    a2dView* created = connector->CreateView(document, wxEmptyString, 0, 61);
+    if (a2dCanvasView* canvasView = dynamic_cast<a2dCanvasView*>(created))
+        if (a2dDrawingPart* createdPart = canvasView->GetDrawingPart())
+            createdPart->SetShowObject(toOpen.Get());
+}
+
+void QzCommandProcessor::OnUpdateEntry(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    if (id == CmdMenu_FileClose().GetId() || id == CmdMenu_FileSaveAs().GetId())
+        OnUpdateFileClose(event);
+    else if (id == CmdMenu_FileCloseAll().GetId())
+        OnUpdateFileCloseAll(event);
+    else if (Holds(CommonUpdateIds(), id))
+        OnUpdateCommon(event);
+    else
+        event.Skip();
+}
+
+void QzCommandProcessor::OnUpdateFileClose(wxUpdateUIEvent& event)
+{
+    event.Enable(IsDrawingDocument(GetCurrentDocument()));
+}
+
+void QzCommandProcessor::OnUpdateFileCloseAll(wxUpdateUIEvent& event)
+{
+    const a2dDocumentList& documents = GetDocuments();
+    event.Enable(std::any_of(documents.begin(), documents.end(),
+                             [](const a2dSmrtPtr<a2dDocument>& document) { return IsDrawingDocument(document.Get()); }));
+}
+
+void QzCommandProcessor::OnUpdateCommon(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    a2dDrawingPart* anyPart = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    a2dDrawingPart* part = QzActiveDrawingPart();
+    const bool canvasDocument = GetCurrentCanvasDocument() != nullptr;
+
+    if (id == CmdMenu_QzPrintSetup().GetId() || id == CmdMenu_QzPrintView().GetId() ||
+        id == CmdMenu_QzPreviewView().GetId() || id == CmdMenu_QzPrintDrawing().GetId() ||
+        id == CmdMenu_QzPreviewDrawing().GetId() || id == CmdMenu_QzPrintDocument().GetId() ||
+        id == CmdMenu_QzPreviewDocument().GetId() || id == CmdMenu_ImageExport().GetId() ||
+        id == CmdMenu_Selected_SetExtStyle().GetId() || id == CmdMenu_Selected_SetTextChanges().GetId() ||
+        (id >= 6000 && id <= 6009 && id != 6004))
+        event.Enable(part && canvasDocument);
+    else if (id == CmdMenu_PageText().GetId() || id == CmdMenu_PageGrid().GetId() ||
+             id == CmdMenu_SnapGridFineCoarse().GetId())
+    {
+        if (part)
+        {
+            event.Check(id == CmdMenu_PageText().GetId()  ? QzShowPageNumbers
+                        : id == CmdMenu_PageGrid().GetId() ? QzShowPageGrid
+                                                           : QzShowDrawingGrid);
+            if (canvasDocument)
+                event.Enable(true);
+        }
+        else
+        {
+            event.Enable(false);
+            event.Check(false);
+        }
+    }
+    else if (id == CmdMenu_SwitchLateConnect().GetId())
+    {
+        event.Enable(part != nullptr);
+        event.Check(part && m_lateConnect);
+    }
+    else if (id == CmdMenu_PushTool_Ma1().GetId() || id == CmdMenu_PushTool_MaSymbol1().GetId())
+    {
+        event.Enable(anyPart != nullptr);
+        event.Check(anyPart && TopToolCarries(anyPart, CmdMenu_PushTool_Ma1()));
+    }
+    else if (id == CmdMenu_PushTool_Ma2().GetId() || id == CmdMenu_PushTool_Ma3().GetId() ||
+             id == CmdMenu_PushTool_MaSymbol3().GetId())
+    {
+        // A controller under simulation is to disable these too, once controllers simulate.
+        const a2dMenuIdItem& item = id == CmdMenu_PushTool_Ma2().GetId() ? CmdMenu_PushTool_Ma2() : CmdMenu_PushTool_Ma3();
+        event.Enable(part != nullptr);
+        event.Check(part && TopToolCarries(part, item));
+    }
+    else if (id == CmdMenu_PushTool_QzPort().GetId() || id == CmdMenu_PushTool_WaterPort().GetId() ||
+             id == CmdMenu_PushTool_ElectricPort().GetId())
+    {
+        const a2dMenuIdItem& item = id == CmdMenu_PushTool_QzPort().GetId()     ? CmdMenu_PushTool_QzPort()
+                                    : id == CmdMenu_PushTool_WaterPort().GetId() ? CmdMenu_PushTool_WaterPort()
+                                                                                  : CmdMenu_PushTool_ElectricPort();
+        event.Enable(part != nullptr);
+        event.Check(part && dynamic_cast<a2dDragNewTool*>(TopTool(part)) && TopToolCarries(part, item));
+    }
+    else if (id == CmdMenu_ShowDiagramQz().GetId())
+        event.Enable(part != nullptr);
+    else if (id == CmdMenu_Selected_Delete().GetId())
+    {
+        a2dCanvasObject* shown = anyPart ? anyPart->GetShowObject() : nullptr;
+        event.Enable(shown && shown->Find(wxEmptyString, wxEmptyString, a2dCanvasObjectFlags::SELECTED) != nullptr);
+    }
+    else
+        event.Skip();
 }
 
 a2dFileHistory* QzCommandProcessor::CreateFileHistory()
