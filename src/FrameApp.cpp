@@ -51,6 +51,9 @@ void FrameApp::CreateMenuBar()
     wxMenu* importMenu = new wxMenu;
     AddCmdMenu(importMenu, import);
     file->AppendSubMenu(importMenu, _("Importieren"), wxEmptyString);
+    wxMenu* exportMenu = new wxMenu;
+    AddCmdMenu(exportMenu, QzCommandProcessor::CmdMenu_ImageExport());
+    file->AppendSubMenu(exportMenu, _("Exportieren"), wxEmptyString);
     file->AppendSeparator();
     m_recentFilesMenu = new wxMenu;
     file->AppendSubMenu(m_recentFilesMenu, QZ_TR("Zuletzt geöffnete Dateien"), wxEmptyString);

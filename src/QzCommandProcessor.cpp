@@ -17,6 +17,7 @@
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dUiRunner.h"
 
+#include "QZCanvasDocumentIOHandlerImageOut.h"
 #include "QzDisplaySwitches.h"
 #include "QzDrawingEditor.h"
 #include "QzMaster12.h"
@@ -316,6 +317,13 @@ void QzCommandProcessor::OnMenu(wxCommandEvent& event)
         SwitchPageGrid();
     else if (id == CmdMenu_SwitchLateConnect().GetId())
         SwitchLateConnect();
+    else if (id == CmdMenu_ImageExport().GetId())
+    {
+        a2dDrawingPart* part = QzActiveDrawingPart();
+        a2dCanvasDocument* document = GetCurrentCanvasDocument();
+        if (part && document)
+            QzExportViewArea(document, part->GetShowObject(), FindDialogParent());
+    }
     else if (id == CmdMenu_PushTool_Ma1().GetId())
         PushMode(CmdMenu_PushTool_Ma1());
     else if (id == CmdMenu_PushTool_Ma2().GetId())

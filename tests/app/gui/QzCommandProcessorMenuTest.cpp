@@ -482,3 +482,40 @@ TEST_F(ActivePartTest, ShowDiagramByTheOwnerOfTheDrawing)
 
     a2dGeneralGlobal::SetUiRunner(previous);
 }
+
+namespace
+{
+
+class CountingRunner : public a2dUiRunner
+{
+public:
+    int ShowModal(wxDialog&) override
+    {
+        ++m_dialogs;
+        return wxID_CANCEL;
+    }
+    wxString FileSelector(const wxString&, const wxString&, const wxString&, const wxString&, const wxString&, int,
+                          wxWindow*) override
+    {
+        ++m_dialogs;
+        return wxEmptyString;
+    }
+    int m_dialogs = 0;
+};
+
+} // namespace
+
+TEST_F(ActivePartTest, ImageExportNeedsACanvasDocument)
+{
+    CountingRunner runner;
+    a2dUiRunner* previous = a2dGeneralGlobal::SetUiRunner(&runner);
+    Menu(processor, QzCommandProcessor::CmdMenu_ImageExport());
+    EXPECT_EQ(runner.m_dialogs, 0);
+
+    a2dSmrtPtr<QzDocument> document = Document(1, false);
+    processor.AddDocument(document.Get());
+    Menu(processor, QzCommandProcessor::CmdMenu_ImageExport());
+    EXPECT_GE(runner.m_dialogs, 1);
+    processor.CloseDocuments(true);
+    a2dGeneralGlobal::SetUiRunner(previous);
+}
