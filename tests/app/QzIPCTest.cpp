@@ -345,6 +345,7 @@ public:
         : m_service(service)
     {
         const std::string s = service.ToStdString(), o = output.ToStdString();
+        wxRemoveFile(ReadyFile());
         m_pid = fork();
         if (m_pid == 0)
         {
@@ -366,7 +367,7 @@ public:
     {
         for (int i = 0; i < 200; ++i)
         {
-            if (wxFileName::Exists(m_service))
+            if (wxFileName::Exists(ReadyFile()))
                 return true;
             std::this_thread::sleep_for(50ms);
         }
@@ -390,6 +391,9 @@ public:
     }
 
 private:
+    // Made by the server once it listens.
+    wxString ReadyFile() const { return m_service + ".ready"; }
+
     wxString m_service;
     pid_t m_pid = -1;
     bool m_ended = false;

@@ -79,6 +79,8 @@ int main(int argc, char** argv)
     QzIpcServer server(&host);
     if (!server.Start(wxString(argv[1], wxConvUTF8)))
         return 3;
+    // The socket file appears before the server listens: the tests wait for this one.
+    wxFFile(wxString(argv[1], wxConvUTF8) + ".ready", "wb").Close();
     wxConsoleEventLoop loop;
     wxEventLoopActivator activate(&loop);
     StopTimer stop(1);
