@@ -102,7 +102,7 @@ protected:
 // drawing part class exists.
 a2dDrawingPart* QzActiveDrawingPart();
 
-// The toolkit part of taking the page setup from a drawing: orientation, margins
-// and the paper, found by the drawing's page size in tenths of a millimetre, else
+// Taking the page setup from a drawing: orientation, margins, for the program's data
+// also pages across and down and header and footer positions, and the paper, found by the drawing's page size in tenths of a millimetre, else
 // the paper the data names; with no paper found, paper and size stay as they were.
 void QzPageSetupFromDrawing(const QzDrawing& drawing, wxPageSetupDialogData& data);

@@ -20,6 +20,7 @@
 #include "QZCanvasDocumentIOHandlerImageOut.h"
 #include "QzDisplaySwitches.h"
 #include "QzDrawingEditor.h"
+#include "QzPageSetupDialogData.h"
 #include "QzMaster12.h"
 #include "QzMaster3.h"
 #include "QzPort.h"
@@ -201,6 +202,13 @@ void QzPageSetupFromDrawing(const QzDrawing& drawing, wxPageSetupDialogData& dat
     printData.SetOrientation(drawing.m_orientation == 1 ? wxPORTRAIT : wxLANDSCAPE);
     data.SetMarginTopLeft(drawing.m_marginTopLeft);
     data.SetMarginBottomRight(drawing.m_marginBottomRight);
+    if (QzPageSetupDialogData* qz = dynamic_cast<QzPageSetupDialogData*>(&data))
+    {
+        qz->m_pagesX = drawing.m_pagesX;
+        qz->m_pagesY = drawing.m_pagesY;
+        qz->m_headerPosition = drawing.m_headerPosition;
+        qz->m_footerPosition = drawing.m_footerPosition;
+    }
 
     if (!wxThePrintPaperDatabase)
         return;

@@ -8,6 +8,7 @@
 #include "QzDisplaySwitches.h"
 #include "QzDocument.h"
 #include "QzDrawing.h"
+#include "QzPageSetupDialogData.h"
 #include "QzMaster12.h"
 #include "QzMaster3.h"
 #include "Regler.h"
@@ -357,6 +358,21 @@ TEST(QzPageSetupFromDrawing, PaperBySizeElseTheNamedPaperElseUnchanged)
         EXPECT_EQ(data.GetMarginTopLeft(), wxPoint(11, 12));
         EXPECT_EQ(data.GetMarginBottomRight(), wxPoint(13, 14));
     }
+
+    // The program's data also takes the page grid and the header and footer positions.
+    drawing->m_pagesX = 3;
+    drawing->m_pagesY = 5;
+    drawing->m_headerPosition = 41;
+    drawing->m_footerPosition = 42;
+    drawing->m_pageWidth = 210;
+    drawing->m_pageHeight = 297;
+    QzPageSetupDialogData data;
+    QzPageSetupFromDrawing(*drawing, data);
+    EXPECT_EQ(data.m_pagesX, 3);
+    EXPECT_EQ(data.m_pagesY, 5);
+    EXPECT_EQ(data.m_headerPosition, 41);
+    EXPECT_EQ(data.m_footerPosition, 42);
+    EXPECT_EQ(data.GetPrintData().GetPaperId(), wxPAPER_A4);
 }
 
 TEST_F(ActivePartTest, ModesPushTheirMasterWithItsSwitches)
