@@ -1,9 +1,11 @@
 // Speed of writing and opening a drawing: the cameleon "outsideKVX" whose diagram holds
 // rectangles with pins joined by wires, texts, circles with their own fill and stroke,
-// about 20,000 objects in all. The document is written by a2dIOHandlerPelvoOut and
-// read into a new QzDocument by a2dIOHandlerPelvoIn (the check of the head included),
-// compared with raw expat parsing of the same bytes with empty handlers, measured in
-// the same run.
+// about 20,000 objects in all. The document is saved to a file through its Save As
+// (a2dIOHandlerPelvoOut into the temporary file beside the target), and opened again by
+// a new QzDocument of the drawing template through its open event (the template's
+// choice of a2dIOHandlerPelvoIn with the check of the head, then the load), views
+// aside; compared with raw expat parsing of the same bytes with empty handlers,
+// measured in the same run.
 //
 // Usage: pelvo2_open_bench [objects] [runs]
 #include "QzDocument.h"
@@ -20,10 +22,15 @@
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dRect.h"
 #include "canvas/a2dText.h"
+#include "docview/a2dDocumentEvent.h"
+#include "docview/a2dDocumentTemplate.h"
 #include "general/a2dGeneralGlobal.h"
 
+#include <wx/filename.h>
 #include <wx/init.h>
-#include <wx/mstream.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "a2dBenchKit.h"
 
@@ -94,6 +101,14 @@ long CountObjects(a2dCanvasObject* object)
     return count;
 }
 
+std::string ReadFile(const wxString& path)
+{
+    std::ifstream file(path.fn_str(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
 long CountDiagramObjects(QzDocument& document)
 {
     a2dCameleon* cameleon = dynamic_cast<a2dCameleon*>(document.GetMainObject());
@@ -115,41 +130,52 @@ int main(int argc, char** argv)
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const long units = wanted / objectsPerUnit;
 
+    const wxString dir = wxFileName::GetTempDir();
+    a2dSmrtPtr<a2dDocumentTemplate> drawings =
+        new a2dDocumentTemplate(wxS("Pelvo2 Zeichnung"), wxS("*.pvz"), dir, wxS("pvz"), wxS("QzDocument"),
+                                wxCLASSINFO(QzDocument), nullptr, a2dTemplateFlagSet::DEFAULT, new a2dIOHandlerPelvoIn,
+                                new a2dIOHandlerPelvoOut);
+    const wxString path = wxFileName(dir, wxString::Format("pelvo2_open_bench_%lu.pvz", wxGetProcessId())).GetFullPath();
+
     a2dSmrtPtr<QzDocument> document = new QzDocument;
+    document->SetDocumentTemplate(drawings.Get());
     BuildDocument(*document, units);
-    a2dSmrtPtr<a2dIOHandlerPelvoOut> writer = new a2dIOHandlerPelvoOut;
-    a2dSmrtPtr<a2dIOHandlerPelvoIn> reader = new a2dIOHandlerPelvoIn;
 
     double save = 1e300, load = 1e300, raw = 1e300;
     std::string bytes;
     long elements = 0, loadedObjects = 0;
     for (int run = 0; run < runs; ++run)
     {
-        a2dStringOutputStream out;
+        document->Modify(true);
         Clock::time_point start = Clock::now();
-        if (!writer->Save(out, document.Get()))
+        if (!document->SaveAsDocument(wxFileName(path), 2))
         {
             std::fprintf(stderr, "save failed: %s\n", a2dTheGeneralGlobal->GetErrorsAsString().utf8_str().data());
             return 1;
         }
         save = std::min(save, Seconds(start));
-        bytes = out.GetBytes();
+        bytes = ReadFile(path);
 
         start = Clock::now();
         elements = a2dBench::ParseRawExpat(bytes);
         raw = std::min(raw, Seconds(start));
 
         a2dSmrtPtr<QzDocument> loaded = new QzDocument;
-        wxMemoryInputStream in(bytes.data(), bytes.size());
+        loaded->SetDocumentTemplate(drawings.Get());
+        loaded->SetFilename(wxFileName(path));
+        a2dDocumentEvent open(wxEVT_OPEN_DOCUMENT, wxFileName(path), 0, 0);
+        open.SetEventObject(loaded.Get());
         start = Clock::now();
-        if (!reader->CanLoad(in, loaded.Get(), wxCLASSINFO(QzDocument)) || !reader->Load(in, loaded.Get()))
+        loaded->ProcessEvent(open);
+        if (!open.GetResult())
         {
-            std::fprintf(stderr, "load failed: %s\n", a2dTheGeneralGlobal->GetErrorsAsString().utf8_str().data());
+            std::fprintf(stderr, "open failed: %s\n", a2dTheGeneralGlobal->GetErrorsAsString().utf8_str().data());
             return 1;
         }
         load = std::min(load, Seconds(start));
         loadedObjects = CountDiagramObjects(*loaded);
     }
+    wxRemoveFile(path);
     const long savedObjects = CountDiagramObjects(*document);
     if (loadedObjects != savedObjects)
     {
@@ -160,9 +186,10 @@ int main(int argc, char** argv)
     std::printf("%ld objects, %ld elements, %.1f MB of drawing, best of %d runs\n", savedObjects, elements, megabytes,
                 runs);
     a2dBench::PrintTime("raw expat, empty handlers", raw, 0, "");
-    a2dBench::PrintTime("a2dIOHandlerPelvoOut", save, raw, "the raw expat time");
-    a2dBench::PrintTime("a2dIOHandlerPelvoIn", load, raw, "the raw expat time (target 5 x)");
+    a2dBench::PrintTime("save as (pelvo writer)", save, raw, "the raw expat time");
+    a2dBench::PrintTime("open (pelvo reader)", load, raw, "the raw expat time (target 5 x)");
     std::printf("save %.1f MB/s, open %.1f MB/s, raw expat %.1f MB/s\n", megabytes / save, megabytes / load,
                 megabytes / raw);
+    document->Modify(false);
     return 0;
 }
