@@ -55,71 +55,6 @@ struct a2dImageIdsInit
 };
 a2dImageIdsInit s_a2dImageIdsInit;
 
-unsigned int BigEndian32(const unsigned char* p)
-{
-    return (unsigned int)p[0] << 24 | (unsigned int)p[1] << 16 | (unsigned int)p[2] << 8 | p[3];
-}
-
-// The pixel size a PNG, JPEG or BMP header announces; false for other formats or a
-// header too short to tell.
-bool AnnouncedSize(const unsigned char* data, size_t size, unsigned long long& width, unsigned long long& height)
-{
-    static const unsigned char png[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
-    if (size >= 24 && std::memcmp(data, png, sizeof png) == 0)
-    {
-        width = BigEndian32(data + 16);
-        height = BigEndian32(data + 20);
-        return true;
-    }
-    if (size >= 26 && data[0] == 'B' && data[1] == 'M')
-    {
-        const unsigned int header = data[14] | data[15] << 8 | data[16] << 16 | (unsigned int)data[17] << 24;
-        if (header == 12)
-        {
-            width = data[18] | data[19] << 8;
-            height = data[20] | data[21] << 8;
-        }
-        else
-        {
-            const int w = static_cast<int>(data[18] | data[19] << 8 | data[20] << 16 | (unsigned int)data[21] << 24);
-            const int h = static_cast<int>(data[22] | data[23] << 8 | data[24] << 16 | (unsigned int)data[25] << 24);
-            width = static_cast<unsigned long long>(std::llabs(static_cast<long long>(w)));
-            height = static_cast<unsigned long long>(std::llabs(static_cast<long long>(h)));
-        }
-        return true;
-    }
-    if (size >= 4 && data[0] == 0xff && data[1] == 0xd8)
-    {
-        // Markers up to the first start of frame, which holds the size.
-        size_t at = 2;
-        while (at + 4 <= size)
-        {
-            if (data[at] != 0xff)
-                return false;
-            const unsigned char marker = data[at + 1];
-            if (marker == 0xff)
-            {
-                ++at;
-                continue;
-            }
-            const size_t length = static_cast<size_t>(data[at + 2]) << 8 | data[at + 3];
-            const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-            if (frame)
-            {
-                if (at + 9 > size)
-                    return false;
-                height = static_cast<unsigned long long>(data[at + 5]) << 8 | data[at + 6];
-                width = static_cast<unsigned long long>(data[at + 7]) << 8 | data[at + 8];
-                return true;
-            }
-            if (length < 2)
-                return false;
-            at += 2 + length;
-        }
-    }
-    return false;
-}
-
 bool HasHandler(int type)
 {
     return type > 0 && wxImage::FindHandler(static_cast<wxBitmapType>(type)) != nullptr;
@@ -249,10 +184,6 @@ bool a2dImage::ReadImageBytes(const void* data, size_t size, int type, wxImage& 
 {
     if (!data || size == 0)
         return false;
-    unsigned long long width = 0, height = 0;
-    if (AnnouncedSize(static_cast<const unsigned char*>(data), size, width, height) &&
-        (width == 0 || height == 0 || width * height > maxEmbeddedPixels))
-        return false;
     wxMemoryInputStream stream(data, size);
     // The decoders log their complaints; the caller reports the failure once.
     wxLogNull quiet;
@@ -270,7 +201,9 @@ bool a2dImage::ReadImageBytes(const void* data, size_t size, int type, wxImage& 
                 handler = candidate;
         }
     }
-    if (!handler)
+    // The decoders make a picture of the size their header gives before they read
+    // it, and assert when that fails.
+    if (!handler || !HeaderAllows(handler->GetType(), data, size))
         return false;
     stream.SeekI(0);
     wxImage read;

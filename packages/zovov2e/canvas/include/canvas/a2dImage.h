@@ -50,9 +50,14 @@ public:
     a2dCanvasObjectList* ColourRangeToRectangles(const wxColour& low, const wxColour& high, bool transform);
 
     // Pixels decoded from bytes in the format of type (a code without a handler is
-    // detected); refused, without decoding, when the header announces more than
-    // maxEmbeddedPixels. False leaves image as it was.
+    // detected); refused, without decoding, when HeaderAllows refuses the header.
+    // False leaves image as it was.
     static bool ReadImageBytes(const void* data, size_t size, int type, wxImage& image);
+    // Whether the header of bytes in the format of type (a toolkit bitmap type) gives
+    // a picture its decoder may make: each side at least 1, at most maxEmbeddedPixels
+    // in all, uncompressed pixels all present, and nothing the decoder would read
+    // past the end. Formats without a header check pass.
+    static bool HeaderAllows(int type, const void* data, size_t size);
     // Pixels from a "filedata" value: strict Base64 of the bytes ReadImageBytes reads.
     static bool ReadEmbedded(const wxString& data, int type, wxImage& image);
     // Strict Base64 as the toolkit's strict mode reads it: groups of four characters of
