@@ -3,6 +3,7 @@
 #include "canvas/a2dAppear.h"
 #include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasObject.h"
+#include "canvas/a2dCanvasObjectReference.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingId.h"
 #include "general/a2dError.h"
@@ -57,6 +58,17 @@ bool a2dCameleonFileLink::LinkReference(a2dObject* other)
             a2dTheGeneralGlobal->ReportErrorFormatted(
                 a2dError_LinkRef, _("%s lies inside the %s it refers to, not linked"),
                 holder->GetClassInfo()->GetClassName(), other->GetClassInfo()->GetClassName());
+        return false;
+    }
+    // Two or more links, each harmless alone, may close a ring: two cameleons each
+    // holding an instance of the other. The link that would close it is refused.
+    a2dCanvasObject* target = dynamic_cast<a2dCanvasObject*>(other);
+    if (target && a2dCanvasObjectReference::Reaches(target, holder, m_reader))
+    {
+        if (a2dTheGeneralGlobal)
+            a2dTheGeneralGlobal->ReportErrorFormatted(
+                a2dError_LinkRef, _("%s refers to the %s %s, which holds it through other references, not linked"),
+                holder->GetClassInfo()->GetClassName(), other->GetClassInfo()->GetClassName(), other->GetName());
         return false;
     }
     return holder->LinkReference(other);

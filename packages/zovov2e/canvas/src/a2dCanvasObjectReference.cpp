@@ -2,7 +2,11 @@
 
 #include "a2dCanvasObjectShared.h"
 
+#include "canvas/a2dAppear.h"
+#include "canvas/a2dCameleon.h"
+#include "canvas/a2dCameleonSymbolicRef.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
@@ -10,6 +14,7 @@
 #include "canvas/hittest.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNumberText.h"
+#include "general/a2dRefMap.h"
 #include "general/a2dWalkerIOHandler.h"
 #include "xmlparse/a2dIOHandlerXmlSerIn.h"
 #include "xmlparse/a2dIOHandlerXmlSerOut.h"
@@ -50,20 +55,44 @@ a2dCanvasObject* ReferencedBy(a2dCanvasObject* object)
 // shared steps of the referencing classes
 // ----------------------------------------------------------------------------
 
-bool a2dCanvasObjectReference::Reaches(a2dCanvasObject* start, const a2dCanvasObject* target)
+bool a2dCanvasObjectReference::Reaches(a2dCanvasObject* start, const a2dCanvasObject* target, const a2dRefMap* reader)
 {
-    std::unordered_set<const a2dCanvasObject*> seen;
-    std::vector<a2dCanvasObject*> open{ start };
+    std::unordered_set<const a2dObject*> seen;
+    std::vector<a2dObject*> open{ start };
     while (!open.empty())
     {
-        a2dCanvasObject* object = open.back();
+        a2dObject* object = open.back();
         open.pop_back();
         if (!object || !seen.insert(object).second)
             continue;
-        if (object == target)
+        if (object == target || (reader && reader->IsEnclosing(object)))
             return true;
-        open.push_back(ReferencedBy(object));
-        const a2dCanvasObjectList* children = object->GetChildObjectList();
+        if (a2dDrawing* drawing = dynamic_cast<a2dDrawing*>(object))
+        {
+            open.push_back(drawing->GetRootObject());
+            continue;
+        }
+        a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object);
+        if (!canvasObject)
+            continue;
+        open.push_back(ReferencedBy(canvasObject));
+        if (a2dCameleonInst* instance = dynamic_cast<a2dCameleonInst*>(canvasObject))
+        {
+            open.push_back(instance->GetCameleon());
+            open.push_back(instance->GetAppearance());
+        }
+        else if (a2dCameleonSymbolicRef* symbolic = dynamic_cast<a2dCameleonSymbolicRef*>(canvasObject))
+        {
+            open.push_back(symbolic->GetCameleon());
+            open.push_back(symbolic->GetAppearance());
+        }
+        else if (a2dCameleon* cameleon = dynamic_cast<a2dCameleon*>(canvasObject))
+            open.push_back(cameleon->GetAppearances());
+        else if (a2dDiagram* diagram = dynamic_cast<a2dDiagram*>(canvasObject))
+            open.push_back(diagram->GetDrawing());
+        else if (a2dBuildIn* buildIn = dynamic_cast<a2dBuildIn*>(canvasObject))
+            open.push_back(buildIn->GetDrawing());
+        const a2dCanvasObjectList* children = canvasObject->GetChildObjectList();
         if (!children || children == wxNullCanvasObjectList)
             continue;
         for (const a2dCanvasObjectPtr& child : *children)

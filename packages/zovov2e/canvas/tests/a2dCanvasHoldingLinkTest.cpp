@@ -199,3 +199,74 @@ TEST(a2dCanvasHoldingLinkTest, ALineWhoseEndIsTheLineItselfKeepsItsOwnEndObject)
     ASSERT_NE(line->GetEndObject(), nullptr);
     EXPECT_NE(line->GetEndObject(), line);
 }
+
+TEST(a2dCanvasHoldingLinkTest, ARingThroughSeveralCameleonsIsBrokenAtTheLinkThatClosesIt)
+{
+    // Side by side, each of two (then three) cameleons holds on its diagram an
+    // instance of the next; the last one's instance of the first closes the ring.
+    // Within a ring, a symbolic reference closes it as well. Each link alone is
+    // harmless: no object lies inside the one it refers to.
+    struct Ring
+    {
+        const char* what;
+        int cameleons;
+        bool symbolic;
+    };
+    const Ring rings[] = { { "two cameleons", 2, false },
+                           { "three cameleons", 3, false },
+                           { "two cameleons, a symbolic reference", 2, true } };
+    for (const Ring& ring : rings)
+    {
+        SCOPED_TRACE(ring.what);
+        std::string xml = "<o classname=\"a2dCanvasObject\">";
+        for (int i = 0; i < ring.cameleons; ++i)
+        {
+            const int base = 10 * (i + 1), next = 10 * ((i + 1) % ring.cameleons + 1);
+            const bool symbolic = ring.symbolic && i == ring.cameleons - 1;
+            const auto id = [](int n) { return std::to_string(n); };
+            xml += "<o classname=\"a2dCameleon\" id=\"" + id(base) + "\" name=\"c" + id(i) + "\" appearances=\"" +
+                   id(base + 1) + "\"><appearances>"
+                   "<o classname=\"a2dDrawing\" id=\"" + id(base + 1) + "\" rootobject=\"" + id(base + 2) +
+                   "\" drawingId=\"a2dDrawingId_appearances\"><drawing>"
+                   "<o classname=\"a2dCanvasObject\" id=\"" + id(base + 2) + "\">"
+                   "<o classname=\"a2dDiagram\" id=\"" + id(base + 3) + "\" drawing=\"" + id(base + 4) + "\"><drawing>"
+                   "<o classname=\"a2dDrawing\" id=\"" + id(base + 4) + "\" rootobject=\"" + id(base + 5) +
+                   "\"><drawing><o classname=\"a2dCanvasObject\" id=\"" + id(base + 5) + "\">"
+                   "<o classname=\"" + (symbolic ? "a2dCameleonSymbolicRef" : "a2dCameleonInst") + "\" id=\"" +
+                   id(base + 6) + "\" cameleon=\"" + id(next) + "\" appearance=\"" + id(next + 3) + "\"/>"
+                   "</o></drawing></o></drawing></o>"
+                   "</o></drawing></o></appearances></o>";
+        }
+        xml += "</o>";
+
+        a2dSmrtPtr<a2dCanvasObject> back;
+        A2D_EXPECT_NO_ASSERT(back = LoadXml(xml));
+        ASSERT_NE(back.Get(), nullptr) << Reports();
+        // A symbolic reference takes the drawing it shows as its own, so the ring is
+        // then found by the inside test.
+        EXPECT_TRUE(Reports().Contains("which holds it through other references, not linked") ||
+                    (ring.symbolic && Reports().Contains("lies inside the")))
+            << Reports();
+        // One holder of the ring is refused; an instance may report both its
+        // appearance and its cameleon.
+        EXPECT_GE(LinkErrors(), 1u) << Reports();
+        EXPECT_LE(LinkErrors(), 2u) << Reports();
+        size_t linked = 0, unlinked = 0;
+        std::vector<a2dCameleon*> cameleons = ChildrenOf<a2dCameleon>(back.Get());
+        ASSERT_EQ(cameleons.size(), size_t(ring.cameleons));
+        for (a2dCameleon* cameleon : cameleons)
+        {
+            ASSERT_NE(cameleon->GetDiagram(false), nullptr);
+            a2dCanvasObject* root = cameleon->GetDiagram(false)->GetDrawing()->GetRootObject();
+            for (a2dCameleonInst* instance : ChildrenOf<a2dCameleonInst>(root))
+                (instance->GetCameleon() ? linked : unlinked) += 1;
+            for (a2dCameleonSymbolicRef* reference : ChildrenOf<a2dCameleonSymbolicRef>(root))
+                (reference->GetCameleon() ? linked : unlinked) += 1;
+        }
+        EXPECT_EQ(linked, size_t(ring.cameleons - 1));
+        EXPECT_EQ(unlinked, 1u);
+        // The ring is open: the tree updates without end, and the leak check of the
+        // test run sees every object freed.
+        back->Update(a2dCanvasObject::updatemask_force);
+    }
+}

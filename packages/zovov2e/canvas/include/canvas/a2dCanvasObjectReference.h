@@ -34,9 +34,12 @@ public:
     void DoWalkerWithContext(a2dIterC& ic, wxObject* parent,
                              a2dWalkerIOHandlerWithContext& handler) override;
 
-    // Whether target is start or is shown by it, through child lists and referenced
-    // objects. Objects met twice are walked once.
-    static bool Reaches(a2dCanvasObject* start, const a2dCanvasObject* target);
+    // Whether start holds target, or is it: through child lists, referenced objects,
+    // the cameleons and appearances of instances and symbolic references, and the
+    // drawings of cameleons and appearances. Objects met twice are walked once, so a
+    // ring already there ends the walk too. With reader, an object that reader is
+    // still reading around the current element counts as target: target will lie in it.
+    static bool Reaches(a2dCanvasObject* start, const a2dCanvasObject* target, const a2dRefMap* reader = nullptr);
     // Whether holder may show object: false, with a load error reported, when object
     // is holder or contains it.
     static bool MayRefer(const a2dCanvasObject* holder, a2dCanvasObject* object);
