@@ -7,6 +7,7 @@
 #include <wx/wfstream.h>
 
 #include "artbase/a2dStockStyles.h"
+#include "general/a2dFileConfigText.h"
 #include "general/a2dSafeFileWriter.h"
 
 namespace
@@ -80,7 +81,8 @@ void ConfigPelvo::Read()
     wxFileInputStream input(file);
     if (!input.IsOk())
         return;
-    m_config.reset(new wxFileConfig(input));
+    // A hand-edited file may hold lines the toolkit's parser asserts on.
+    m_config = a2dReadFileConfig(input, file);
 }
 
 bool ConfigPelvo::Write()
