@@ -18,6 +18,7 @@
 #include "canvas/a2dLayers.h"
 #include "canvas/a2dFollowLinkDocDrawCam.h"
 #include "canvas/a2dLinkTool.h"
+#include "canvas/a2dStyleCommands.h"
 #include "canvas/a2dMasterTagGroups3Link.h"
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dToolContr.h"
@@ -368,12 +369,12 @@ void a2dCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
         done = true;
     }
     else if (id == CmdMenu_ShowDlgStructureDocument().GetId())
-        done = ShowStructureDialog();
+        done = ShowStructureDialog(document);
     else if (id == CmdMenu_ShowDlgStructureDocumentModal().GetId())
     {
         if (!active)
             return;
-        done = ShowStructureDialogModal();
+        done = ShowStructureDialogModal(document, active);
     }
     else if (id == CmdMenu_PushTool_Link().GetId() || id == CmdMenu_PushTool_Link_OneShot().GetId() ||
              id == CmdMenu_PushTool_FollowLinkDocDrawCam().GetId() || id == CmdMenu_PushTool_Master3Link().GetId())
@@ -440,60 +441,90 @@ bool a2dCentralCanvasCommandProcessor::PushLinkTool(int id, a2dDrawingPart* acti
     return true;
 }
 
-namespace
+bool a2dCentralCanvasCommandProcessor::ShowLayerDialog(int id, a2dCanvasDocument* document)
 {
-// Makes the layer dialog of the slot on first use; each call then shows it, or hides
-// it when shown. Loading the document's, its drawing's or the habitat's layer table
-// comes with the dialogs' contents.
-template <class Dialog>
-void ToggleLayerDialog(wxWeakRef<wxDialog>& slot, const wxString& windowName)
-{
-    if (!slot)
+    a2dHabitat* habitat = GlobalHabitat();
+    if (!m_layerDialog)
+        m_layerDialog = new LayerPropertiesDialog(nullptr, habitat ? habitat->GetLayerSetup() : nullptr, false,
+                                                  _("Layer of Document"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+                                                  wxS("Layer_Properties_Dialog"));
+    if (m_layerDialog->IsShown())
     {
-        Dialog* dialog = new Dialog;
-        dialog->Create(nullptr, wxID_ANY, _("Layer of Document"), wxDefaultPosition, wxDefaultSize,
-                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, windowName);
-        slot = dialog;
-    }
-    slot->Show(!slot->IsShown());
-}
-} // namespace
-
-bool a2dCentralCanvasCommandProcessor::ShowLayerDialog(int /*id*/, a2dCanvasDocument* /*document*/)
-{
-    ToggleLayerDialog<LayerPropertiesDialog>(m_layerDialog, wxS("Layer_Properties_Dialog"));
-    return true;
-}
-
-bool a2dCentralCanvasCommandProcessor::ShowLayerOrderDialog(int /*id*/, a2dCanvasDocument* /*document*/)
-{
-    ToggleLayerDialog<a2dLayerOrderDlg>(m_layerOrderDialog, wxS("layer_order_dlg"));
-    return true;
-}
-
-bool a2dCentralCanvasCommandProcessor::ShowStructureDialog()
-{
-    if (!m_structureDialog)
-        m_structureDialog = new a2dCanvasObjectsDocDialog(nullptr, _("Choose Canvas Object"),
-                                                          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP);
-    if (m_structureDialog->IsShown())
-    {
-        m_structureDialog->Hide();
+        m_layerDialog->Hide();
         return true;
     }
-    // Filling it from the document's tree comes with the dialog's contents.
-    m_structureDialog->Show(true);
+    m_layerDialog->Show(true);
+    LayerPropertiesDialog* dialog = dynamic_cast<LayerPropertiesDialog*>(m_layerDialog.get());
+    if (!dialog)
+        return true;
+    // A table that does not exist leaves the dialog showing what it showed.
+    a2dLayers* layers = nullptr;
+    if (id == CmdMenu_ShowDlgLayersDocument().GetId())
+        layers = document->GetLayerSetup();
+    else if (id == CmdMenu_ShowDlgLayers().GetId())
+        layers = document->GetDrawing() ? document->GetDrawing()->GetLayerSetup() : nullptr;
+    else if (habitat)
+        layers = habitat->GetLayerSetup();
+    dialog->Init(layers);
     return true;
 }
 
-bool a2dCentralCanvasCommandProcessor::ShowStructureDialogModal()
+bool a2dCentralCanvasCommandProcessor::ShowLayerOrderDialog(int id, a2dCanvasDocument* document)
+{
+    if (!m_layerOrderDialog)
+        m_layerOrderDialog = new a2dLayerOrderDlg(nullptr, nullptr, _("Layer of Document"),
+                                                  wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, wxS("layer_order_dlg"));
+    if (m_layerOrderDialog->IsShown())
+    {
+        m_layerOrderDialog->Hide();
+        return true;
+    }
+    // Loaded before showing; a missing table leaves the dialog as it is.
+    a2dHabitat* habitat = GlobalHabitat();
+    if (a2dLayerOrderDlg* dialog = dynamic_cast<a2dLayerOrderDlg*>(m_layerOrderDialog.get()))
+        dialog->Init(id == CmdMenu_ShowDlgLayerOrderDocument().GetId() ? document->GetLayerSetup()
+                     : habitat                                        ? habitat->GetLayerSetup()
+                                                                      : nullptr);
+    m_layerOrderDialog->Show(true);
+    return true;
+}
+
+bool a2dCentralCanvasCommandProcessor::ShowStructureDialog(a2dCanvasDocument* document)
+{
+    if (!m_structureDialog)
+        m_structureDialog = new a2dCanvasObjectsDocDialog(nullptr, document, false,
+                                                          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP,
+                                                          10000, _("Choose Canvas Object"));
+    a2dCanvasObjectsDocDialog* dialog = GetStructureDialog();
+    if (dialog->IsShown())
+    {
+        dialog->Hide();
+        return true;
+    }
+    dialog->Show(true);
+    dialog->Init(document);
+    return true;
+}
+
+bool a2dCentralCanvasCommandProcessor::ShowStructureDialogModal(a2dCanvasDocument* document, a2dDrawingPart* part)
 {
     a2dCanvasObjectsDocDialog* dialog = new a2dCanvasObjectsDocDialog(
-        nullptr, _("Choose Canvas Object"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP);
-    // The chosen object and the command showing it come with the dialog's contents.
-    if (a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner())
-        runner->ShowModal(*dialog);
+        nullptr, document, true, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxSTAY_ON_TOP, 10000,
+        _("Choose Canvas Object"));
+    a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner();
+    const int answer = runner ? runner->ShowModal(*dialog) : wxID_CANCEL;
+    a2dSmrtPtr<a2dCanvasObject> chosen = dialog->GetCanvasObject();
     dialog->Destroy();
+    // The show command belongs to the processor of the part's drawing: it asks that
+    // processor for the drawing's settings, which the central one does not have.
+    a2dDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    a2dCanvasCommandProcessor* processor = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    if (answer != wxID_OK || !chosen || !processor)
+        return true;
+    a2dShowObjectRequest request;
+    request.m_object = chosen;
+    request.m_objectGiven = true;
+    processor->Submit(new a2dCommand_SetShowObject(part, request), true);
     return true;
 }
 

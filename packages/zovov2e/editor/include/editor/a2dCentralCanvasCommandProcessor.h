@@ -176,8 +176,8 @@ protected:
     bool PushLinkTool(int id, a2dDrawingPart* active);
     bool ShowLayerDialog(int id, a2dCanvasDocument* document);
     bool ShowLayerOrderDialog(int id, a2dCanvasDocument* document);
-    bool ShowStructureDialog();
-    bool ShowStructureDialogModal();
+    bool ShowStructureDialog(a2dCanvasDocument* document);
+    bool ShowStructureDialogModal(a2dCanvasDocument* document, a2dDrawingPart* part);
     bool CreateViewSelected(a2dCanvasDocument* document);
 
     a2dSmrtPtr<a2dDocument> m_libraryDocument;

@@ -341,7 +341,7 @@ TEST(a2dCentralCanvasCommandProcessorTest, ExitForgetsTheActivePartAndDestroysTh
     CentralScene scene;
     ActiveDrawing active;
     wxDialog* layers = new wxDialog(nullptr, wxID_ANY, "layers");
-    a2dCanvasObjectsDocDialog* structure = new a2dCanvasObjectsDocDialog(nullptr);
+    a2dCanvasObjectsDocDialog* structure = new a2dCanvasObjectsDocDialog(nullptr, nullptr, false);
     scene.central->SetLayerDialog(layers);
     scene.central->SetStructureDialog(structure);
     EXPECT_FALSE(scene.central->IsStructureDialogShown());

@@ -10,6 +10,8 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/LayerPropertiesDialog.h"
+#include "canvas/a2dLayerOrderDlg.h"
 #include "canvas/a2dLayers.h"
 #include "canvas/a2dFollowLinkDocDrawCam.h"
 #include "canvas/a2dLinkTool.h"
@@ -30,6 +32,10 @@
 #include "general/a2dUiRunner.h"
 
 #include <wx/app.h>
+#include <wx/textctrl.h>
+#include <wx/listbox.h>
+#include <wx/clrpicker.h>
+#include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -72,8 +78,10 @@ public:
     int ShowModal(wxDialog& dialog) override
     {
         m_modalTitles.push_back(dialog.GetTitle());
-        return wxID_CANCEL;
+        return m_modal ? m_modal(dialog) : wxID_CANCEL;
     }
+    // Plays the user's part in a modal dialog when set.
+    std::function<int(wxDialog&)> m_modal;
     size_t Asked() const { return m_files.size() + m_messages.size() + m_modalTitles.size(); }
 
     std::deque<wxString> m_fileAnswers;
@@ -563,4 +571,133 @@ TEST(a2dCentralCanvasMenuTest, TheFileSelectorExpandsItsDirectoryOrWarnsWithoutA
     ASSERT_EQ(a2dTheGeneralGlobal->GetErrors().size(), 1u);
     EXPECT_TRUE(a2dTheGeneralGlobal->GetLastError().IsWarning());
     EXPECT_EQ(a2dTheGeneralGlobal->GetLastErrorCode(), a2dError_CouldNotEvaluatePath.GetErrorCode());
+}
+
+namespace
+{
+const LayerPropertiesDialog::Row* RowOf(const LayerPropertiesDialog& dialog, wxUint16 layer)
+{
+    for (const LayerPropertiesDialog::Row& row : dialog.GetRows())
+        if (row.layer == layer)
+            return &row;
+    return nullptr;
+}
+} // namespace
+
+TEST(a2dCentralCanvasMenuTest, TheLayerDialogShowsTheTableLoadedAtEachShowingAndWritesItsRowsBack)
+{
+    MenuScene scene;
+    a2dSmrtPtr<a2dLayers> layers = new a2dLayers;
+    layers->SetName(3, "pumps");
+    layers->SetVisible(3, false);
+    layers->SetSelectable(3, true);
+    layers->SetFill(3, a2dFill(*wxGREEN));
+    layers->SetStroke(3, a2dStroke(*wxBLUE));
+    scene.document->SetLayerSetup(layers.Get());
+
+    scene.Menu(CmdMenu_ShowDlgLayersDocument());
+    LayerPropertiesDialog* dialog = dynamic_cast<LayerPropertiesDialog*>(scene.central->GetLayerDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetLayers(), layers.Get());
+    const LayerPropertiesDialog::Row* row = RowOf(*dialog, 3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->name->GetValue(), "pumps");
+    EXPECT_FALSE(row->visible->GetValue());
+    EXPECT_TRUE(row->selectable->GetValue());
+    EXPECT_EQ(row->fill->GetColour(), *wxGREEN);
+    EXPECT_EQ(row->stroke->GetColour(), *wxBLUE);
+
+    // Hidden, the table changes; shown again, the dialog reloads it.
+    scene.Menu(CmdMenu_ShowDlgLayersDocument());
+    layers->SetName(3, "valves");
+    layers->SetVisible(3, true);
+    layers->SetSelectable(3, false);
+    layers->SetFill(3, a2dFill(*wxRED));
+    scene.Menu(CmdMenu_ShowDlgLayersDocument());
+    row = RowOf(*dialog, 3);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->name->GetValue(), "valves");
+    EXPECT_TRUE(row->visible->GetValue());
+    EXPECT_FALSE(row->selectable->GetValue());
+    EXPECT_EQ(row->fill->GetColour(), *wxRED);
+
+    // A row's values go back to the table; only the colour of the fill changes.
+    row->name->ChangeValue("pipes");
+    row->visible->SetValue(false);
+    row->fill->SetColour(*wxCYAN);
+    dialog->Apply(size_t(row - dialog->GetRows().data()));
+    EXPECT_EQ(layers->GetName(3), "pipes");
+    EXPECT_FALSE(layers->GetVisible(3));
+    EXPECT_EQ(layers->GetFill(3).GetColour(), *wxCYAN);
+    EXPECT_EQ(layers->GetFill(3).GetStyle(), a2dFill(*wxRED).GetStyle());
+
+    // Global loads the habitat's table; a document without a table keeps what is shown.
+    scene.Menu(CmdMenu_ShowDlgLayersGlobal());
+    scene.Menu(CmdMenu_ShowDlgLayersGlobal());
+    EXPECT_EQ(dialog->GetLayers(), scene.habitat->GetLayerSetup());
+    scene.Menu(CmdMenu_ShowDlgLayersGlobal());
+    scene.document->SetLayerSetup(nullptr);
+    scene.Menu(CmdMenu_ShowDlgLayersDocument());
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetLayers(), scene.habitat->GetLayerSetup());
+    // The order dialog loads the document's table before it shows.
+    scene.document->SetLayerSetup(layers.Get());
+    scene.Menu(CmdMenu_ShowDlgLayerOrderDocument());
+    a2dLayerOrderDlg* order = dynamic_cast<a2dLayerOrderDlg*>(scene.central->GetLayerOrderDialog());
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->GetLayers(), layers.Get());
+}
+
+TEST(a2dCentralCanvasMenuTest, TheModalStructureDialogShowsTheObjectChosenOnOk)
+{
+    MenuScene scene;
+    a2dCanvasObject* root = scene.document->GetDrawing()->GetRootObject();
+    a2dCanvasObject* group = new a2dCanvasObject;
+    group->SetName("pumps");
+    group->Append(new a2dRect(0, 0, 10, 10));
+    root->Append(group);
+    a2dCanvasObject* shown = scene.Part()->GetShowObject();
+
+    // Chosen, then cancelled: nothing changes.
+    std::vector<wxString> entries;
+    scene.runner.m_modal = [&](wxDialog& dialog) {
+        a2dCanvasObjectsDocDialog& structure = dynamic_cast<a2dCanvasObjectsDocDialog&>(dialog);
+        const wxArrayString strings = structure.GetList()->GetStrings();
+        entries.assign(strings.begin(), strings.end());
+        structure.GetList()->SetSelection(1);
+        return wxID_CANCEL;
+    };
+    scene.Menu(CmdMenu_ShowDlgStructureDocumentModal());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(entries[0].EndsWith("=>top"));
+    EXPECT_EQ(entries[1], "pumps");
+    EXPECT_EQ(scene.Part()->GetShowObject(), shown);
+
+    // "Ok" takes the selected entry, which the row then shows.
+    scene.runner.m_modal = [&](wxDialog& dialog) {
+        a2dCanvasObjectsDocDialog& structure = dynamic_cast<a2dCanvasObjectsDocDialog&>(dialog);
+        structure.GetList()->SetSelection(1);
+        wxCommandEvent ok(wxEVT_BUTTON, 10003);
+        ok.SetEventObject(structure.FindWindow(10003));
+        structure.FindWindow(10003)->GetEventHandler()->ProcessEvent(ok);
+        EXPECT_EQ(structure.GetCanvasObject(), group);
+        return structure.GetReturnCode();
+    };
+    scene.Menu(CmdMenu_ShowDlgStructureDocumentModal());
+    EXPECT_EQ(scene.Part()->GetShowObject(), group);
+    scene.runner.m_modal = nullptr;
+
+    // The modeless one lists the document's structures again at each showing.
+    scene.Menu(CmdMenu_ShowDlgStructureDocument());
+    a2dCanvasObjectsDocDialog* structure = scene.central->GetStructureDialog();
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(structure->GetObjects().size(), 2u);
+    scene.Menu(CmdMenu_ShowDlgStructureDocument());
+    a2dCanvasObject* second = new a2dCanvasObject;
+    second->Append(new a2dRect(0, 0, 5, 5));
+    root->Append(second);
+    scene.Menu(CmdMenu_ShowDlgStructureDocument());
+    EXPECT_EQ(structure->GetObjects().size(), 3u);
+    // Closing the scene asks nothing.
+    scene.document->Modify(false);
 }
