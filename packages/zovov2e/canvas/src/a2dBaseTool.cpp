@@ -93,6 +93,7 @@ a2dBaseTool::a2dBaseTool(const a2dBaseTool& other, CloneOptions options, a2dRefM
       m_corridor(other.m_corridor),
       m_checkEditable(other.m_checkEditable),
       m_deselectAtStart(other.m_deselectAtStart),
+      m_subToolOption(other.m_subToolOption),
       m_oneshot(other.m_oneshot),
       m_fill(other.m_fill),
       m_stroke(other.m_stroke),

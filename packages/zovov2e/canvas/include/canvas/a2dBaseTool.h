@@ -121,6 +121,10 @@ public:
     // Consulted by the stack tools' event handlers: deselect before the tool starts.
     void SetDeselectAtStart(bool deselect) { m_deselectAtStart = deselect; }
     bool GetDeselectAtStart() const { return m_deselectAtStart; }
+    // An option byte that the sub-tools a master tool pushes take over from it; the
+    // kit itself does not read it, the program's master tools do.
+    void SetSubToolOption(wxUint8 option) { m_subToolOption = option; }
+    wxUint8 GetSubToolOption() const { return m_subToolOption; }
 
     // Styles of new or edited objects; the null styles impose none.
     void SetFill(const a2dFill& fill);
@@ -215,6 +219,7 @@ protected:
     a2dCorridor m_corridor;
     bool m_checkEditable = true;
     bool m_deselectAtStart = true;
+    wxUint8 m_subToolOption = 1;
     bool m_busy = false;
     bool m_halted = false;
     bool m_pending = false;
