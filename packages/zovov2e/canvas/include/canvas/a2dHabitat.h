@@ -227,6 +227,18 @@ public:
         m_cursorX = x;
         m_cursorY = y;
     }
+    // Where the last tool started, world units.
+    double GetLastToolX() const { return m_lastToolX; }
+    double GetLastToolY() const { return m_lastToolY; }
+    void SetLastToolPosition(double x, double y)
+    {
+        m_lastToolX = x;
+        m_lastToolY = y;
+    }
+    // How new wires are drawn: 0 direct, 1 orthogonal starting horizontally, 2
+    // orthogonal starting vertically.
+    int GetPolylineMode() const { return m_polylineMode; }
+    void SetPolylineMode(int mode) { m_polylineMode = mode; }
     // Styles of the highlight frame.
     const a2dFill& GetHighLightFill() const { return m_highLightFill; }
     void SetHighLightFill(const a2dFill& fill) { m_highLightFill = fill; }
@@ -384,6 +396,9 @@ protected:
     wxUint16 m_target = 0;
     double m_cursorX = 0.0;
     double m_cursorY = 0.0;
+    double m_lastToolX = 0.0;
+    double m_lastToolY = 0.0;
+    int m_polylineMode = 0;
     a2dFill m_highLightFill;
     a2dStroke m_highLightStroke;
     double m_hitMarginWorld = 1.0;
