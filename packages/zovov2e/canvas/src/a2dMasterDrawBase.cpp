@@ -1,17 +1,900 @@
 #include "canvas/a2dMasterDrawBase.h"
 
+#include "artbase/a2dStockStyles.h"
+#include "canvas/a2dCameleonInst.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dCommandMasked.h"
+#include "canvas/a2dCommand_ConvertMask.h"
+#include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dDialogStyle.h"
+#include "canvas/a2dDragMultiTool.h"
+#include "canvas/a2dDragTool.h"
+#include "canvas/a2dDrawWirePolylineLTool.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dDrawing.h"
+#include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dMovePinTool.h"
+#include "canvas/a2dObjectEditTool.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPolygonL.h"
+#include "canvas/a2dPort.h"
+#include "canvas/a2dRestrictionEngine.h"
+#include "canvas/a2dSelectCommands.h"
+#include "canvas/a2dSelectTool.h"
+#include "canvas/a2dStToolContr.h"
+#include "canvas/a2dStToolEvtHandler.h"
+#include "canvas/a2dStyleCommands.h"
+#include "canvas/a2dStyleDialog.h"
+#include "canvas/a2dText.h"
+#include "canvas/a2dTextPropDlgExt.h"
+#include "canvas/a2dTransformCommands.h"
+#include "canvas/a2dWirePolylineL.h"
+#include "canvas/a2dZoomTool.h"
+#include "general/a2dGeneralGlobal.h"
+#include "general/a2dUiRunner.h"
+
+#if __has_include("canvas/a2dSimpleEditPolygonTool.h")
+#include "canvas/a2dSimpleEditPolygonTool.h"
+#define A2D_HAS_SIMPLE_EDIT_POLYGON_TOOL 1
+#endif
+
+#include <wx/log.h>
+
+#include <cfloat>
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dMasterDrawBase, a2dStTool);
 
+wxBEGIN_EVENT_TABLE(a2dMasterDrawBase, a2dStTool)
+    EVT_MOUSE_EVENTS(a2dMasterDrawBase::OnMouseEvent)
+    EVT_CHAR(a2dMasterDrawBase::OnChar)
+    EVT_KEY_DOWN(a2dMasterDrawBase::OnKeyDown)
+    EVT_KEY_UP(a2dMasterDrawBase::OnKeyUp)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+// Controller options of a master tool: keys pass the controller, and Control held
+// pushes no temporary drag tool.
+constexpr wxUint32 masterControllerOptions = 0x1 | 0x4;
+
+a2dUiRunner& Runner()
+{
+    static a2dUiRunner fallback;
+    a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner();
+    return runner ? *runner : fallback;
+}
+} // namespace
+
 a2dMasterDrawBase::a2dMasterDrawBase(a2dStToolContr* controller)
-    : a2dStTool(controller)
+    : a2dStTool(controller), m_hitRequest(0.0, 0.0, true)
 {
     if (a2dHabitat* habitat = GetToolHabitat())
+        m_polylineMode = habitat->GetPolylineMode();
+    m_mode = mode_none;
+    m_toolcursor = a2dCanvasCursor(cursorMaster);
+    m_canvasobject = nullptr;
+    if (controller)
     {
-        m_selectStroke = habitat->GetSelectStroke();
-        m_selectFill = habitat->GetSelectFill();
+        controller->SetOptions(controller->GetOptions() | masterControllerOptions);
+        SetEventHandler(new a2dStToolFixedToolStyleEvtHandler(controller));
+    }
+    if (a2dCanvasGlobals && a2dCanvasGlobals->GetHabitat())
+    {
+        m_selectStroke = a2dCanvasGlobals->GetHabitat()->GetSelectStroke();
+        m_selectFill = a2dCanvasGlobals->GetHabitat()->GetSelectFill();
+    }
+    a2dDrawer2D* drawer = GetDrawer();
+    if (drawer && drawer->HasAlpha())
+    {
+        SetFill(a2dFill(wxColour(66, 159, 235, 150), a2dFILL_SOLID));
+        SetStroke(a2dStroke(wxColour(66, 159, 235, 165), 1, a2dSTROKE_LONG_DASH));
+    }
+    else
+    {
+        const a2dFill transparent = a2dStockTransparentFill ? *a2dStockTransparentFill : a2dFill();
+        SetFill(transparent);
+        SetStroke(a2dStroke(*wxBLACK, 2, a2dSTROKE_LONG_DASH));
+        m_selectFill = transparent;
     }
 }
 
 a2dMasterDrawBase::~a2dMasterDrawBase() = default;
+
+a2dCanvasObject* a2dMasterDrawBase::GetModeObject() const
+{
+    a2dCanvasObject* object = m_modeObject.Get();
+    return object && !object->GetRelease() ? object : nullptr;
+}
+
+void a2dMasterDrawBase::ClearModeObject()
+{
+    m_modeObject = nullptr;
+    m_wirePartFound = false;
+    m_wirePartStroke1 = 0;
+    m_wirePartKind = 0;
+    m_wirePartIndex = 0;
+    m_wirePartDistance = 0.0f;
+}
+
+void a2dMasterDrawBase::ShowCursor(long id)
+{
+    if (a2dDrawingPart* part = GetDrawingPart())
+        part->SetCursor(a2dCanvasCursor(id));
+}
+
+bool a2dMasterDrawBase::HasSelection() const
+{
+    a2dCanvasObject* parent = m_parentobject.Get();
+    if (!parent || !parent->HasChildren())
+        return false;
+    for (const a2dCanvasObjectPtr& child : *parent->GetChildObjectList())
+        if (child && !child->GetRelease() && child->GetSelected())
+            return true;
+    return false;
+}
+
+int a2dMasterDrawBase::CountSelected() const
+{
+    a2dCanvasObject* parent = m_parentobject.Get();
+    int count = 0;
+    if (parent && parent->HasChildren())
+        for (const a2dCanvasObjectPtr& child : *parent->GetChildObjectList())
+            if (child && !child->GetRelease() && child->GetSelected())
+                ++count;
+    return count;
+}
+
+void a2dMasterDrawBase::SetSecondSelected(a2dCanvasObject* object, bool on)
+{
+    if (object->GetSelected2() == on)
+        return;
+    object->SetSelected2(on);
+    object->SetSelectPending(true);
+}
+
+void a2dMasterDrawBase::SetSelectedFlag(a2dCanvasObject* object, bool on)
+{
+    if (object->GetSelected() != on)
+        object->SetSelected(on);
+}
+
+// ----------------------------------------------------------------------------
+// push operations
+// ----------------------------------------------------------------------------
+
+bool a2dMasterDrawBase::PushSubTool(a2dStTool* tool)
+{
+    a2dSmrtPtr<a2dStTool> hold = tool;
+    a2dStToolContr* controller = GetStToolContr();
+    if (!controller)
+        return false;
+    tool->SetOneShot(true);
+    tool->SetSubToolOption(m_subToolOption);
+    return controller->PushTool(tool);
+}
+
+bool a2dMasterDrawBase::PushZoomTool()
+{
+    a2dSmrtPtr<a2dZoomTool> tool = new a2dZoomTool(GetStToolContr());
+    tool->SetFill(GetFill());
+    tool->SetStroke(GetStroke());
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushSelectTool()
+{
+    a2dSmrtPtr<a2dSelectTool> tool = new a2dSelectTool(GetStToolContr());
+    tool->SetShiftIsAdd(true);
+    tool->SetFill(m_selectFill);
+    tool->SetStroke(m_selectStroke);
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushDragTool(a2dCanvasObject* object)
+{
+    a2dCanvasObjectPtr hold = object;
+    if (object)
+        SelectOnly(object);
+    a2dSmrtPtr<a2dDragTool> tool = new a2dDragTool(GetStToolContr(), false, m_xwprev, m_ywprev);
+    if (object && object->HasPins())
+        tool->m_snapSourceFeatures = 0x400;
+    tool->SetConnectAfterDrag(m_connectAfterDrag);
+    tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
+    tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
+    tool->SetDeleteOnOutsideDrop(true);
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushDragMultiTool(a2dCanvasObject* object, bool /*keysOnly*/)
+{
+    a2dCanvasObjectPtr hold = object;
+    a2dCanvasObject* anchor = object;
+    if (object && !object->HasPins() && m_parentobject && m_parentobject->HasChildren())
+        for (const a2dCanvasObjectPtr& child : *m_parentobject->GetChildObjectList())
+            if (child && !child->GetRelease() && child->GetSelected() && child->HasPins())
+            {
+                anchor = child.Get();
+                break;
+            }
+    a2dSmrtPtr<a2dDragMultiTool> tool = new a2dDragMultiTool(GetStToolContr());
+    if (anchor && anchor->HasPins())
+        tool->m_snapSourceFeatures = 0x400;
+    tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
+    tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushCopyTool(a2dCanvasObject* object)
+{
+    a2dCanvasObjectPtr hold = object;
+    if (object)
+        SelectOnly(object);
+    a2dSmrtPtr<a2dCopyTool> tool = new a2dCopyTool(GetStToolContr(), false, 0.0, 0.0);
+    tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
+    tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
+    tool->SetDeleteOnOutsideDrop(true);
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushCopyMultiTool(a2dCanvasObject* object)
+{
+    a2dCanvasObjectPtr hold = object;
+    a2dSmrtPtr<a2dCopyMultiTool> tool = new a2dCopyMultiTool(GetStToolContr());
+    tool->SetToolCursor(a2dCanvasCursor(cursorCopy));
+    tool->SetBusyCursor(a2dCanvasCursor(cursorCopy));
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushEditTool(a2dCanvasObject* object)
+{
+    a2dCanvasObjectPtr hold = object;
+    if (object)
+        SelectOnly(object);
+    a2dSmrtPtr<a2dObjectEditTool> tool = new a2dObjectEditTool(GetStToolContr(), 1, true);
+    tool->SetToolCursor(a2dCanvasCursor(cursorEditObject));
+    tool->SetBusyCursor(a2dCanvasCursor(cursorEditObject));
+    if (!PushSubTool(tool.Get()))
+        return false;
+    if (object)
+        tool->StartToEdit(object);
+    return true;
+}
+
+bool a2dMasterDrawBase::PushEditToolInContext(a2dCanvasObject* object)
+{
+    a2dCanvasObjectPtr hold = object;
+    if (object)
+        SelectOnly(object);
+    a2dSmrtPtr<a2dObjectEditTool> tool = new a2dObjectEditTool(GetStToolContr(), 1, true);
+    if (!PushSubTool(tool.Get()))
+        return false;
+    if (object)
+        tool->StartToEdit(object);
+    return true;
+}
+
+bool a2dMasterDrawBase::PushMultiEditTool(a2dCanvasObject* /*object*/)
+{
+    a2dSmrtPtr<a2dMultiEditTool> tool = new a2dMultiEditTool(GetStToolContr());
+    tool->SetToolCursor(a2dCanvasCursor(cursorEditObject));
+    tool->SetBusyCursor(a2dCanvasCursor(cursorEditObject));
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushWireEditTool(a2dCanvasObject* object, int index, int editMode, long cursor)
+{
+    a2dCanvasObjectPtr hold = object;
+    a2dPolygonL* polygon = wxDynamicCast(object, a2dPolygonL);
+    wxCHECK_MSG(polygon, false, "wxStaticCast() used incorrectly");
+    SelectOnly(object);
+#ifdef A2D_HAS_SIMPLE_EDIT_POLYGON_TOOL
+    a2dSmrtPtr<a2dSimpleEditPolygonTool> tool = new a2dSimpleEditPolygonTool(GetStToolContr(), polygon, index, editMode);
+    tool->SetToolCursor(a2dCanvasCursor(cursor));
+    tool->SetBusyCursor(a2dCanvasCursor(cursor));
+    return PushSubTool(tool.Get());
+#else
+    // The vertex and segment edit tool comes with the wire editing.
+    (void)index;
+    (void)editMode;
+    (void)cursor;
+    return false;
+#endif
+}
+
+bool a2dMasterDrawBase::PushEditWireSegmentTool(a2dCanvasObject* object, int index)
+{
+    return PushWireEditTool(object, index, 1, cursorEditSegment);
+}
+
+bool a2dMasterDrawBase::PushEditWireVertexTool(a2dCanvasObject* object, int index)
+{
+    return PushWireEditTool(object, index, 0, cursorEditVertex);
+}
+
+bool a2dMasterDrawBase::PushEditWireHorizontalTool(a2dCanvasObject* object, int index)
+{
+    return PushWireEditTool(object, index, 1, cursorEditHorizontal);
+}
+
+bool a2dMasterDrawBase::PushEditWireVerticalTool(a2dCanvasObject* object, int index)
+{
+    return PushWireEditTool(object, index, 1, cursorEditVertical);
+}
+
+bool a2dMasterDrawBase::PushEditWireInsertTool(a2dCanvasObject* object, int index)
+{
+    return PushWireEditTool(object, index, 2, cursorEditInsert);
+}
+
+bool a2dMasterDrawBase::PushWireTool(a2dCanvasObject* /*pin*/)
+{
+    // The wire tool finds the start pin under the press that follows.
+    a2dSmrtPtr<a2dDrawWirePolylineLTool> tool = new a2dDrawWirePolylineLTool(GetStToolContr());
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushMovePinTool(a2dCanvasObject* object)
+{
+    a2dCanvasObjectPtr hold = object;
+    a2dPin* pin = wxDynamicCast(object, a2dPin);
+    wxCHECK_MSG(pin, false, "wxStaticCast() used incorrectly");
+    a2dSmrtPtr<a2dMovePinTool> tool = new a2dMovePinTool(GetStToolContr(), pin, m_xwprev, m_ywprev, false);
+    tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
+    tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
+    return PushSubTool(tool.Get());
+}
+
+bool a2dMasterDrawBase::PushRewirePinTool(a2dCanvasObject* object)
+{
+    a2dCanvasObjectPtr hold = object;
+    a2dPin* pin = wxDynamicCast(object, a2dPin);
+    wxCHECK_MSG(pin, false, "wxStaticCast() used incorrectly");
+    a2dCanvasObject* parent = pin->GetParent();
+    if (!parent || !parent->IsConnect())
+    {
+        a2dPin* wirePin = pin->FindWirePin(a2dCanvasObjectFlags::SELECTED);
+        if (!wirePin)
+            wirePin = pin->FindWirePin(a2dCanvasObjectFlags::ALL);
+        pin = wirePin;
+    }
+    // A pin without a joined wire has nothing to rewire.
+    if (!pin)
+    {
+        m_mode = mode_none;
+        return false;
+    }
+    a2dSmrtPtr<a2dMovePinTool> tool = new a2dMovePinTool(GetStToolContr(), pin, m_xwprev, m_ywprev, true);
+    tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
+    tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
+    return PushSubTool(tool.Get());
+}
+
+// ----------------------------------------------------------------------------
+// selection helpers
+// ----------------------------------------------------------------------------
+
+void a2dMasterDrawBase::SelectOnly(a2dCanvasObject* object)
+{
+    if (!object)
+        return;
+    a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (m_undoableSelect && processor)
+    {
+        a2dCommandGroup* group = processor->CommandGroupBegin(_("Select"));
+        processor->DeselectAll();
+        processor->Submit(new a2dCommand_SetSelectFlag(object, true));
+        processor->CommandGroupEnd(group);
+        return;
+    }
+    DeselectAll();
+    if (object->GetSelectable())
+    {
+        SetSelectedFlag(object, true);
+        SetSecondSelected(object, true);
+    }
+}
+
+void a2dMasterDrawBase::SelectOnlyInGroup(a2dCanvasObject* object)
+{
+    a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (!processor)
+    {
+        SelectOnly(object);
+        return;
+    }
+    a2dCommandGroup* group = processor->CommandGroupBegin(_("Select"));
+    SelectOnly(object);
+    processor->CommandGroupEnd(group);
+}
+
+void a2dMasterDrawBase::MarkSecondSelection(a2dCanvasObject* object, bool on)
+{
+    a2dDrawingPart* part = GetDrawingPart();
+    a2dCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    if (shown && shown->HasChildren())
+        for (const a2dCanvasObjectPtr& child : *shown->GetChildObjectList())
+        {
+            if (!child)
+                continue;
+            if (child->GetSelected2())
+                child->SetPending(true);
+            child->SetSelected2(false);
+        }
+    if (object && object->GetSelectable())
+        SetSecondSelected(object, on);
+    if (a2dDrawing* drawing = GetDrawing())
+        drawing->SetUpdatesPending(true);
+}
+
+a2dCanvasObject* a2dMasterDrawBase::FindLeftmostSelected() const
+{
+    a2dCanvasObject* parent = m_parentobject.Get();
+    if (!parent || !parent->HasChildren())
+        return nullptr;
+    a2dCanvasObject* best = nullptr;
+    for (const a2dCanvasObjectPtr& child : *parent->GetChildObjectList())
+    {
+        if (!child || child->GetRelease() || !child->GetVisible() || !child->GetSelected())
+            continue;
+        if (!best)
+        {
+            best = child.Get();
+            continue;
+        }
+        const a2dBoundingBox& box = child->GetBbox();
+        const a2dBoundingBox& bestBox = best->GetBbox();
+        if (box.GetMinX() < bestBox.GetMinX() ||
+            (box.GetMinX() == bestBox.GetMinX() && box.GetMaxY() < bestBox.GetMaxY()))
+            best = child.Get();
+    }
+    return best;
+}
+
+void a2dMasterDrawBase::ShowSelectionInStatus()
+{
+    a2dCanvasObject* parent = m_parentobject.Get();
+    a2dStToolContr* controller = GetStToolContr();
+    if (!parent || !parent->HasChildren() || !controller)
+        return;
+    a2dBoundingBox box;
+    for (const a2dCanvasObjectPtr& child : *parent->GetChildObjectList())
+        if (child && !child->GetRelease() && child->GetSelected() && child->GetVisible())
+            box.Expand(child->GetBbox());
+    if (!box.GetValid())
+        return;
+    const double scale = GetDrawing() ? GetDrawing()->GetUnitsScale() : 1.0;
+    const wxString format = controller->GetNumberFormat();
+    SetStatusText(wxString::Format(format + " " + format, box.GetMinX() * scale, box.GetMinY() * scale), 10);
+    SetStatusText(wxString::Format("width = " + format + " height = " + format, box.GetWidth() * scale,
+                                   box.GetHeight() * scale),
+                  11);
+}
+
+void a2dMasterDrawBase::MouseDump(const wxMouseEvent& event, wxString text) const
+{
+    if (event.LeftDown())
+        text += "LeftDown";
+    if (event.LeftUp())
+        text += "LeftUp";
+    if (event.LeftDClick())
+        text += "LeftDoubleClick";
+    if (event.RightDClick())
+        text += "RightDoubleClick";
+    if (event.Moving() || event.Dragging())
+        text += event.Dragging() ? "Dragging" : "Moving";
+    if (event.ShiftDown())
+        text += " s ";
+    if (event.ControlDown())
+        text += " c ";
+    if (event.AltDown())
+        text += " a ";
+    if (wxLog::GetLogLevel() > 5)
+        wxLogDebug("%s", text);
+}
+
+void a2dMasterDrawBase::InitMouseEvent(wxObject* source, wxMouseEvent& event, int x, int y,
+                                       const wxMouseEvent& original)
+{
+    event.m_x = x;
+    event.m_y = y;
+    event.SetControlDown(original.ControlDown());
+    event.SetShiftDown(original.ShiftDown());
+    event.SetAltDown(original.AltDown());
+    event.SetLeftDown(original.LeftIsDown());
+    event.SetMiddleDown(original.MiddleIsDown());
+    event.SetRightDown(original.RightIsDown());
+    event.SetEventObject(source);
+    event.SetId(original.GetId());
+}
+
+bool a2dMasterDrawBase::RotateNinety(bool clockwise)
+{
+    a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    a2dDrawingPart* part = GetDrawingPart();
+    if (!processor || !part || !part->GetShowObject() || !HasSelection())
+        return false;
+    processor->Submit(new a2dCommand_RotateMask(part->GetShowObject(), clockwise ? 90.0 : -90.0, 0,
+                                                a2dCanvasObjectFlags::SELECTED));
+    return true;
+}
+
+// ----------------------------------------------------------------------------
+// style editing on double click
+// ----------------------------------------------------------------------------
+
+void a2dMasterDrawBase::EditStyle(a2dCanvasObject* object, bool forceEdit, bool onlySelectedWires)
+{
+    if (!object || object->GetRelease())
+        return;
+    a2dCanvasObjectPtr hold = object;
+    const auto edit = [&] {
+        if (object->GetSelectable())
+            SetSelectedFlag(object, m_savedSelected);
+        ShowCursor(cursorMaster);
+        m_mode = mode_edit;
+        PushEditTool(object);
+    };
+
+    if (!m_styleEditOnDClick || object->GetFixedStyle() || forceEdit)
+    {
+        if (wxDynamicCast(object, a2dWirePolylineL) && !object->GetSelected() && onlySelectedWires)
+            return;
+        edit();
+        return;
+    }
+    if (wxDynamicCast(object, a2dPort) || wxDynamicCast(object, a2dCameleonInst))
+    {
+        edit();
+        return;
+    }
+    a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (!processor)
+        return;
+    if (!m_modalStyleDialog)
+    {
+        processor->ShowStyleDialog();
+        return;
+    }
+    if (m_textStyleDialog)
+    {
+        EditStyleTextAware(object);
+        return;
+    }
+
+    a2dStyleDialog dialog(GetToolHabitat(), nullptr,
+                          wxDEFAULT_DIALOG_STYLE | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxDIALOG_NO_PARENT, true, true);
+    dialog.SetFill(object->GetFill());
+    dialog.SetStroke(object->GetStroke());
+    if (Runner().ShowModal(dialog) != wxID_OK || object->GetRelease())
+        return;
+    a2dDrawingPart* part = GetDrawingPart();
+    if (object->GetSelected() && part && part->GetShowObject())
+        processor->Submit(new a2dCommand_SetFillStrokeMask(part->GetShowObject(), a2dCanvasObjectFlags::SELECTED));
+    else
+        // Undoable, and the drawing knows it changed.
+        processor->Submit(new a2dCommand_ChangeCanvasObjectStyle(object, dialog.GetFill(), dialog.GetStroke()));
+}
+
+void a2dMasterDrawBase::EditStyleTextAware(a2dCanvasObject* object)
+{
+    a2dDrawingPart* part = GetDrawingPart();
+    a2dCanvasObject* shown = part ? part->GetShowObject() : nullptr;
+    a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (!shown || !processor)
+        return;
+
+    const bool wasSelected = object->GetSelected();
+    if (object->GetSelectable())
+        SetSelectedFlag(object, true);
+
+    const bool isText = wxDynamicCast(object, a2dText) != nullptr;
+    a2dCanvasObjectList kind;
+    if (shown->HasChildren())
+        for (const a2dCanvasObjectPtr& child : *shown->GetChildObjectList())
+            if (child && (wxDynamicCast(child.Get(), a2dText) != nullptr) == isText)
+                kind.push_back(child);
+
+    a2dDrawing* drawing = GetDrawing();
+    a2dLayers* layers = drawing ? drawing->GetLayerSetup() : nullptr;
+    const double unitsScale = drawing ? drawing->GetUnitsScale() : 1.0;
+    a2dExtStroke stroke;
+    a2dExtFill fill;
+    const int strokes = CollectExtStroke(stroke, kind, a2dCanvasObjectFlags::SELECTED, layers);
+    const int fills = CollectExtFill(fill, kind, a2dCanvasObjectFlags::SELECTED, layers);
+    a2dTextChanges changes;
+    if (isText)
+        changes.Collect(&kind, a2dCanvasObjectFlags::SELECTED);
+
+    if (strokes > 0 || fills > 0)
+    {
+        if (!isText)
+        {
+            a2dDialogStyle dialog(nullptr, fills > 0, unitsScale);
+            dialog.SetExtStroke(stroke);
+            dialog.SetExtFill(fill);
+            if (Runner().ShowModal(dialog) == wxID_OK && !object->GetRelease())
+            {
+                if (object->GetSelected())
+                    processor->Submit(new a2dCommand_SetFillStrokeExtMask(shown, dialog.GetExtStroke(),
+                                                                          dialog.GetExtFill(),
+                                                                          a2dCanvasObjectFlags::BIN2));
+                else
+                    processor->Submit(new a2dCommand_ChangeCanvasObjectStyle(
+                        object, dialog.GetExtFill().Get(object->GetFill()),
+                        dialog.GetExtStroke().Get(object->GetStroke())));
+            }
+        }
+        else
+        {
+            part->PushCursor(a2dCanvasCursor(a2dCursorId_Wait));
+            a2dTextPropDlgExt dialog(GetToolHabitat(), nullptr, false, fills > 0);
+            dialog.SetExtStroke(stroke);
+            dialog.SetExtFill(fill);
+            dialog.SetTextChanges(changes);
+            dialog.SetUnitsScale(unitsScale);
+            if (Runner().ShowModal(dialog) == wxID_OK && !object->GetRelease())
+            {
+                if (object->GetSelected())
+                {
+                    processor->Submit(new a2dCommand_SetFillStrokeExtMask(shown, dialog.GetExtStroke(),
+                                                                          dialog.GetExtFill(),
+                                                                          a2dCanvasObjectFlags::BIN2));
+                    processor->Submit(new a2dCommand_SetTextChangesMask(shown, dialog.GetTextChanges(),
+                                                                        a2dCanvasObjectFlags::BIN2));
+                }
+                else
+                    processor->Submit(new a2dCommand_ChangeCanvasObjectStyle(
+                        object, dialog.GetExtFill().Get(object->GetFill()),
+                        dialog.GetExtStroke().Get(object->GetStroke())));
+            }
+            part->PopCursor();
+        }
+    }
+
+    if (object->GetSelectable())
+        SetSelectedFlag(object, wasSelected);
+    if (shown->HasChildren())
+        for (const a2dCanvasObjectPtr& child : *shown->GetChildObjectList())
+            if (child)
+                child->SetBin2(false);
+}
+
+// ----------------------------------------------------------------------------
+// events
+// ----------------------------------------------------------------------------
+
+void a2dMasterDrawBase::OnMouseEvent(wxMouseEvent& event)
+{
+    event.Skip();
+    if (!GetActive() || !event.LeftDown())
+        return;
+    a2dCanvasObject* object = GetModeObject();
+    switch (m_mode)
+    {
+        case mode_zoom:
+            PushZoomTool();
+            break;
+        case mode_select:
+            PushSelectTool();
+            break;
+        case mode_drag:
+            if (object)
+                PushDragTool(object);
+            break;
+        case mode_dragmulti:
+            if (object)
+                PushDragMultiTool(object, false);
+            break;
+        case mode_copy:
+            if (object)
+                PushCopyTool(object);
+            break;
+        case mode_copymulti:
+            if (object)
+                PushCopyMultiTool(object);
+            break;
+        case mode_drawwire:
+            if (object)
+                PushWireTool(object);
+            break;
+        case mode_editwire_segment:
+            if (object)
+                PushEditWireSegmentTool(object, m_wirePartIndex);
+            break;
+        case mode_editwire_horizontal:
+            if (object)
+                PushEditWireHorizontalTool(object, m_wirePartIndex);
+            break;
+        case mode_editwire_vertical:
+            if (object)
+                PushEditWireVerticalTool(object, m_wirePartIndex);
+            break;
+        case mode_editwire_insert:
+            if (object)
+                PushEditWireInsertTool(object, m_wirePartIndex);
+            break;
+        case mode_editwire_vertex:
+            if (object)
+                PushEditWireVertexTool(object, m_wirePartIndex);
+            break;
+        case mode_movepin:
+            if (object)
+                PushMovePinTool(object);
+            break;
+        case mode_none:
+            break;
+        default:
+            m_mode = mode_none;
+            break;
+    }
+    event.Skip();
+}
+
+void a2dMasterDrawBase::OnChar(wxKeyEvent& event)
+{
+    event.Skip();
+    if (!GetActive())
+        return;
+    const int code = event.GetKeyCode();
+    a2dDrawingPart* part = GetDrawingPart();
+    if (code == WXK_SPACE)
+        ZoomKey(WXK_SPACE, false);
+    else if (code == WXK_DELETE && part)
+    {
+        wxASSERT_MSG(m_parentobject.Get() == part->GetShowObject(), "m_parentobject == GetDrawingPart()->GetShowObject()");
+        a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+        if (processor && m_parentobject)
+            processor->Submit(new a2dCommand_DeleteMask(m_parentobject.Get(), a2dCanvasObjectFlags::SELECTED));
+        a2dHabitat* habitat = GetToolHabitat();
+        if (habitat && habitat->GetConnectionGenerator() && part->GetShowObject())
+            habitat->GetConnectionGenerator()->SetPinsToBeginState(part->GetShowObject(), a2dCanvasObjectFlags::VISIBLE);
+    }
+    if (code == WXK_ESCAPE && HasSelection())
+        if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+            processor->DeselectAll();
+    event.Skip();
+}
+
+void a2dMasterDrawBase::OnKeyDown(wxKeyEvent& event)
+{
+    a2dStToolContr* controller = GetStToolContr();
+    a2dSmrtPtr<a2dBaseTool> top = controller ? controller->GetFirstTool() : nullptr;
+    const int code = event.GetKeyCode();
+    if (code == WXK_ESCAPE)
+    {
+        if (!m_escapeStopsTool || !top)
+        {
+            event.Skip();
+            return;
+        }
+        a2dStTool* stTool = wxDynamicCast(top.Get(), a2dStTool);
+        if (!stTool || stTool->AllowPop())
+        {
+            top->StopTool(true);
+            return;
+        }
+    }
+    if (!GetActive())
+    {
+        event.Skip();
+        return;
+    }
+    const bool anyModifier = event.ControlDown() || event.ShiftDown() || event.AltDown() || event.MetaDown();
+    switch (code)
+    {
+        case WXK_SPACE:
+            m_spaceDown = true;
+            m_mode = mode_zoom;
+            ClearModeObject();
+            event.Skip();
+            return;
+        case 'O':
+        case 'o':
+            if (anyModifier)
+                break;
+            m_movePinKeyDown = true;
+            return;
+        case 'P':
+        case 'p':
+            if (anyModifier)
+                break;
+            m_editWireKeyDown = true;
+            return;
+        case 'R':
+        case 'r':
+            if (anyModifier)
+                break;
+            if (a2dHabitat* habitat = GetToolHabitat())
+                if (a2dConnectionGenerator* generator = habitat->GetConnectionGenerator())
+                    generator->NextRouteMethod();
+            return;
+        case 'T':
+        case 't':
+            if (anyModifier)
+                break;
+            if (a2dHabitat* habitat = GetToolHabitat())
+                if (a2dConnectionGenerator* generator = habitat->GetConnectionGenerator())
+                    generator->SetRerouteOnDrag(!generator->GetRerouteOnDrag());
+            return;
+        case 'Z':
+        case 'z':
+            if (anyModifier || (top && top->GetBusy()))
+                break;
+            PushZoomTool();
+            return;
+        case WXK_LEFT:
+        case WXK_UP:
+        case WXK_RIGHT:
+        case WXK_DOWN:
+        {
+            a2dCanvasObject* first = nullptr;
+            if (m_parentobject && m_parentobject->HasChildren())
+                for (const a2dCanvasObjectPtr& child : *m_parentobject->GetChildObjectList())
+                    if (child && !child->GetRelease() && child->GetSelected())
+                    {
+                        first = child.Get();
+                        break;
+                    }
+            if (!first)
+                break;
+            a2dCanvasObjectPtr hold = first;
+            a2dHabitat* habitat = GetToolHabitat();
+            a2dSmrtPtr<a2dRestrictionEngine> engine = habitat ? habitat->GetRestrictionEngine() : nullptr;
+            int threshold = 0;
+            if (engine)
+            {
+                threshold = engine->GetSnapThresHold();
+                engine->SetSnapThresHold(0);
+                engine->SignalChange();
+            }
+            if (PushDragMultiTool(first, true) && controller)
+                if (a2dSmrtPtr<a2dBaseTool> dragger = controller->GetFirstTool(); dragger && dragger != this)
+                {
+                    wxKeyEvent copy(event);
+                    dragger->ProcessEvent(copy);
+                }
+            if (engine)
+            {
+                engine->SetSnapThresHold(threshold);
+                engine->SignalChange();
+            }
+            return;
+        }
+        case WXK_NUMPAD_ENTER:
+            if (anyModifier)
+                break;
+            ZoomKey(WXK_NUMPAD_ENTER, false);
+            return;
+        case WXK_NUMPAD_ADD:
+        case WXK_NUMPAD_SUBTRACT:
+            if (event.ShiftDown() || event.AltDown() || event.MetaDown())
+                break;
+            ZoomKey(code, event.ControlDown());
+            return;
+        default:
+            break;
+    }
+    event.Skip();
+}
+
+void a2dMasterDrawBase::OnKeyUp(wxKeyEvent& event)
+{
+    if (GetActive())
+        switch (event.GetKeyCode())
+        {
+            case 'O':
+            case 'o':
+                m_movePinKeyDown = false;
+                return;
+            case 'P':
+            case 'p':
+                m_editWireKeyDown = false;
+                return;
+            default:
+                break;
+        }
+    event.Skip();
+}

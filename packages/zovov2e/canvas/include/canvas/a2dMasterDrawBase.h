@@ -1,36 +1,183 @@
 // a2dMasterDrawBase: the base of the master tools, the bottom tools of a stack tool
-// controller that choose a sub-tool for each mouse action. Hover decisions, the
-// push operations, selection and style editing come later.
+// controller. It keeps one pending action (the mode) with the object it applies to,
+// and on a left press pushes the one-shot sub-tool that carries it out; the keys give
+// zooming, wire-edit modifiers, routing switches, Delete, Escape and arrow moves.
+// Which mode a press means is decided by the derived master tools.
 #pragma once
 
+#include "canvas/a2dArtProvider.h"
+#include "canvas/a2dHitEvent.h"
 #include "canvas/a2dStTool.h"
+
+class a2dPin;
+class wxKeyEvent;
+class wxMouseEvent;
+
+// The cursor ids the master tools show, as the kit's art provider maps them.
+inline const long& cursorMaster = a2dCursorId_CrossA;
+inline const long& cursorSelect = a2dCursorId_Arrow;
+inline const long& cursorZoom = a2dCursorId_Zoom;
+inline const long& cursorDrag = a2dCursorId_Drag;
+inline const long& cursorCopy = a2dCursorId_Copy;
+inline const long& cursorDrawWire = a2dCursorId_WireStart;
+inline const long& cursorEditVertexHover = a2dCursorId_DragVertex;
+inline const long& cursorDeleteVertexHover = a2dCursorId_DeleteVertex;
+inline const long& cursorEditSegment = a2dCursorId_DragSegment;
+inline const long& cursorEditHorizontal = a2dCursorId_DragSegmentHorizontal;
+inline const long& cursorEditVertical = a2dCursorId_DragSegmentVertical;
+inline const long& cursorEditInsert = a2dCursorId_InsertSegment;
+inline const long& cursorEditVertex = a2dCursorId_HandA;
+inline const long& cursorEditObject = a2dCursorId_SizeNSB;
+inline const long& cursorEdit = a2dCursorId_EditA;
+inline const long& cursorToggleSelect = a2dCursorId_CrossB;
 
 class a2dMasterDrawBase : public a2dStTool
 {
     wxDECLARE_ABSTRACT_CLASS(a2dMasterDrawBase);
+    wxDECLARE_EVENT_TABLE();
 
 public:
+    // The pending action; the numbers are shared by all master tools.
+    enum MasterMode : int
+    {
+        mode_none = 0,
+        mode_edit = 1,
+        mode_multiedit = 2,
+        mode_zoom = 3,
+        mode_select = 4,
+        mode_selectnew = 5,
+        mode_reserved6 = 6,
+        mode_drag = 7,
+        mode_dragmulti = 8,
+        mode_copy = 9,
+        mode_copymulti = 10,
+        mode_reserved11 = 11,
+        mode_drawwire = 12,
+        mode_editwire_segment = 13,
+        mode_editwire_horizontal = 14,
+        mode_editwire_vertical = 15,
+        mode_editwire_insert = 16,
+        mode_editwire_vertex = 17,
+        mode_movepin = 18,
+        // Used by the hover-deciding master tools.
+        mode_rewirepin = 19,
+        mode_editincontext = 20,
+    };
+
     explicit a2dMasterDrawBase(a2dStToolContr* controller);
     ~a2dMasterDrawBase() override;
     bool IsInterruptible() const override { return true; }
 
+    // Rotates the selection of the shown object by 90 degrees, undoably; false with
+    // nothing selected.
+    bool RotateNinety(bool clockwise) override;
+    void FinishOrAbort(bool abort) override;
+
+    // --- push operations: each pushes a one-shot sub-tool and answers whether it is
+    // on top now
+    virtual bool PushZoomTool();
+    virtual bool PushSelectTool();
+    virtual bool PushDragTool(a2dCanvasObject* object);
+    virtual bool PushDragMultiTool(a2dCanvasObject* object, bool keysOnly);
+    virtual bool PushCopyTool(a2dCanvasObject* object);
+    virtual bool PushCopyMultiTool(a2dCanvasObject* object);
+    virtual bool PushEditTool(a2dCanvasObject* object);
+    virtual bool PushEditToolInContext(a2dCanvasObject* object);
+    // Called before a press is armed; empty here.
+    virtual void HookAfterEdit(a2dCanvasObject* /*object*/) {}
+    virtual bool PushMultiEditTool(a2dCanvasObject* object);
+    virtual bool PushEditWireSegmentTool(a2dCanvasObject* object, int index);
+    virtual bool PushEditWireVertexTool(a2dCanvasObject* object, int index);
+    virtual bool PushEditWireHorizontalTool(a2dCanvasObject* object, int index);
+    virtual bool PushEditWireVerticalTool(a2dCanvasObject* object, int index);
+    virtual bool PushEditWireInsertTool(a2dCanvasObject* object, int index);
+    virtual bool PushWireTool(a2dCanvasObject* pin);
+    virtual bool PushMovePinTool(a2dCanvasObject* pin);
+    // With a pin of an ordinary object the pin of a (preferably selected) wire joined
+    // to it is moved; false, and mode none, when there is no such wire pin.
+    virtual bool PushRewirePinTool(a2dCanvasObject* pin);
+    // A double click: edit the object, or with style editing change its style through
+    // a dialog (see the source).
+    virtual void EditStyle(a2dCanvasObject* object, bool forceEdit, bool onlySelectedWires);
+
+    // --- selection helpers shared by the master tools
+    void SelectOnly(a2dCanvasObject* object);
+    void SelectOnlyInGroup(a2dCanvasObject* object);
+    void MarkSecondSelection(a2dCanvasObject* object, bool on);
+    a2dCanvasObject* FindLeftmostSelected() const;
+    void ShowSelectionInStatus();
+    void MouseDump(const wxMouseEvent& event, wxString text) const;
+    // A synthetic copy of original at (x, y), sent as from source.
+    static void InitMouseEvent(wxObject* source, wxMouseEvent& event, int x, int y, const wxMouseEvent& original);
+
+    // --- settings
+    void SetPolylineMode(int mode) { m_polylineMode = mode; }
+    int GetPolylineMode() const { return m_polylineMode; }
+    void SetPinClassMode(int mode) { m_pinClassMode = mode; }
+    int GetPinClassMode() const { return m_pinClassMode; }
     // A double click edits the object's style instead of the object.
     void SetStyleEditOnDClick(bool on) { m_styleEditOnDClick = on; }
     bool GetStyleEditOnDClick() const { return m_styleEditOnDClick; }
     // Style editing uses a modal dialog of its own instead of the shared one.
     void SetModalStyleDialog(bool on) { m_modalStyleDialog = on; }
     bool GetModalStyleDialog() const { return m_modalStyleDialog; }
+    // The modal style editing tells texts from other objects.
+    void SetTextStyleDialog(bool on) { m_textStyleDialog = on; }
+    bool GetTextStyleDialog() const { return m_textStyleDialog; }
     // Drag tools pushed by the master connect pins only when the drag ends.
-    void SetLateConnect(bool on) { m_connectAfterDrag = on; }
-    bool GetLateConnect() const { return m_connectAfterDrag; }
-    // Escape stops the busy sub-tool.
+    void SetConnectAfterDrag(bool on) { m_connectAfterDrag = on; }
+    bool GetConnectAfterDrag() const { return m_connectAfterDrag; }
+    void SetLateConnect(bool on) { SetConnectAfterDrag(on); }
+    bool GetLateConnect() const { return GetConnectAfterDrag(); }
     void SetEscapeStopsTool(bool on) { m_escapeStopsTool = on; }
     bool GetEscapeStopsTool() const { return m_escapeStopsTool; }
-    // Hovering a pin of an unselected object offers a wire from it.
+    // Pin and wire actions are offered.
     void SetWiring(bool on) { m_wiring = on; }
     bool GetWiring() const { return m_wiring; }
+    void SetMultiEditOnDClick(bool on) { m_multiEditOnDClick = on; }
+    bool GetMultiEditOnDClick() const { return m_multiEditOnDClick; }
+    void SetUndoableSelect(bool on) { m_undoableSelect = on; }
+    bool GetUndoableSelect() const { return m_undoableSelect; }
+    const a2dFill& GetSelectFill() const { return m_selectFill; }
+    const a2dStroke& GetSelectStroke() const { return m_selectStroke; }
+
+    // --- the pending decision
+    // The object of the pending action; none once it left the drawing.
+    a2dCanvasObject* GetModeObject() const;
+    void SetModeObject(a2dCanvasObject* object) { m_modeObject = object; }
+    bool GetWirePartFound() const { return m_wirePartFound; }
+    int GetWirePartKind() const { return m_wirePartKind; }
+    int GetWirePartIndex() const { return m_wirePartIndex; }
+    float GetWirePartDistance() const { return m_wirePartDistance; }
+    bool GetPressPending() const { return m_pressPending; }
+    bool GetSpaceDown() const { return m_spaceDown; }
+    bool GetEditWireKeyDown() const { return m_editWireKeyDown; }
+    bool GetMovePinKeyDown() const { return m_movePinKeyDown; }
 
 protected:
+    void OnMouseEvent(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+
+    // Pushes tool one-shot with the master's sub-tool option; the stack keeps it.
+    bool PushSubTool(a2dStTool* tool);
+    // The cursor of a cursor id, on the drawing part.
+    void ShowCursor(long id);
+    // Empties the pending decision.
+    void ClearModeObject();
+    // The shared body of the five wire-edit pushes.
+    bool PushWireEditTool(a2dCanvasObject* object, int index, int editMode, long cursor);
+    // The style edit through the text property or stroke-and-fill dialog.
+    void EditStyleTextAware(a2dCanvasObject* object);
+    // Sets Selected2 of object, marking it select-pending when it changes.
+    static void SetSecondSelected(a2dCanvasObject* object, bool on);
+    static void SetSelectedFlag(a2dCanvasObject* object, bool on);
+    // Whether a child of the parent object is selected.
+    bool HasSelection() const;
+    // The number of selected children of the parent object.
+    int CountSelected() const;
+
     int m_pinClassMode = 4;
     bool m_ignoreLeftUp = false;
     bool m_styleEditOnDClick = false;
@@ -39,6 +186,23 @@ protected:
     bool m_connectAfterDrag = true;
     bool m_escapeStopsTool = true;
     bool m_wiring = true;
+    int m_pinPointX = 0;
+    int m_pinPointY = 0;
+    int m_polylineMode = 0;
+    // m_mode of the tool base holds the pending MasterMode. The object is held
+    // counted: key handlers and double clicks read it after the drawing changed.
+    a2dCanvasObjectPtr m_modeObject;
+    bool m_wirePartFound = false;
+    int m_wirePartStroke1 = 0;
+    int m_wirePartKind = 0;
+    int m_wirePartIndex = 0;
+    float m_wirePartDistance = 0.0f;
+    a2dHitEvent m_hitRequest;
+    bool m_spaceDown = false;
+    bool m_editWireKeyDown = false;
+    bool m_movePinKeyDown = false;
+    bool m_pressPending = false;
+    bool m_savedSelected = false;
     bool m_multiEditOnDClick = true;
     bool m_undoableSelect = false;
     a2dFill m_selectFill;

@@ -120,6 +120,9 @@ public:
     int GetMouseY() const { return m_y; }
     double GetWorldX() const { return m_xwprev; }
     double GetWorldY() const { return m_ywprev; }
+    // The features of the dragged object that snap (a master tool sets pins, 0x400).
+    void SetSnapSourceFeatures(wxUint32 features) { m_snapSourceFeatures = features; }
+    wxUint32 GetSnapSourceFeatures() const { return m_snapSourceFeatures; }
 
     // The drawing part's passes over the tool objects: in their own style, in the
     // fixed style, their boxes, and the overlay (decoration) objects.
