@@ -1,10 +1,13 @@
 #include "canvas/a2dMasterDrawBase.h"
 
 #include "artbase/a2dStockStyles.h"
-#include "canvas/a2dCameleonInst.h"
+#include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dCanvasObjectFilter.h"
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dIterC.h"
+#include "canvas/a2dPinClass.h"
 #include "canvas/a2dCommandMasked.h"
 #include "canvas/a2dCommand_ConvertMask.h"
 #include "canvas/a2dConnectionGenerator.h"
@@ -200,7 +203,7 @@ bool a2dMasterDrawBase::PushDragTool(a2dCanvasObject* object)
         SelectOnly(object);
     a2dSmrtPtr<a2dDragTool> tool = new a2dDragTool(GetStToolContr(), false, m_xwprev, m_ywprev);
     if (object && object->HasPins())
-        tool->m_snapSourceFeatures = 0x400;
+        tool->SetSnapSourceFeatures(0x400);
     tool->SetConnectAfterDrag(m_connectAfterDrag);
     tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
     tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
@@ -221,7 +224,7 @@ bool a2dMasterDrawBase::PushDragMultiTool(a2dCanvasObject* object, bool /*keysOn
             }
     a2dSmrtPtr<a2dDragMultiTool> tool = new a2dDragMultiTool(GetStToolContr());
     if (anchor && anchor->HasPins())
-        tool->m_snapSourceFeatures = 0x400;
+        tool->SetSnapSourceFeatures(0x400);
     tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
     tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
     return PushSubTool(tool.Get());
@@ -851,7 +854,7 @@ void a2dMasterDrawBase::OnKeyDown(wxKeyEvent& event)
                 engine->SignalChange();
             }
             if (PushDragMultiTool(first, true) && controller)
-                if (a2dSmrtPtr<a2dBaseTool> dragger = controller->GetFirstTool(); dragger && dragger != this)
+                if (a2dSmrtPtr<a2dBaseTool> dragger = controller->GetFirstTool(); dragger && dragger.Get() != this)
                 {
                     wxKeyEvent copy(event);
                     dragger->ProcessEvent(copy);
@@ -897,4 +900,214 @@ void a2dMasterDrawBase::OnKeyUp(wxKeyEvent& event)
                 break;
         }
     event.Skip();
+}
+
+void a2dMasterDrawBase::ZoomKey(int code, bool atMouse)
+{
+    // ZOOMKEY_PENDING: the controller's zoom operations
+    (void)code;
+    (void)atMouse;
+}
+
+// ----------------------------------------------------------------------------
+// decision steps shared by the hover-deciding master tools
+// ----------------------------------------------------------------------------
+
+void a2dMasterDrawBase::ShowHint(const wxString& hint)
+{
+    SetStatusText(wxGetTranslation(hint), 3);
+}
+
+void a2dMasterDrawBase::SetAction(int mode, a2dCanvasObject* object, const wxString& hint, long cursor)
+{
+    m_mode = mode;
+    m_modeObject = object;
+    ShowHint(hint);
+    ShowCursor(cursor);
+}
+
+a2dCanvasObject* a2dMasterDrawBase::HitTestPointer(wxUint32 options)
+{
+    a2dDrawingPart* part = GetDrawingPart();
+    a2dCanvasObject* shown = m_parentobject.Get();
+    m_hitRequest = a2dHitEvent(m_xwprev, m_ywprev, true, options, true);
+    if (!part || !shown)
+        return nullptr;
+    a2dIterC ic(part);
+    ic.SetLayer(wxLAYER_ALL);
+    a2dSmrtPtr<a2dCanvasObjectFilter> filter = new a2dCanvasObjectFilterLayerMask(
+        wxLAYER_ALL, a2dCanvasObjectFlags::VISIBLE | a2dCanvasObjectFlags::SELECTABLE, 0);
+    ic.SetObjectFilter(filter.Get());
+    return shown->IsHitWorld(ic, m_hitRequest);
+}
+
+bool a2dMasterDrawBase::ChooseWireHit(a2dCanvasObject* wire, const a2dHitEvent& hitRequest, bool alt)
+{
+    a2dCanvasObject* candidate = wire;
+    a2dHit candidateHit;
+    float best = FLT_MAX;
+    for (const a2dExtendedResultItem& item : hitRequest.m_extended)
+        if (wxDynamicCast(item.m_object.Get(), a2dWirePolylineL) && item.m_hit.m_distance < best &&
+            (item.m_hit.m_how & a2dHit::hit_stroke))
+        {
+            candidate = item.m_object.Get();
+            candidateHit = item.m_hit;
+            best = item.m_hit.m_distance;
+        }
+    if (!candidate)
+        return true;
+    m_modeObject = candidate;
+    m_wirePartFound = candidateHit.m_how != 0;
+    m_wirePartStroke1 = static_cast<int>(candidateHit.m_stroke1);
+    m_wirePartKind = static_cast<int>(candidateHit.m_stroke2);
+    m_wirePartIndex = candidateHit.m_index;
+    m_wirePartDistance = candidateHit.m_distance;
+    switch (m_wirePartKind)
+    {
+        case a2dHit::stroke2_vertex:
+            if (alt)
+                SetAction(mode_editwire_vertex, candidate, "click to remove vertex from wire", cursorDeleteVertexHover);
+            else
+                SetAction(mode_editwire_vertex, candidate, "drag to move vertex on the wire", cursorEditVertexHover);
+            break;
+        case a2dHit::stroke2_edgehor:
+            if (alt)
+                SetAction(mode_editwire_horizontal, candidate, "drag to move segment of the wire", cursorEditHorizontal);
+            else
+                SetAction(mode_editwire_insert, candidate, "drag to insert vertex on the wire", cursorEditInsert);
+            break;
+        case a2dHit::stroke2_edgevert:
+            if (alt)
+                SetAction(mode_editwire_vertical, candidate, "drag to move segment of the wire", cursorEditVertical);
+            else
+                SetAction(mode_editwire_insert, candidate, "drag to insert vertex on the wire", cursorEditInsert);
+            break;
+        case a2dHit::stroke2_edgeother:
+            if (alt)
+                SetAction(mode_editwire_segment, candidate, "drag to move segment, Alt key to insert a vertex on wire",
+                          cursorEditSegment);
+            else
+                SetAction(mode_editwire_insert, candidate, "drag to insert vertex on the wire", cursorEditInsert);
+            break;
+        default:
+            ClearModeObject();
+            break;
+    }
+    return true;
+}
+
+bool a2dMasterDrawBase::PickWirePart(const a2dHitEvent& request)
+{
+    const a2dExtendedResultItem* kept = nullptr;
+    float best = FLT_MAX;
+    for (const a2dExtendedResultItem& item : request.m_extended)
+        if (wxDynamicCast(item.m_object.Get(), a2dWirePolylineL) && item.m_hit.m_how == a2dHit::hit_stroke &&
+            item.m_hit.m_distance < best)
+        {
+            kept = &item;
+            best = item.m_hit.m_distance;
+        }
+    if (!kept)
+        return false;
+    m_modeObject = kept->m_object;
+    m_wirePartFound = true;
+    m_wirePartStroke1 = static_cast<int>(kept->m_hit.m_stroke1);
+    m_wirePartKind = static_cast<int>(kept->m_hit.m_stroke2);
+    m_wirePartIndex = kept->m_hit.m_index;
+    m_wirePartDistance = kept->m_hit.m_distance;
+    switch (m_wirePartKind)
+    {
+        case a2dHit::stroke2_vertex:
+            m_mode = mode_editwire_vertex;
+            ShowCursor(cursorEditVertexHover);
+            return true;
+        case a2dHit::stroke2_edgehor:
+            m_mode = mode_editwire_horizontal;
+            ShowCursor(cursorEditHorizontal);
+            return true;
+        case a2dHit::stroke2_edgevert:
+            m_mode = mode_editwire_vertical;
+            ShowCursor(cursorEditVertical);
+            return true;
+        case a2dHit::stroke2_edgeother:
+            m_mode = mode_editwire_insert;
+            ShowCursor(cursorEditInsert);
+            return true;
+        default:
+            ClearModeObject();
+            return false;
+    }
+}
+
+a2dPin* a2dMasterDrawBase::PinSearch(a2dCanvasObject* hit)
+{
+    a2dHabitat* habitat = GetToolHabitat();
+    a2dConnectionGenerator* generator = habitat ? habitat->GetConnectionGenerator() : nullptr;
+    a2dDrawingPart* part = GetDrawingPart();
+    a2dCanvasObject* shown = m_parentobject.Get();
+    if (!generator || !part || !shown)
+        return nullptr;
+    generator->GeneratePinsToConnect(part, hit ? hit : shown, a2dPinClass::Any, a2dConnectTask_StartWire,
+                                     m_xwprev, m_ywprev, a2dCanvasObjectFlags::VISIBLE);
+    return generator->FindPinsToConnect(shown, m_xwprev, m_ywprev, a2dPinClass::Any, GetHitMarginWorld(),
+                                        a2dCanvasObjectFlags::VISIBLE);
+}
+
+void a2dMasterDrawBase::DecideWirePin(a2dPin* q, bool gen, bool dragging)
+{
+    a2dCanvasObject* parent = q->GetParent();
+    const bool onWire = parent && parent->IsConnect();
+    if (!dragging)
+    {
+        if (q->GetTemporaryPin() || (onWire && !q->FindNonWirePin(a2dCanvasObjectFlags::ALL)))
+            SetAction(mode_drawwire, q, gen ? "start a wire with a click" : "Drag the pin or start a wire with a click",
+                      cursorDrawWire);
+        else
+            SetAction(mode_drawwire, q,
+                      q->GetConnectedPinsNr() <= 1 ? "draw a wire from pin, or drag to rewire" : "draw a wire from pin",
+                      cursorDrawWire);
+        return;
+    }
+    if (q->GetTemporaryPin())
+    {
+        if (gen)
+            SetAction(mode_drawwire, q, "start a wire with a click", cursorDrawWire);
+        return;
+    }
+    if (gen)
+        return;
+    if (onWire && !q->FindNonWirePin(a2dCanvasObjectFlags::ALL))
+        SetAction(mode_movepin, q, "drag the pin and reroute wires", cursorDrag);
+    else if (q->GetConnectedPinsNr() <= 1)
+        // The found pin stays the mode object: the rewire push finds the wire pin.
+        SetAction(mode_rewirepin, q, "drag to rewire", cursorDrawWire);
+    else
+        SetAction(mode_drawwire, q, "draw a wire from pin", cursorDrawWire);
+}
+
+void a2dMasterDrawBase::DecidePinDrag(a2dPin* q, bool g, bool dragParent)
+{
+    a2dCanvasObject* parent = q->GetParent();
+    const bool onWire = parent && parent->IsConnect();
+    if (q->GetTemporaryPin())
+        return;
+    if (!g && onWire && !q->FindNonWirePin(a2dCanvasObjectFlags::ALL))
+        SetAction(mode_movepin, q, "drag the pin and reroute wires", cursorDrag);
+    else if (onWire && !q->IsConnectedTo(nullptr))
+        SetAction(mode_rewirepin, q, "Rewire this pin", cursorDrawWire);
+    else if (onWire && !q->FindNonWirePin(a2dCanvasObjectFlags::ALL))
+        SetAction(mode_drawwire, q, "draw a wire from this pin", cursorDrawWire);
+    else if (!onWire && q->IsConnectedTo(nullptr))
+        SetAction(mode_rewirepin, q, "Rewire this pin", cursorDrawWire);
+    else if (dragParent)
+    {
+        m_mode = mode_drag;
+        m_modeObject = parent;
+        ShowHint("drag object to new position");
+    }
+    else
+    {
+        m_mode = mode_drawwire;
+        m_modeObject = q;
+    }
 }

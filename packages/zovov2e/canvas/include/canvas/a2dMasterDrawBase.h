@@ -71,7 +71,6 @@ public:
     // Rotates the selection of the shown object by 90 degrees, undoably; false with
     // nothing selected.
     bool RotateNinety(bool clockwise) override;
-    void FinishOrAbort(bool abort) override;
 
     // --- push operations: each pushes a one-shot sub-tool and answers whether it is
     // on top now
@@ -109,6 +108,11 @@ public:
     void MouseDump(const wxMouseEvent& event, wxString text) const;
     // A synthetic copy of original at (x, y), sent as from source.
     static void InitMouseEvent(wxObject* source, wxMouseEvent& event, int x, int y, const wxMouseEvent& original);
+
+    // Refines a hover over a wire into a vertex or segment action by the nearest wire
+    // stroke among the request's extended results (the first of equal ones); the mode
+    // object, hint and cursor follow the part and alt. Always true.
+    bool ChooseWireHit(a2dCanvasObject* wire, const a2dHitEvent& hitRequest, bool alt);
 
     // --- settings
     void SetPolylineMode(int mode) { m_polylineMode = mode; }
@@ -164,6 +168,26 @@ protected:
     bool PushSubTool(a2dStTool* tool);
     // The cursor of a cursor id, on the drawing part.
     void ShowCursor(long id);
+    // The view keys: space and number-pad Enter show all, number-pad + and - zoom by
+    // 2 about the view centre, or about the mouse with atMouse.
+    void ZoomKey(int code, bool atMouse);
+    // m_mode, the mode object, the translated hint (status field 3) and the cursor.
+    void SetAction(int mode, a2dCanvasObject* object, const wxString& hint, long cursor);
+    void ShowHint(const wxString& hint);
+    // The nearest wire stroke among the request's extended results as pending wire
+    // part, with the mode and cursor of its kind; false when none is picked.
+    bool PickWirePart(const a2dHitEvent& request);
+    // Pins offered at the world pointer by hit (or the shown object), then the first
+    // pin there within the hit margin; null when none.
+    a2dPin* PinSearch(a2dCanvasObject* hit);
+    // The decision for a pin q found on or at a wire (gen: pins were generated).
+    void DecideWirePin(a2dPin* q, bool gen, bool dragging);
+    // The decision of a drag from pin q (g: wire mode XOR Control); when no case fits,
+    // dragParent drags q's object, else a wire starts from q.
+    void DecidePinDrag(a2dPin* q, bool g, bool dragParent);
+    // A hit test at the world pointer over the shown object's children (visible and
+    // selectable ones on all layers) into m_hitRequest; the topmost hit or null.
+    a2dCanvasObject* HitTestPointer(wxUint32 options);
     // Empties the pending decision.
     void ClearModeObject();
     // The shared body of the five wire-edit pushes.
