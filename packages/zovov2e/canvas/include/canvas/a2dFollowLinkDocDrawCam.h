@@ -3,7 +3,7 @@
 // URL opens that file as a document through the document manager.
 #pragma once
 
-#include "canvas/a2dDeleteTool.h"
+#include "canvas/a2dFollowLink.h"
 
 class a2dFollowLinkDocDrawCam : public a2dFollowLink
 {

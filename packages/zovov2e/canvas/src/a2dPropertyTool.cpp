@@ -1,0 +1,100 @@
+#include "canvas/a2dPropertyTool.h"
+
+#include "canvas/a2dArtProvider.h"
+#include "canvas/a2dCanvasCommandProcessor.h"
+#include "canvas/a2dDrawer2D.h"
+#include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dIterC.h"
+#include "canvas/a2dStToolContr.h"
+#include "canvas/a2dStToolEvtHandler.h"
+#include "general/a2dPropertyEditEvent.h"
+
+#include <cmath>
+
+wxIMPLEMENT_CLASS(a2dPropertyTool, a2dStTool);
+
+wxBEGIN_EVENT_TABLE(a2dPropertyTool, a2dStTool)
+    EVT_CHAR(a2dPropertyTool::OnChar)
+    EVT_MOUSE_EVENTS(a2dPropertyTool::OnMouseEvent)
+wxEND_EVENT_TABLE()
+
+a2dPropertyTool::a2dPropertyTool(a2dStToolContr* controller)
+    : a2dStTool(controller)
+{
+    if (controller)
+        SetEventHandler(new a2dStToolFixedToolStyleEvtHandler(controller));
+    m_toolcursor = a2dCanvasCursor(a2dCursorId_Bullseye);
+    m_canvasobject = nullptr;
+}
+
+bool a2dPropertyTool::EditAtWorld(double x, double y)
+{
+    a2dDrawer2D* drawer = GetDrawer();
+    if (!drawer)
+        return true;
+    const a2dAffineMatrix& mapping = drawer->GetUserToDeviceTransform();
+    return EditAtDevice(static_cast<int>(std::floor(x * mapping.GetValue(0, 0) + mapping.GetValue(2, 0) + 0.5)),
+                        static_cast<int>(std::floor(y * mapping.GetValue(1, 1) + mapping.GetValue(2, 1) + 0.5)));
+}
+
+bool a2dPropertyTool::EditAtDevice(int x, int y)
+{
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.m_x = x;
+    press.m_y = y;
+    press.SetLeftDown(true);
+    OnMouseEvent(press);
+    return true;
+}
+
+void a2dPropertyTool::OnChar(wxKeyEvent& event)
+{
+    if (m_busy && event.GetKeyCode() == WXK_SPACE)
+    {
+        FinishBusyMode(true);
+        return;
+    }
+    event.Skip();
+}
+
+void a2dPropertyTool::OnMouseEvent(wxMouseEvent& event)
+{
+    a2dDrawingPart* part = GetDrawingPart();
+    if (!GetActive() || !part)
+    {
+        event.Skip();
+        return;
+    }
+    part->SetCursor(m_toolcursor);
+    m_x = event.GetX();
+    m_y = event.GetY();
+    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    if (!event.LeftDown())
+    {
+        event.Skip();
+        return;
+    }
+    m_canvasobject = part->IsHitWorld(m_xwprev, m_ywprev, wxLAYER_ALL);
+    a2dCanvasObjectPtr object = m_canvasobject;
+    if (!object)
+    {
+        event.Skip();
+        return;
+    }
+    a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
+    if (processor)
+        object->ConnectEvent(a2dEVT_PROPERTY_EDIT, processor);
+    {
+        a2dIterC ic(part);
+        OpenCommandGroup(false);
+        // The kit's property edit has no undo switch: the processor's handler decides.
+        object->EditProperties(m_propertyId);
+    }
+    if (processor)
+        object->DisconnectEvent(a2dEVT_PROPERTY_EDIT, processor);
+    object->SetPending(true);
+    CloseCommandGroup();
+    m_canvasobject = nullptr;
+    if (m_oneshot)
+        StopTool(false);
+}
