@@ -24,11 +24,11 @@ bool Takes(const a2dCanvasObject* object, a2dCanvasObjectFlagsMask mask)
 // Lines and open arcs have no area to fill.
 bool DrawsNoArea(a2dCanvasObject* object)
 {
-    if (wxDynamicCast(object, a2dPolylineL) || wxDynamicCast(object, a2dSLine))
+    if (dynamic_cast<a2dPolylineL*>(object) || dynamic_cast<a2dSLine*>(object))
         return true;
-    if (a2dArc* arc = wxDynamicCast(object, a2dArc))
+    if (a2dArc* arc = dynamic_cast<a2dArc*>(object))
         return arc->GetChord();
-    if (a2dEllipticArc* arc = wxDynamicCast(object, a2dEllipticArc))
+    if (a2dEllipticArc* arc = dynamic_cast<a2dEllipticArc*>(object))
         return arc->GetChord();
     return false;
 }

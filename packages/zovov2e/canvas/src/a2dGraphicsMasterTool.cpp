@@ -90,7 +90,7 @@ void a2dGraphicsMasterTool::OnMouseEvent(wxMouseEvent& event)
     const a2dHit& how = m_hitRequest.m_how;
     const bool fillHit = (how.m_how & a2dHit::hit_fill) != 0;
     const bool strokeHit = (how.m_how & a2dHit::hit_stroke) != 0 && how.m_stroke1 == 2;
-    if (!fillHit && !strokeHit && !wxDynamicCast(hit.Get(), a2dPolylineL))
+    if (!fillHit && !strokeHit && !dynamic_cast<a2dPolylineL*>(hit.Get()))
     {
         select(hit);
         return;

@@ -290,7 +290,7 @@ bool a2dMasterDrawBase::PushMultiEditTool(a2dCanvasObject* /*object*/)
 bool a2dMasterDrawBase::PushWireEditTool(a2dCanvasObject* object, int index, int editMode, long cursor)
 {
     a2dCanvasObjectPtr hold = object;
-    a2dPolygonL* polygon = wxDynamicCast(object, a2dPolygonL);
+    a2dPolygonL* polygon = dynamic_cast<a2dPolygonL*>(object);
     wxCHECK_MSG(polygon, false, "wxStaticCast() used incorrectly");
     SelectOnly(object);
 #ifdef A2D_HAS_SIMPLE_EDIT_POLYGON_TOOL
@@ -342,7 +342,7 @@ bool a2dMasterDrawBase::PushWireTool(a2dCanvasObject* /*pin*/)
 bool a2dMasterDrawBase::PushMovePinTool(a2dCanvasObject* object)
 {
     a2dCanvasObjectPtr hold = object;
-    a2dPin* pin = wxDynamicCast(object, a2dPin);
+    a2dPin* pin = dynamic_cast<a2dPin*>(object);
     wxCHECK_MSG(pin, false, "wxStaticCast() used incorrectly");
     a2dSmrtPtr<a2dMovePinTool> tool = new a2dMovePinTool(GetStToolContr(), pin, m_xwprev, m_ywprev, false);
     tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
@@ -353,7 +353,7 @@ bool a2dMasterDrawBase::PushMovePinTool(a2dCanvasObject* object)
 bool a2dMasterDrawBase::PushRewirePinTool(a2dCanvasObject* object)
 {
     a2dCanvasObjectPtr hold = object;
-    a2dPin* pin = wxDynamicCast(object, a2dPin);
+    a2dPin* pin = dynamic_cast<a2dPin*>(object);
     wxCHECK_MSG(pin, false, "wxStaticCast() used incorrectly");
     a2dCanvasObject* parent = pin->GetParent();
     if (!parent || !parent->IsConnect())
@@ -543,12 +543,12 @@ void a2dMasterDrawBase::EditStyle(a2dCanvasObject* object, bool forceEdit, bool 
 
     if (!m_styleEditOnDClick || object->GetFixedStyle() || forceEdit)
     {
-        if (wxDynamicCast(object, a2dWirePolylineL) && !object->GetSelected() && onlySelectedWires)
+        if (dynamic_cast<a2dWirePolylineL*>(object) && !object->GetSelected() && onlySelectedWires)
             return;
         edit();
         return;
     }
-    if (wxDynamicCast(object, a2dPort) || wxDynamicCast(object, a2dCameleonInst))
+    if (dynamic_cast<a2dPort*>(object) || dynamic_cast<a2dCameleonInst*>(object))
     {
         edit();
         return;
@@ -593,11 +593,11 @@ void a2dMasterDrawBase::EditStyleTextAware(a2dCanvasObject* object)
     if (object->GetSelectable())
         SetSelectedFlag(object, true);
 
-    const bool isText = wxDynamicCast(object, a2dText) != nullptr;
+    const bool isText = dynamic_cast<a2dText*>(object) != nullptr;
     a2dCanvasObjectList kind;
     if (shown->HasChildren())
         for (const a2dCanvasObjectPtr& child : *shown->GetChildObjectList())
-            if (child && (wxDynamicCast(child.Get(), a2dText) != nullptr) == isText)
+            if (child && (dynamic_cast<a2dText*>(child.Get()) != nullptr) == isText)
                 kind.push_back(child);
 
     a2dDrawing* drawing = GetDrawing();
@@ -773,8 +773,10 @@ void a2dMasterDrawBase::OnKeyDown(wxKeyEvent& event)
             event.Skip();
             return;
         }
-        a2dStTool* stTool = wxDynamicCast(top.Get(), a2dStTool);
-        if (!stTool || stTool->AllowPop())
+        // The master itself is the stack's permanent tool: the controller would push
+        // it again and offer it the same key, so only a tool above it is stopped.
+        a2dStTool* stTool = dynamic_cast<a2dStTool*>(top.Get());
+        if (top.Get() != this && (!stTool || stTool->AllowPop()))
         {
             top->StopTool(true);
             return;
@@ -947,7 +949,7 @@ bool a2dMasterDrawBase::ChooseWireHit(a2dCanvasObject* wire, const a2dHitEvent& 
     a2dHit candidateHit;
     float best = FLT_MAX;
     for (const a2dExtendedResultItem& item : hitRequest.m_extended)
-        if (wxDynamicCast(item.m_object.Get(), a2dWirePolylineL) && item.m_hit.m_distance < best &&
+        if (dynamic_cast<a2dWirePolylineL*>(item.m_object.Get()) && item.m_hit.m_distance < best &&
             (item.m_hit.m_how & a2dHit::hit_stroke))
         {
             candidate = item.m_object.Get();
@@ -1001,7 +1003,7 @@ bool a2dMasterDrawBase::PickWirePart(const a2dHitEvent& request)
     const a2dExtendedResultItem* kept = nullptr;
     float best = FLT_MAX;
     for (const a2dExtendedResultItem& item : request.m_extended)
-        if (wxDynamicCast(item.m_object.Get(), a2dWirePolylineL) && item.m_hit.m_how == a2dHit::hit_stroke &&
+        if (dynamic_cast<a2dWirePolylineL*>(item.m_object.Get()) && item.m_hit.m_how == a2dHit::hit_stroke &&
             item.m_hit.m_distance < best)
         {
             kept = &item;

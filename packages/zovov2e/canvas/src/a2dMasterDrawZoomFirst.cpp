@@ -43,7 +43,7 @@ a2dRect* a2dMasterDrawZoomFirst::RubberBand() const
 {
     if (!m_canvasobject)
         return nullptr;
-    a2dRect* rect = wxDynamicCast(m_canvasobject.Get(), a2dRect);
+    a2dRect* rect = dynamic_cast<a2dRect*>(m_canvasobject.Get());
     wxASSERT_MSG(rect, "wxStaticCast() used incorrectly");
     return rect;
 }

@@ -135,14 +135,14 @@ void a2dMasterSingleClick::DecideMouseAction(bool ctrl, bool shift, bool alt)
         return;
     }
 
-    a2dPin* usablePin = wxDynamicCast(hit.Get(), a2dPin);
+    a2dPin* usablePin = dynamic_cast<a2dPin*>(hit.Get());
     if (!usablePin && !ctrl && shift)
     {
         SetAction(mode_select, hit, "click to select", cursorMaster);
         return;
     }
 
-    if (a2dWirePolylineL* wire = wxDynamicCast(hit.Get(), a2dWirePolylineL))
+    if (a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(hit.Get()))
     {
         bool generate = false;
         if (wire->GetSelected())
@@ -188,7 +188,7 @@ void a2dMasterSingleClick::DecideMouseAction(bool ctrl, bool shift, bool alt)
                                              a2dCanvasObjectFlags::VISIBLE);
         found = generator->FindPinsToConnect(shown, x, y, a2dPinClass::Any, GetHitMarginWorld(),
                                              a2dCanvasObjectFlags::VISIBLE);
-        if (found && wxDynamicCast(found->GetParent(), a2dWirePolylineL) && found->GetParent()->GetSelected())
+        if (found && dynamic_cast<a2dWirePolylineL*>(found->GetParent()) && found->GetParent()->GetSelected())
         {
             found = nullptr;
             toObject = true;
@@ -256,7 +256,7 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
         const bool edit = object->GetFixedStyle() || (m_styleEditOnDClick ? shift : !shift);
         if (edit)
         {
-            if (wxDynamicCast(object.Get(), a2dWirePolylineL) && !object->GetSelected() && m_wireMode)
+            if (dynamic_cast<a2dWirePolylineL*>(object.Get()) && !object->GetSelected() && m_wireMode)
                 return;
             if (object->GetSelectable())
                 SetSelectedFlag(object, m_savedSelected);
@@ -434,7 +434,7 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
         }
         a2dCanvasObjectPtr object = GetModeObject();
         m_savedSelected = object && object->GetSelected();
-        a2dPin* pin = wxDynamicCast(object.Get(), a2dPin);
+        a2dPin* pin = dynamic_cast<a2dPin*>(object.Get());
         if (m_mode == mode_select || (m_mode == mode_drawwire && shift))
             Toggle();
         else if (m_mode == mode_drawwire && pin)
@@ -531,14 +531,14 @@ void a2dMasterSingleClick::OnComEvent(a2dComEvent& event)
     if (id != a2dHabitat::FillChangedId && id != a2dHabitat::StrokeChangedId && id != a2dHabitat::LayerChangedId)
         return;
     a2dStToolContr* controller = GetStToolContr();
-    a2dStTool* top = controller ? wxDynamicCast(controller->GetFirstTool(), a2dStTool) : nullptr;
+    a2dStTool* top = controller ? dynamic_cast<a2dStTool*>(controller->GetFirstTool()) : nullptr;
     a2dDrawingPart* part = top ? top->GetDrawingPart() : nullptr;
     if (!top || !top->GetActive() || !top->GetEvtHandlerEnabled() || !part || !part->GetShowObject())
         return;
     // Every view has its own master: only the one of the view being worked in acts.
     if (!a2dCanvasGlobals || a2dCanvasGlobals->GetActiveDrawingPart() != part)
         return;
-    a2dHabitat* habitat = wxDynamicCast(event.GetEventObject(), a2dHabitat);
+    a2dHabitat* habitat = dynamic_cast<a2dHabitat*>(event.GetEventObject());
     if (!habitat)
         habitat = GetToolHabitat();
     a2dCanvasCommandProcessor* processor = top->GetCanvasCommandProcessor();

@@ -141,7 +141,7 @@ void a2dMasterTagGroups3::DecideMouseAction(bool ctrl, bool shift, bool alt)
     }
 
     // 3. A pin of an object inside the shown one is usable.
-    a2dPin* usablePin = wxDynamicCast(hit.Get(), a2dPin);
+    a2dPin* usablePin = dynamic_cast<a2dPin*>(hit.Get());
     if (usablePin && usablePin->GetParent() == shown)
         usablePin = nullptr;
     if (!usablePin && shift && !ctrl)
@@ -151,7 +151,7 @@ void a2dMasterTagGroups3::DecideMouseAction(bool ctrl, bool shift, bool alt)
     }
 
     // 4. Route by wire or object.
-    a2dWirePolylineL* wire = wxDynamicCast(hit.Get(), a2dWirePolylineL);
+    a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(hit.Get());
     bool objectStep = !m_wiring;
     bool generate = false;
     if (!objectStep && wire)
@@ -205,7 +205,7 @@ void a2dMasterTagGroups3::DecideMouseAction(bool ctrl, bool shift, bool alt)
                                                  a2dCanvasObjectFlags::VISIBLE);
             found = generator->FindPinsToConnect(shown, x, y, a2dPinClass::Any, GetHitMarginWorld(),
                                                  a2dCanvasObjectFlags::VISIBLE);
-            if (found && found->GetParent() && wxDynamicCast(found->GetParent(), a2dWirePolylineL) &&
+            if (found && found->GetParent() && dynamic_cast<a2dWirePolylineL*>(found->GetParent()) &&
                 found->GetParent()->GetSelected())
                 found = nullptr;
         }
@@ -324,7 +324,7 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
     {
         m_ignoreLeftUp = true;
         a2dCanvasObjectPtr object = GetModeObject();
-        if (a2dPin* pin = wxDynamicCast(object.Get(), a2dPin))
+        if (a2dPin* pin = dynamic_cast<a2dPin*>(object.Get()))
         {
             object = pin->GetParent();
             m_modeObject = object;
@@ -518,7 +518,7 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
             ShowCursor(cursorMaster);
             return;
         }
-        a2dPin* pin = wxDynamicCast(GetModeObject(), a2dPin);
+        a2dPin* pin = dynamic_cast<a2dPin*>(GetModeObject());
         if (m_mode == mode_drawwire && pin)
         {
             a2dSmrtPtr<a2dPin> hold = pin;
@@ -645,7 +645,7 @@ void a2dMasterTagGroups3::ApplyStyleChange(const a2dComEvent& event)
     // Every view has its own master: only the one of the view being worked in acts.
     if (!GetActive() || !part || !a2dCanvasGlobals || a2dCanvasGlobals->GetActiveDrawingPart() != part)
         return;
-    a2dHabitat* habitat = wxDynamicCast(event.GetEventObject(), a2dHabitat);
+    a2dHabitat* habitat = dynamic_cast<a2dHabitat*>(event.GetEventObject());
     if (!habitat)
         habitat = GetToolHabitat();
     a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
