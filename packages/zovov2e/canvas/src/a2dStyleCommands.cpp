@@ -459,21 +459,22 @@ bool a2dCommand_SetLayersProperty::Undo()
 // --- the style of one object
 
 a2dCommand_ChangeCanvasObjectStyle::a2dCommand_ChangeCanvasObjectStyle(a2dCanvasObject* object, const a2dFill& fill)
-    : a2dCommand(true, a2dDrawingCommandIds::SetCanvasObjectFillStyleCommand()), m_object(object), m_fill(fill)
+    : a2dCommand(true, a2dDrawingCommandIds::SetCanvasObjectFillStyleCommand()), m_object(object), m_fill(fill),
+      m_changesFill(fill.GetRefData() != nullptr)
 {
 }
 
 a2dCommand_ChangeCanvasObjectStyle::a2dCommand_ChangeCanvasObjectStyle(a2dCanvasObject* object,
                                                                        const a2dStroke& stroke)
     : a2dCommand(true, a2dDrawingCommandIds::SetCanvasObjectStrokeStyleCommand()), m_object(object),
-      m_stroke(stroke)
+      m_stroke(stroke), m_changesStroke(stroke.GetRefData() != nullptr)
 {
 }
 
 a2dCommand_ChangeCanvasObjectStyle::a2dCommand_ChangeCanvasObjectStyle(a2dCanvasObject* object, const a2dFill& fill,
                                                                        const a2dStroke& stroke)
     : a2dCommand(true, a2dDrawingCommandIds::SetCanvasObjectStyleCommand()), m_object(object), m_fill(fill),
-      m_stroke(stroke)
+      m_stroke(stroke), m_changesFill(fill.GetRefData() != nullptr), m_changesStroke(stroke.GetRefData() != nullptr)
 {
 }
 
@@ -483,13 +484,14 @@ bool a2dCommand_ChangeCanvasObjectStyle::Do()
 {
     if (!m_object)
         return true;
-    if (m_fill.GetRefData())
+    // Swapped also when the object had no style of its own, so that undo gives it back.
+    if (m_changesFill)
     {
         const a2dFill before = m_object->GetFill();
         m_object->SetFill(m_fill);
         m_fill = before;
     }
-    if (m_stroke.GetRefData())
+    if (m_changesStroke)
     {
         const a2dStroke before = m_object->GetStroke();
         m_object->SetStroke(m_stroke);

@@ -241,4 +241,7 @@ protected:
     a2dSmrtPtr<a2dCanvasObject> m_object;
     a2dFill m_fill;
     a2dStroke m_stroke;
+    // Which styles the command swaps; the object's own may be the null style.
+    bool m_changesFill = false;
+    bool m_changesStroke = false;
 };
