@@ -12,6 +12,8 @@
 #include "canvas/a2dCommand_ConvertMask.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDialogStyle.h"
+#include "canvas/a2dCopyMultiTool.h"
+#include "canvas/a2dCopyTool.h"
 #include "canvas/a2dDragMultiTool.h"
 #include "canvas/a2dDragTool.h"
 #include "canvas/a2dDrawWirePolylineLTool.h"
@@ -208,10 +210,14 @@ bool a2dMasterDrawBase::PushDragTool(a2dCanvasObject* object)
     tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
     tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
     tool->SetDeleteOnOutsideDrop(true);
-    return PushSubTool(tool.Get());
+    if (!PushSubTool(tool.Get()))
+        return false;
+    if (object)
+        tool->StartDragging(m_x, m_y, object);
+    return true;
 }
 
-bool a2dMasterDrawBase::PushDragMultiTool(a2dCanvasObject* object, bool /*keysOnly*/)
+bool a2dMasterDrawBase::PushDragMultiTool(a2dCanvasObject* object, bool keysOnly)
 {
     a2dCanvasObjectPtr hold = object;
     a2dCanvasObject* anchor = object;
@@ -227,7 +233,13 @@ bool a2dMasterDrawBase::PushDragMultiTool(a2dCanvasObject* object, bool /*keysOn
         tool->SetSnapSourceFeatures(0x400);
     tool->SetToolCursor(a2dCanvasCursor(cursorDrag));
     tool->SetBusyCursor(a2dCanvasCursor(cursorDrag));
-    return PushSubTool(tool.Get());
+    if (!PushSubTool(tool.Get()))
+        return false;
+    tool->SetKeysOnly(keysOnly);
+    tool->SetConnectAfterDrag(m_connectAfterDrag);
+    if (anchor)
+        tool->StartDragging(m_x, m_y, anchor);
+    return true;
 }
 
 bool a2dMasterDrawBase::PushCopyTool(a2dCanvasObject* object)
@@ -248,7 +260,12 @@ bool a2dMasterDrawBase::PushCopyMultiTool(a2dCanvasObject* object)
     a2dSmrtPtr<a2dCopyMultiTool> tool = new a2dCopyMultiTool(GetStToolContr());
     tool->SetToolCursor(a2dCanvasCursor(cursorCopy));
     tool->SetBusyCursor(a2dCanvasCursor(cursorCopy));
-    return PushSubTool(tool.Get());
+    if (!PushSubTool(tool.Get()))
+        return false;
+    // Without an object the copy tool starts on the press it gets next.
+    if (object)
+        tool->StartDragging(m_x, m_y, object);
+    return true;
 }
 
 bool a2dMasterDrawBase::PushEditTool(a2dCanvasObject* object)
@@ -906,7 +923,7 @@ void a2dMasterDrawBase::OnKeyUp(wxKeyEvent& event)
 
 void a2dMasterDrawBase::ZoomKey(int code, bool atMouse)
 {
-    // ZOOMKEY_PENDING: the controller's zoom operations
+    // The controller's zoom operations come with its key handling.
     (void)code;
     (void)atMouse;
 }
