@@ -1,6 +1,7 @@
 #include "canvas/a2dMasterDrawBase.h"
 
 #include "artbase/a2dStockStyles.h"
+#include "canvas/a2dArc.h"
 #include "canvas/a2dCameleon.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
@@ -20,13 +21,17 @@
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dEllipticArc.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dLayers.h"
 #include "canvas/a2dMovePinTool.h"
 #include "canvas/a2dObjectEditTool.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPolygonL.h"
+#include "canvas/a2dPolylineL.h"
 #include "canvas/a2dPort.h"
 #include "canvas/a2dRestrictionEngine.h"
+#include "canvas/a2dSLine.h"
 #include "canvas/a2dSelectCommands.h"
 #include "canvas/a2dSelectTool.h"
 #include "canvas/a2dStToolContr.h"
@@ -64,6 +69,62 @@ namespace
 // Controller options of a master tool: keys pass the controller, and Control held
 // pushes no temporary drag tool.
 constexpr wxUint32 masterControllerOptions = 0x1 | 0x4;
+
+// What the objects passing mask share of their strokes (fills), each taken object
+// flagged Bin2; released objects and fixed styles are passed over, and objects that
+// draw no area take no part in the fill. An object drawn with its layer's style gives
+// the layer's. The number of objects taken.
+int GatherStroke(a2dExtStroke& stroke, const a2dCanvasObjectList& objects, a2dCanvasObjectFlagsMask mask,
+                 a2dLayers* layers)
+{
+    int count = 0;
+    for (const a2dCanvasObjectPtr& object : objects)
+    {
+        if (!object || object->GetRelease() || object->GetFixedStyle() || !object->CheckMask(mask))
+            continue;
+        object->SetBin2(true);
+        a2dStroke own = object->GetStroke();
+        if (layers && (!own.GetRefData() || own.GetStyle() == a2dSTROKE_LAYER))
+            own = layers->GetStroke(object->GetLayer());
+        if (count++ == 0)
+            stroke.Set(own);
+        else
+            stroke.Mask(own);
+    }
+    return count;
+}
+
+bool DrawsNoArea(a2dCanvasObject* object)
+{
+    if (dynamic_cast<a2dPolylineL*>(object) || dynamic_cast<a2dSLine*>(object))
+        return true;
+    if (a2dArc* arc = dynamic_cast<a2dArc*>(object))
+        return arc->GetChord();
+    if (a2dEllipticArc* arc = dynamic_cast<a2dEllipticArc*>(object))
+        return arc->GetChord();
+    return false;
+}
+
+int GatherFill(a2dExtFill& fill, const a2dCanvasObjectList& objects, a2dCanvasObjectFlagsMask mask,
+               a2dLayers* layers)
+{
+    int count = 0;
+    for (const a2dCanvasObjectPtr& object : objects)
+    {
+        if (!object || object->GetRelease() || object->GetFixedStyle() || !object->CheckMask(mask) ||
+            DrawsNoArea(object.Get()))
+            continue;
+        object->SetBin2(true);
+        a2dFill own = object->GetFill();
+        if (layers && (!own.GetRefData() || own.GetStyle() == a2dFILL_LAYER))
+            own = layers->GetFill(object->GetLayer());
+        if (count++ == 0)
+            fill.Set(own);
+        else
+            fill.Accumulate(own);
+    }
+    return count;
+}
 
 a2dUiRunner& Runner()
 {
@@ -622,8 +683,8 @@ void a2dMasterDrawBase::EditStyleTextAware(a2dCanvasObject* object)
     const double unitsScale = drawing ? drawing->GetUnitsScale() : 1.0;
     a2dExtStroke stroke;
     a2dExtFill fill;
-    const int strokes = CollectExtStroke(stroke, kind, a2dCanvasObjectFlags::SELECTED, layers);
-    const int fills = CollectExtFill(fill, kind, a2dCanvasObjectFlags::SELECTED, layers);
+    const int strokes = GatherStroke(stroke, kind, a2dCanvasObjectFlags::SELECTED, layers);
+    const int fills = GatherFill(fill, kind, a2dCanvasObjectFlags::SELECTED, layers);
     a2dTextChanges changes;
     if (isText)
         changes.Collect(&kind, a2dCanvasObjectFlags::SELECTED);

@@ -1,18 +1,12 @@
 // a2dDialogStyle: the modal stroke-and-fill dialog for the selected objects, working on
 // extended styles in which each attribute may be left unset. Its controls come with
 // the style dialogs; it now carries what its callers hand in and read back.
-// CollectExtStroke and CollectExtFill reduce the styles of a selection to the
-// extended styles the dialog starts from.
 #pragma once
 
 #include <wx/dialog.h>
 
 #include "artbase/a2dFill.h"
 #include "artbase/a2dStroke.h"
-#include "canvas/a2dCanvasObjectFlags.h"
-
-class a2dCanvasObjectList;
-class a2dLayers;
 
 class a2dDialogStyle : public wxDialog
 {
@@ -37,12 +31,3 @@ protected:
     a2dExtStroke m_extStroke;
     a2dExtFill m_extFill;
 };
-
-// The stroke (fill) that the objects passing mask share, each taken object flagged
-// Bin2; objects released or of fixed style are passed over, and objects that draw no
-// area take no part in the fill. An object drawn with its layer's style gives the
-// layer's style when a layer table is given. Answers the number of objects taken.
-int CollectExtStroke(a2dExtStroke& stroke, const a2dCanvasObjectList& objects, a2dCanvasObjectFlagsMask mask,
-                     a2dLayers* layers);
-int CollectExtFill(a2dExtFill& fill, const a2dCanvasObjectList& objects, a2dCanvasObjectFlagsMask mask,
-                   a2dLayers* layers);
