@@ -34,6 +34,7 @@
 #include "canvas/a2dSLine.h"
 #include "canvas/a2dSelectCommands.h"
 #include "canvas/a2dSelectTool.h"
+#include "canvas/a2dSimpleEditPolygonTool.h"
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dStToolEvtHandler.h"
 #include "canvas/a2dStyleCommands.h"
@@ -46,10 +47,6 @@
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dUiRunner.h"
 
-#if __has_include("canvas/a2dSimpleEditPolygonTool.h")
-#include "canvas/a2dSimpleEditPolygonTool.h"
-#define A2D_HAS_SIMPLE_EDIT_POLYGON_TOOL 1
-#endif
 
 #include <wx/log.h>
 
@@ -371,18 +368,10 @@ bool a2dMasterDrawBase::PushWireEditTool(a2dCanvasObject* object, int index, int
     a2dPolygonL* polygon = dynamic_cast<a2dPolygonL*>(object);
     wxCHECK_MSG(polygon, false, "wxStaticCast() used incorrectly");
     SelectOnly(object);
-#ifdef A2D_HAS_SIMPLE_EDIT_POLYGON_TOOL
     a2dSmrtPtr<a2dSimpleEditPolygonTool> tool = new a2dSimpleEditPolygonTool(GetStToolContr(), polygon, index, editMode);
     tool->SetToolCursor(a2dCanvasCursor(cursor));
     tool->SetBusyCursor(a2dCanvasCursor(cursor));
     return PushSubTool(tool.Get());
-#else
-    // The vertex and segment edit tool comes with the wire editing.
-    (void)index;
-    (void)editMode;
-    (void)cursor;
-    return false;
-#endif
 }
 
 bool a2dMasterDrawBase::PushEditWireSegmentTool(a2dCanvasObject* object, int index)

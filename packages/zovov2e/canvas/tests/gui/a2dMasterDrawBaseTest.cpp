@@ -36,6 +36,8 @@ a2dCanvasObject* ObjectOf(Fixture& f, const char* name)
         return nullptr;
     if (wxString(name) == "pin")
         return f.block1->HasPinNamed("left");
+    if (wxString(name) == "wire")
+        return f.wire.Get();
     return f.rect1.Get();
 }
 
@@ -50,6 +52,11 @@ TEST(a2dMasterDrawBaseTest, PressPushesTheToolOfTheModeOneShotWithItsCursor)
         { Mode::mode_copymulti, "rect", "a2dCopyMultiTool", &cursorCopy },
         { Mode::mode_drawwire, "pin", "a2dDrawWirePolylineLTool", nullptr },
         { Mode::mode_movepin, "pin", "a2dMovePinTool", &cursorDrag },
+        { Mode::mode_editwire_segment, "wire", "a2dSimpleEditPolygonTool", &cursorEditSegment },
+        { Mode::mode_editwire_horizontal, "wire", "a2dSimpleEditPolygonTool", &cursorEditHorizontal },
+        { Mode::mode_editwire_vertical, "wire", "a2dSimpleEditPolygonTool", &cursorEditVertical },
+        { Mode::mode_editwire_insert, "wire", "a2dSimpleEditPolygonTool", &cursorEditInsert },
+        { Mode::mode_editwire_vertex, "wire", "a2dSimpleEditPolygonTool", &cursorEditVertex },
     };
     for (const PushRow& row : rows)
     {
