@@ -973,9 +973,15 @@ void a2dMasterDrawBase::OnKeyUp(wxKeyEvent& event)
 
 void a2dMasterDrawBase::ZoomKey(int code, bool atMouse)
 {
-    // The controller's zoom operations come with its key handling.
-    (void)code;
-    (void)atMouse;
+    a2dStToolContr* controller = GetStToolContr();
+    if (!controller)
+        return;
+    if (code == WXK_NUMPAD_ADD)
+        atMouse ? controller->ZoomIn2AtMouse() : controller->ZoomIn2();
+    else if (code == WXK_NUMPAD_SUBTRACT)
+        atMouse ? controller->ZoomOut2AtMouse() : controller->ZoomOut2();
+    else
+        controller->Zoomout();
 }
 
 // ----------------------------------------------------------------------------

@@ -165,6 +165,18 @@ TEST(a2dMasterDrawBaseTest, EscapePassedOnWhenSwitchedOff)
     EXPECT_NE(f.TopAs<a2dZoomTool>(), nullptr);
 }
 
+TEST(a2dMasterDrawBaseTest, NumberPadZoomsInAndOutUnlessShifted)
+{
+    Fixture f;
+    const double upp = f.Drawer()->GetUppX();
+    f.Key(WXK_NUMPAD_ADD, wxMOD_SHIFT);
+    EXPECT_DOUBLE_EQ(f.Drawer()->GetUppX(), upp);
+    f.Key(WXK_NUMPAD_ADD);
+    EXPECT_DOUBLE_EQ(f.Drawer()->GetUppX(), upp / 2);
+    f.Key(WXK_NUMPAD_SUBTRACT, wxMOD_CONTROL);
+    EXPECT_DOUBLE_EQ(f.Drawer()->GetUppX(), upp);
+}
+
 TEST(a2dMasterDrawBaseTest, PAndOHeldWhileDown)
 {
     Fixture f;
