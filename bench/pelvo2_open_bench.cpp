@@ -27,6 +27,7 @@
 #include "general/a2dGeneralGlobal.h"
 
 #include <wx/filename.h>
+#include <wx/app.h>
 #include <wx/init.h>
 
 #include <fstream>
@@ -120,10 +121,11 @@ long CountDiagramObjects(QzDocument& document)
 
 int main(int argc, char** argv)
 {
-    wxInitializer init;
-    if (!init.IsOk() || !GetHabitatOutKvx())
+    // A GUI application object: opening shows the busy cursor, which needs the display.
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv) || !GetHabitatOutKvx())
     {
-        std::fprintf(stderr, "could not start the toolkit and the start-up module\n");
+        std::fprintf(stderr, "pelvo2_open_bench needs a display (run it under xvfb-run) and the start-up module\n");
         return 1;
     }
     const long wanted = argc > 1 ? std::max(objectsPerUnit * 2, std::atol(argv[1])) : 20000L;
