@@ -5,6 +5,7 @@
 #include <wx/choicdlg.h>
 #include <wx/cmndata.h>
 #include <wx/dialog.h>
+#include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -111,6 +112,14 @@ bool a2dUiRunner::PopupMenu(wxWindow* window, wxMenu* menu, const wxPoint& posit
     if (!window || !menu)
         return false;
     return window->PopupMenu(menu, position);
+}
+
+int a2dUiRunner::DoDragDrop(wxWindow* window, wxDataObject& data, int flags)
+{
+    if (!window)
+        return wxDragNone;
+    wxDropSource source(data, window);
+    return source.DoDragDrop(flags);
 }
 
 void a2dUiRunner::BeginBusyCursor()

@@ -1,5 +1,7 @@
 #include "canvas/a2dDragTool.h"
 
+#include <wx/dnd.h>
+#include <wx/log.h>
 #include <wx/window.h>
 
 #include "a2dDragToolSupport.h"
@@ -12,10 +14,13 @@
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dDnDCanvasObjectDropTarget.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dStToolContr.h"
+#include "general/a2dGeneralGlobal.h"
 #include "general/a2dRefMap.h"
+#include "general/a2dUiRunner.h"
 
 #include <cmath>
 
@@ -349,9 +354,34 @@ void a2dDragTool::SelectPlaced(a2dCanvasObject* placed)
 void a2dDragTool::DoDesktopDrag(a2dCanvasObject* hit)
 {
     ReleaseMouse();
-    // The desktop drag data comes with the program's drag and drop; the drawing is
-    // never changed by it.
-    wxUnusedVar(hit);
+    a2dDrawingPart* part = GetDrawingPart();
+    a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner();
+    if (!part || !hit || !runner)
+        return;
+    // The payload is the copy as CVG text, never the object's address; the drawing
+    // itself is not changed, also after a move.
+    a2dCanvasObjectPtr copy = static_cast<a2dCanvasObject*>(hit->Clone(CloneOptions(5)));
+    a2dDnDCanvasObjectDataCVG data(part);
+    if (!copy || !data.SetCanvasObject(copy.Get()))
+        return;
+    switch (runner->DoDragDrop(part->GetDisplayWindow(), data, wxDrag_AllowMove))
+    {
+    case wxDragNone:
+        SetStatusText(_("No drop happened"), 3);
+        break;
+    case wxDragCopy:
+        SetStatusText(wxS("Shape successfully ") + wxString(wxS("copied")), 3);
+        break;
+    case wxDragMove:
+        SetStatusText(wxS("Shape successfully ") + wxString(wxS("moved")), 3);
+        break;
+    case wxDragCancel:
+        SetStatusText(_("Drag and drop operation cancelled"), 3);
+        break;
+    default:
+        wxLogError(_("An error occurred during drag and drop operation"));
+        break;
+    }
 }
 
 void a2dDragTool::OnMouseEvent(wxMouseEvent& event)

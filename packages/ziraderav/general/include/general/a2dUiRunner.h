@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxDataObject;
 class wxDialog;
 class wxMenu;
 class wxPageSetupDialogData;
@@ -73,6 +74,10 @@ public:
     // A popup menu on window at position (client coordinates); answers whether it
     // was shown.
     virtual bool PopupMenu(wxWindow* window, wxMenu* menu, const wxPoint& position);
+
+    // Runs a drop source over window with data (desktop drag and drop, flags as
+    // those of wxDropSource::DoDragDrop); answers its wxDragResult.
+    virtual int DoDragDrop(wxWindow* window, wxDataObject& data, int flags);
 
     // The busy cursor; the calls nest.
     virtual void BeginBusyCursor();

@@ -1,9 +1,8 @@
 // a2dDnDCanvasObjectData: the drag-and-drop data object of canvas objects. Its own
 // format "a2dCanvasObject" carries them as the CVG text of a drawing; the dropped
 // objects become the children of its transfer drawing's root object. It also takes a
-// plain text, a bitmap and a URL through the toolkit's own data objects. The drag
-// source side (writing the CVG text and the other parts) comes with the program's
-// drag and drop.
+// plain text, a bitmap and a URL through the toolkit's own data objects. A drag
+// source puts its copy in with SetCanvasObject.
 #pragma once
 
 #include <wx/dataobj.h>
@@ -61,7 +60,7 @@ public:
     size_t GetDataSize(const wxDataFormat& format) const override
     {
         if (format == m_formatShape)
-            return m_outText.GetString().utf8_str().length();
+            return m_outCvg.utf8_str().length();
         if (const wxDataObject* part = PartOf(format, Get))
             return part->GetDataSize(format);
         return 0;
@@ -71,7 +70,7 @@ public:
     {
         if (format == m_formatShape)
         {
-            const wxScopedCharBuffer text = m_outText.GetString().utf8_str();
+            const wxScopedCharBuffer text = m_outCvg.utf8_str();
             std::memcpy(buf, text.data(), text.length());
             return true;
         }
@@ -129,6 +128,26 @@ public:
         return true;
     }
 
+    // The drag source's side: object (a copy made for the drag, held from now on)
+    // goes into the transfer drawing, which is written as CVG text, the payload of
+    // the own format. False when it could not be written.
+    bool SetCanvasObject(a2dCanvasObject* object)
+    {
+        a2dCanvasObjectPtr held = object;
+        EmptyTransferRoot();
+        a2dCanvasObject* root = m_drawing->GetRootObject();
+        if (!root || !object)
+            return false;
+        root->Append(object);
+        root->SetRoot(m_drawing.Get());
+        wxStringOutputStream text;
+        a2dSmrtPtr<IOOut> writer = new IOOut;
+        const bool saved = writer->SaveDrawing(text, m_drawing.Get());
+        m_outCvg = saved ? text.GetString() : wxString();
+        m_hasCanvasObjects = saved;
+        return saved;
+    }
+
     // The drawing whose root object holds the transferred objects.
     a2dDrawing* GetDrawing() const { return m_drawing.Get(); }
     // Whether the last SetData refused its bytes.
@@ -165,7 +184,7 @@ protected:
 
     wxDataFormat m_formatShape;
     // The CVG text a drag source writes.
-    wxStringOutputStream m_outText;
+    wxString m_outCvg;
     wxTextDataObject m_textData;
     wxBitmapDataObject m_bitmapData;
     wxURLDataObject m_urlData;

@@ -7,6 +7,7 @@
 
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCopyTool.h"
+#include "canvas/a2dDnDCanvasObjectDropTarget.h"
 #include "canvas/a2dDragNewTool.h"
 #include "canvas/a2dDragOrgTool.h"
 #include "canvas/a2dDragTool.h"
@@ -276,5 +277,65 @@ TEST(a2dDragNewToolTest, PushedZoomHaltsAnyOtherPushFinishes)
             f.Click(320, 120);
             EXPECT_EQ(LiveOf<a2dRect>(f).size(), 5u);
         }
+    }
+}
+
+namespace
+{
+// Answers a desktop drag with a chosen result and keeps the payload of the own format.
+class DropRunner : public ToolTestRunner
+{
+public:
+    int DoDragDrop(wxWindow*, wxDataObject& data, int) override
+    {
+        const wxDataFormat format(wxS("a2dCanvasObject"));
+        ++drags;
+        std::string bytes(data.GetDataSize(format), '\0');
+        if (!bytes.empty())
+            data.GetDataHere(format, &bytes[0]);
+        payload = bytes;
+        return result;
+    }
+    int result = wxDragMove;
+    int drags = 0;
+    std::string payload;
+};
+} // namespace
+
+TEST(a2dDragToolTest, DesktopDragCarriesTheCopyAsTextAndChangesNothing)
+{
+    struct Case
+    {
+        int result;
+        const char* status;
+    } cases[] = {
+        { wxDragMove, "Shape successfully moved" },
+        { wxDragCopy, "Shape successfully copied" },
+        { wxDragNone, "No drop happened" },
+        { wxDragCancel, "Drag and drop operation cancelled" },
+    };
+    for (const Case& c : cases)
+    {
+        ToolFixture f;
+        NoSnap(f);
+        DropRunner runner;
+        runner.result = c.result;
+        a2dSmrtPtr<a2dDragTool> tool = new a2dDragTool(f.controller.Get());
+        tool->SetDragAndDrop(true);
+        f.Push(tool.Get());
+        f.Press(50, 220);
+        f.Release(50, 220);
+        ASSERT_EQ(runner.drags, 1) << c.status;
+        EXPECT_FALSE(tool->GetBusy());
+        EXPECT_EQ(f.controller->GetStatusText(3), c.status);
+        EXPECT_TRUE(f.Has(f.rect1.Get()));
+        EXPECT_TRUE(f.Groups().empty());
+        // The payload reads back as one rectangle.
+        a2dDnDCanvasObjectDataCVG dropped;
+        ASSERT_TRUE(dropped.SetData(wxDataFormat(wxS("a2dCanvasObject")), runner.payload.size(),
+                                    runner.payload.data()));
+        const a2dCanvasObjectList* children = dropped.GetDrawing()->GetRootObject()->GetChildObjectList();
+        ASSERT_EQ(children->size(), 1u);
+        EXPECT_TRUE(dynamic_cast<a2dRect*>(children->front()));
     }
 }
