@@ -237,6 +237,10 @@ bool PnmAllows(const unsigned char* data, size_t size)
     skipComments();
     if (!word(maximum) || maximum == 0 || maximum > 65535 || !SizeAllowed(width, height))
         return false;
+    // The toolkit's text reader ends a line at a NUL and then reads other words as
+    // the sizes than the ones above.
+    if (std::memchr(data, 0, at) != nullptr)
+        return false;
     const Count samples = width * height * (kind == '3' || kind == '6' ? 3 : 1);
     const Count left = size - at;
     // Raw samples take a byte each at least, written ones a digit and a separator.
