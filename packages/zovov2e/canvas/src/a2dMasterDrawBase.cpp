@@ -1114,6 +1114,18 @@ bool a2dMasterDrawBase::PickWirePart(const a2dHitEvent& request)
     }
 }
 
+void a2dMasterDrawBase::ResendPress(const wxMouseEvent& event)
+{
+    a2dStToolContr* controller = GetStToolContr();
+    a2dSmrtPtr<a2dBaseTool> top = controller ? controller->GetFirstTool() : nullptr;
+    if (!top || top.Get() == this)
+        return;
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    InitMouseEvent(this, press, m_xprev2, m_yprev2, event);
+    press.SetLeftDown(true);
+    top->ProcessEvent(press);
+}
+
 a2dPin* a2dMasterDrawBase::PinSearch(a2dCanvasObject* hit)
 {
     a2dHabitat* habitat = GetToolHabitat();

@@ -289,18 +289,6 @@ void a2dMasterTagGroups3::ClickSelection(a2dCanvasObject* object, bool shift)
     MarkSecondSelection(object, select);
 }
 
-void a2dMasterTagGroups3::ResendPress(const wxMouseEvent& event)
-{
-    a2dStToolContr* controller = GetStToolContr();
-    a2dSmrtPtr<a2dBaseTool> top = controller ? controller->GetFirstTool() : nullptr;
-    if (!top || top.Get() == this)
-        return;
-    wxMouseEvent press(wxEVT_LEFT_DOWN);
-    InitMouseEvent(this, press, m_xprev2, m_yprev2, event);
-    press.SetLeftDown(true);
-    top->ProcessEvent(press);
-}
-
 // ----------------------------------------------------------------------------
 // events
 // ----------------------------------------------------------------------------

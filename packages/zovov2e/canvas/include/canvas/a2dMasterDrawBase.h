@@ -188,6 +188,8 @@ protected:
     // A hit test at the world pointer over the shown object's children (visible and
     // selectable ones on all layers) into m_hitRequest; the topmost hit or null.
     a2dCanvasObject* HitTestPointer(wxUint32 options);
+    // A press at the press point, sent as from this tool to the tool now on top.
+    void ResendPress(const wxMouseEvent& event);
     // Empties the pending decision.
     void ClearModeObject();
     // The shared body of the five wire-edit pushes.

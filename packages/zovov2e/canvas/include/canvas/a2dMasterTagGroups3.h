@@ -62,8 +62,6 @@ protected:
     void RestoreSavedSelection();
     // The selection change of a press on the mode object.
     void ClickSelection(a2dCanvasObject* object, bool shift);
-    // A press at the press point, handed to the tool now on top.
-    void ResendPress(const wxMouseEvent& event);
     // Applies a style change of the habitat to the selection or the hovered object.
     void ApplyStyleChange(const a2dComEvent& event);
 
