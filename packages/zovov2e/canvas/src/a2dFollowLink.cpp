@@ -26,20 +26,15 @@ a2dFollowLink::a2dFollowLink(a2dStToolContr* controller)
 
 bool a2dFollowLink::FollowAtWorld(double x, double y)
 {
-    a2dDrawer2D* drawer = GetDrawer();
-    if (!drawer)
-        return true;
-    const a2dAffineMatrix& mapping = drawer->GetUserToDeviceTransform();
-    return FollowAtDevice(static_cast<int>(std::floor(x * mapping.GetValue(0, 0) + mapping.GetValue(2, 0) + 0.5)),
-                          static_cast<int>(std::floor(y * mapping.GetValue(1, 1) + mapping.GetValue(2, 1) + 0.5)));
+    wxMouseEvent press;
+    if (LeftPressAtWorld(x, y, press))
+        ProcessEvent(press);
+    return true;
 }
 
 bool a2dFollowLink::FollowAtDevice(int x, int y)
 {
-    wxMouseEvent press(wxEVT_LEFT_DOWN);
-    press.m_x = x;
-    press.m_y = y;
-    press.SetLeftDown(true);
+    wxMouseEvent press = LeftPressAt(x, y);
     // Through the event tables, so that a derived tool follows its link.
     ProcessEvent(press);
     return true;
@@ -47,38 +42,14 @@ bool a2dFollowLink::FollowAtDevice(int x, int y)
 
 void a2dFollowLink::OnChar(wxKeyEvent& event)
 {
-    if (m_busy && event.GetKeyCode() == WXK_SPACE)
-    {
-        FinishBusyMode(true);
-        return;
-    }
-    event.Skip();
+    FinishOnSpace(event);
 }
 
 void a2dFollowLink::OnMouseEvent(wxMouseEvent& event)
 {
-    a2dDrawingPart* part = GetDrawingPart();
-    if (!GetActive() || !part)
-    {
-        event.Skip();
-        return;
-    }
-    part->SetCursor(m_toolcursor);
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
-    if (!event.LeftDown())
-    {
-        event.Skip();
-        return;
-    }
-    m_canvasobject = part->IsHitWorld(m_xwprev, m_ywprev, wxLAYER_ALL);
-    a2dCanvasObjectPtr object = m_canvasobject;
+    a2dCanvasObjectPtr object = HitOnLeftPress(event);
     if (!object)
-    {
-        event.Skip();
         return;
-    }
     object->SetPending(true);
     CloseCommandGroup();
     m_canvasobject = nullptr;

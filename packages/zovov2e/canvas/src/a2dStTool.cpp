@@ -680,3 +680,56 @@ void a2dStTool::OnUndoEvent(a2dCommandProcessorEvent& event)
 {
     event.Skip();
 }
+
+void a2dStTool::FinishOnSpace(wxKeyEvent& event)
+{
+    if (m_busy && event.GetKeyCode() == WXK_SPACE)
+    {
+        FinishBusyMode(true);
+        return;
+    }
+    event.Skip();
+}
+
+a2dCanvasObject* a2dStTool::HitOnLeftPress(wxMouseEvent& event)
+{
+    a2dDrawingPart* part = GetDrawingPart();
+    if (!GetActive() || !part)
+    {
+        event.Skip();
+        return nullptr;
+    }
+    part->SetCursor(m_toolcursor);
+    m_x = event.GetX();
+    m_y = event.GetY();
+    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    if (!event.LeftDown())
+    {
+        event.Skip();
+        return nullptr;
+    }
+    m_canvasobject = part->IsHitWorld(m_xwprev, m_ywprev, wxLAYER_ALL);
+    if (!m_canvasobject)
+        event.Skip();
+    return m_canvasobject;
+}
+
+wxMouseEvent a2dStTool::LeftPressAt(int x, int y)
+{
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.m_x = x;
+    press.m_y = y;
+    press.SetLeftDown(true);
+    return press;
+}
+
+bool a2dStTool::LeftPressAtWorld(double x, double y, wxMouseEvent& press) const
+{
+    a2dDrawer2D* drawer = GetDrawer();
+    if (!drawer)
+        return false;
+    const a2dAffineMatrix& mapping = drawer->GetUserToDeviceTransform();
+    press = LeftPressAt(static_cast<int>(std::floor(x * mapping.GetValue(0, 0) + mapping.GetValue(2, 0) + 0.5)),
+                        static_cast<int>(std::floor(y * mapping.GetValue(1, 1) + mapping.GetValue(2, 1) + 0.5)));
+    return true;
+}

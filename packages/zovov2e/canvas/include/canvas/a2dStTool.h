@@ -173,6 +173,15 @@ protected:
     void ApplyFinishOptions(a2dCanvasObject* original);
     // Clears Selected and Selected2 on the children of the active part's shown object.
     void DeselectAll();
+    // The steps of the tools that act on one click: Space ends a busy one, and a
+    // mouse event sets the cursor and the tool point and, for a left press, gives
+    // the object hit there (kept as the tool's object); else null, event skipped.
+    void FinishOnSpace(wxKeyEvent& event);
+    a2dCanvasObject* HitOnLeftPress(wxMouseEvent& event);
+    // A left press at device point (x, y), as the window sends it; at world point
+    // (x, y) false without a drawer.
+    static wxMouseEvent LeftPressAt(int x, int y);
+    bool LeftPressAtWorld(double x, double y, wxMouseEvent& press) const;
 
     wxUint32 m_snapSourceFeatures = 0;
     wxUint32 m_snapTargetFeatures = 0;
