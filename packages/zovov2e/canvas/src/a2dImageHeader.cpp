@@ -223,11 +223,13 @@ bool PnmAllows(const unsigned char* data, size_t size)
         return true;
     };
     skipComments();
+    // Anything else the toolkit's reader does not read as an any-map either, but its
+    // text reader can find a magic further on and then take stray words as sizes.
     if (at + 2 > size || data[at] != 'P')
-        return true;
+        return false;
     const unsigned char kind = data[at + 1];
     if (kind != '2' && kind != '3' && kind != '5' && kind != '6')
-        return true;
+        return false;
     at += 2;
     skipLine();
     skipComments();
