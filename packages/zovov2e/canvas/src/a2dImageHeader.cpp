@@ -243,6 +243,10 @@ bool PnmAllows(const unsigned char* data, size_t size)
     // the sizes than the ones above.
     if (std::memchr(data, 0, at) != nullptr)
         return false;
+    // Nor does it end a line at a lone carriage return as the reader above does.
+    for (size_t i = 0; i + 1 < at; ++i)
+        if (data[i] == '\r' && data[i + 1] != '\n')
+            return false;
     const Count samples = width * height * (kind == '3' || kind == '6' ? 3 : 1);
     const Count left = size - at;
     // Raw samples take a byte each at least, written ones a digit and a separator.

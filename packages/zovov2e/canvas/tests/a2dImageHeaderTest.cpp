@@ -159,6 +159,7 @@ TEST(a2dImageHeaderTest, CraftedHeadersAreRefusedWithoutAnAssertion)
         { "pnm absurd size", wxBITMAP_TYPE_PNM, "P5\n100000 100000\n255\n" },
         { "pnm NUL in a comment", wxBITMAP_TYPE_PNM, std::string("P5\n#a\0b\n2 1\n255\nxx", 18) },
         { "pnm NUL in the magic line", wxBITMAP_TYPE_PNM, std::string("P5\0\n2 1\n255\nxx", 14) },
+        { "pnm lone carriage return", wxBITMAP_TYPE_PNM, std::string("P6;\r#6\n01\n2\n2\n0\0GGG", 19) },
         { "pnm detected", wxBITMAP_TYPE_ANY, "P6\n0 0\n255\n" },
         { "bmp width 0", wxBITMAP_TYPE_BMP, Bmp(0, 2, 24, 0, pixels2x2) },
         { "bmp negative width", wxBITMAP_TYPE_BMP, Bmp(-2, 2, 24, 0, pixels2x2) },
