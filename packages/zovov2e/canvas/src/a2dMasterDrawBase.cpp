@@ -1198,3 +1198,13 @@ void a2dMasterDrawBase::DecidePinDrag(a2dPin* q, bool g, bool dragParent)
         m_modeObject = q;
     }
 }
+
+wxString a2dMasterDrawBase::MasterToolString(bool wireMode) const
+{
+    wxString name = GetClassInfo() ? wxString(GetClassInfo()->GetClassName()) : wxString();
+    if (wireMode)
+        name += " Wires";
+    else if (m_styleEditOnDClick)
+        name += " Dlg";
+    return name;
+}

@@ -58,12 +58,7 @@ a2dMasterSingleClick::~a2dMasterSingleClick()
 
 wxString a2dMasterSingleClick::GetToolString() const
 {
-    wxString name = GetClassInfo() ? wxString(GetClassInfo()->GetClassName()) : wxString();
-    if (m_wireMode)
-        name += " Wires";
-    else if (m_styleEditOnDClick)
-        name += " Dlg";
-    return name;
+    return MasterToolString(m_wireMode);
 }
 
 void a2dMasterSingleClick::SetActive(bool active)

@@ -64,12 +64,7 @@ a2dMasterTagGroups3::~a2dMasterTagGroups3()
 
 wxString a2dMasterTagGroups3::GetToolString() const
 {
-    wxString name = GetClassInfo() ? wxString(GetClassInfo()->GetClassName()) : wxString();
-    if (m_wireMode)
-        name += " Wires";
-    else if (m_styleEditOnDClick)
-        name += " Dlg";
-    return name;
+    return MasterToolString(m_wireMode);
 }
 
 void a2dMasterTagGroups3::SetActive(bool active)

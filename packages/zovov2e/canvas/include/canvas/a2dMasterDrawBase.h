@@ -122,6 +122,9 @@ public:
     // A double click edits the object's style instead of the object.
     void SetStyleEditOnDClick(bool on) { m_styleEditOnDClick = on; }
     bool GetStyleEditOnDClick() const { return m_styleEditOnDClick; }
+    // The class name, marked " Wires" in wire mode, else " Dlg" when a double click
+    // opens the style dialog: the tool string of the hover-deciding masters.
+    wxString MasterToolString(bool wireMode) const;
     // Style editing uses a modal dialog of its own instead of the shared one.
     void SetModalStyleDialog(bool on) { m_modalStyleDialog = on; }
     bool GetModalStyleDialog() const { return m_modalStyleDialog; }
