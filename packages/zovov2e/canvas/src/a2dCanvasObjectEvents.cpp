@@ -146,7 +146,9 @@ bool a2dCanvasObject::ProcessCanvasObjectEvent(a2dIterC& ic, a2dHitEvent& hitEve
         }
         else if (ic.GetLayer() == m_layer || ic.GetLayer() == wxLAYER_ALL)
         {
-            hit = end == this ? true : IsHitSelf(ic, hitEvent);
+            // The corridor end is hit wherever the press is, but its handlers still
+            // need to know whether the press lies on the object itself.
+            hit = IsHitSelf(ic, hitEvent) || end == this;
             sendObjectEvent = hit;
         }
     }

@@ -665,8 +665,18 @@ void a2dText::OnMouseEvent(a2dCanvasObjectMouseEvent& event)
     a2dBoundingBox box = DoGetUnTransformedBbox();
     if (!box.GetValid())
         return;
+    // The object's own event comes with its parent's context (the level of the text
+    // is left before its handlers run): the box is in the text's own frame.
+    a2dAffineMatrix toText = ic->GetInverseTransform();
+    a2dAffineMatrix inverseLocal = m_lworld;
+    if (inverseLocal.Invert())
+        toText = inverseLocal * toText;
     double lx = x, ly = y;
-    ic->GetInverseTransform().TransformPoint(lx, ly);
+    toText.TransformPoint(lx, ly);
+    const auto caretAt = [&] {
+        a2dIterCUScope level(*ic, this);
+        SetCaretFromWorldPoint(*ic, x, y);
+    };
     const bool inside = box.GetMinX() - m <= lx && lx <= box.GetMaxX() + m && box.GetMinY() - m <= ly &&
                         ly <= box.GetMaxY() + m;
     const bool core = box.GetMinX() + m < lx && lx < box.GetMaxX() - m && box.GetMinY() + m < ly &&
@@ -686,7 +696,7 @@ void a2dText::OnMouseEvent(a2dCanvasObjectMouseEvent& event)
             return;
         if (inside)
         {
-            SetCaretFromWorldPoint(*ic, x, y);
+            caretAt();
             m_selectionstart = m_selectionend = static_cast<unsigned int>(std::max(0, m_caret));
             SubmitChange();
             SetPending(true);
@@ -717,7 +727,7 @@ void a2dText::OnMouseEvent(a2dCanvasObjectMouseEvent& event)
             const size_t anchor = m_selectionstart == m_selectionend
                                       ? oldCaret
                                       : (m_selectionstart == oldCaret ? m_selectionend : m_selectionstart);
-            SetCaretFromWorldPoint(*ic, x, y);
+            caretAt();
             const size_t to = static_cast<size_t>(std::max(0, m_caret));
             m_selectionstart = static_cast<unsigned int>(std::min(anchor, to));
             m_selectionend = static_cast<unsigned int>(std::max(anchor, to));

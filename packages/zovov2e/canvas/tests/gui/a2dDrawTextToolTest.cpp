@@ -87,6 +87,9 @@ TEST(a2dDrawTextToolTest, ShiftMakesANewTextOnTopOfIt)
     EXPECT_NE(made, s.text.Get());
     EXPECT_EQ(s.tool->edited[0].Get(), made);
     EXPECT_TRUE(made->GetText().empty());
+    // Shown again once its edit ends.
+    s.f.Stroke(WXK_ESCAPE);
+    s.f.Idle();
     EXPECT_TRUE(made->GetVisible());
     EXPECT_TRUE(dynamic_cast<a2dObjectEditTool*>(s.tool->pushed[0].Get()));
 }
@@ -167,3 +170,57 @@ TEST(a2dDrawTextToolTest, TheTemplateIsAnEmptyTextWithTheToolsStyle)
     EXPECT_EQ(tool->GetPropertyId("Layer"), a2dBaseTool::PROPID_Layer);
 }
 
+
+// The press that places or picks a text is offered again to the edit tool it pushed
+// (a pushed tool sees the same event); the edit must survive it and take the keys.
+TEST(a2dDrawTextToolTest, TypingAfterThePressGoesIntoTheText)
+{
+    struct Case
+    {
+        const char* name;
+        bool onText;
+        int mods;
+        const char* expected; // text after typing "ab"
+    };
+    const Case cases[] = {
+        { "new text on empty spot", false, 0, "ab" },
+        { "picked text", true, 0, nullptr },
+        { "new text over a text with Shift", true, wxMOD_SHIFT, "ab" },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TextScene s;
+        const wxPoint2DDouble on = s.OnText();
+        const wxPoint2DDouble at = c.onText ? on : wxPoint2DDouble(60, 120);
+        s.f.Press(at.m_x, at.m_y, c.mods);
+        ASSERT_EQ(s.tool->pushed.size(), 1u);
+        a2dBaseTool* edit = s.tool->pushed[0].Get();
+        EXPECT_EQ(s.f.Top(), edit);
+        EXPECT_FALSE(edit->GetStopTool());
+        EXPECT_TRUE(edit->GetBusy());
+        s.f.Release(at.m_x, at.m_y, c.mods);
+        s.f.Idle();
+        a2dText* text = dynamic_cast<a2dText*>(s.tool->edited[0].Get());
+        ASSERT_TRUE(text);
+        const wxString before = text->GetText();
+        s.f.Stroke('a');
+        s.f.Stroke('b');
+        s.f.Idle();
+        EXPECT_EQ(s.f.Top(), edit);
+        EXPECT_FALSE(edit->GetStopTool());
+        if (c.expected)
+            EXPECT_EQ(text->GetText(), wxString(c.expected));
+        else
+        {
+            // Typed at the caret the press put into the text.
+            EXPECT_EQ(text->GetText().length(), before.length() + 2);
+            EXPECT_NE(text->GetText().Find("ab"), wxNOT_FOUND);
+        }
+        // Escape ends the edit; the text tool is top again, idle.
+        s.f.Stroke(WXK_ESCAPE);
+        s.f.Idle();
+        EXPECT_EQ(s.f.Top(), s.tool.Get());
+        EXPECT_FALSE(s.tool->GetBusy());
+    }
+}
