@@ -10,6 +10,10 @@ class Mavo : public a2dCanvasObject
 {
 public:
     Mavo() = default;
+    Mavo(const Mavo& other, CloneOptions options, a2dRefMap* refs)
+        : a2dCanvasObject(other, options, refs), m_regler(other.m_regler)
+    {
+    }
 
     // The controller the element belongs to; none for a free element.
     Regler* GetRegler() const { return m_regler; }

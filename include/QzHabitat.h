@@ -24,4 +24,7 @@ public:
     // The modal symbol editor on the cameleon's symbol (true on OK); a cameleon with a
     // diagram only gets the non-modal editor.
     bool EditCanvasObject(a2dObject* object, a2dCanvasObject* instance) override;
+
+    // Whether new controllers are shown in the outside scheme.
+    bool m_reglerVisible = false;
 };

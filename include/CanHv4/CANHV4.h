@@ -1,0 +1,35 @@
+// CANHV4: the bus converter; model 1 is the Modbus, model 2 the KNX variant. With the creation flag it builds its own program
+// drawing; its elements, capacities and data come with the device's subsystem.
+#pragma once
+
+#include "Kvx500/KVXReglerZ7.h"
+
+class CANHV4 : public ReglerZ7
+{
+    wxDECLARE_DYNAMIC_CLASS(CANHV4);
+
+public:
+    // For creation by class name: no program drawing, model 0.
+    CANHV4() = default;
+    // At (x, y), named name; with createDrawing the program drawing of the model.
+    CANHV4(double x, double y, const wxString& name, bool createDrawing, int model = 0);
+    // The program drawing is copied with the controller.
+    CANHV4(const CANHV4& other, CloneOptions options, a2dRefMap* refs);
+
+    int GetModel() const override { return m_model; }
+    // How many models the device has.
+    static constexpr int ModelCount = 3;
+
+    // The drawing id of the device's program drawing for its model.
+    const a2dDrawingId& GetDrawingIdOfDevice() const;
+
+protected:
+    a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
+    // The model as "kvxModel" ahead of the controller's attributes.
+    void DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
+                a2dObjectList* towrite) override;
+    void DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts) override;
+
+private:
+    int m_model = 0;
+};

@@ -1,0 +1,3 @@
+#include "Kvx500/KVXReglerZ7.h"
+
+wxIMPLEMENT_CLASS(ReglerZ7, Regler);
