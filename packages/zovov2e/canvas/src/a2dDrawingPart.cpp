@@ -934,13 +934,27 @@ void a2dDrawingPart::PaintGrid(int x, int y, int w, int h)
     if (!m_drawer)
         return;
     const a2dAffineMatrix& m = m_drawer->GetUserToDeviceTransform();
+    const double ox = m.GetValue(2, 0), oy = m.GetValue(2, 1);
+    const double sx = m.GetValue(0, 0), sy = m.GetValue(1, 1);
+    if (!(std::isfinite(sx) && sx > 0.0 && std::isfinite(sy) && sy != 0.0))
+        return;
+    double ymin = (y - oy) / sy;
+    double ymax = (y + h - oy) / sy;
+    if (m_drawer->GetYaxis())
+        std::swap(ymin, ymax);
+    PaintGridRange((x - ox) / sx, (x + w - ox) / sx, ymin, ymax);
+}
+
+void a2dDrawingPart::PaintGridRange(double xmin, double xmax, double ymin, double ymax, bool boundLines)
+{
+    if (!m_drawer)
+        return;
+    const a2dAffineMatrix& m = m_drawer->GetUserToDeviceTransform();
     const double sx = m.GetValue(0, 0);
     // Spacings that cannot double their way past the threshold draw no grid.
     if (!(std::isfinite(m_gridx) && m_gridx > 0.0 && std::isfinite(m_gridy) && m_gridy > 0.0 &&
           std::isfinite(sx) && sx > 0.0))
         return;
-    m_drawer->SetDrawerStroke(m_gridStroke);
-    m_drawer->SetDrawerFill(m_gridFill);
     double gx = m_gridx;
     double gy = m_gridy;
     while (m_gridthres / sx > gx)
@@ -948,28 +962,30 @@ void a2dDrawingPart::PaintGrid(int x, int y, int w, int h)
     while (m_gridthres / sx > gy)
         gy *= 2.0;
 
-    const double ox = m.GetValue(2, 0), oy = m.GetValue(2, 1), sy = m.GetValue(1, 1);
-    const double xmin = (x - ox) / sx;
-    const double xmax = (x + w - ox) / sx;
-    double ymin = (y - oy) / sy;
-    double ymax = (y + h - oy) / sy;
-    if (m_drawer->GetYaxis())
-        std::swap(ymin, ymax);
     const double xstart = std::floor(xmin / gx) * gx, xend = std::ceil(xmax / gx) * gx;
     const double ystart = std::floor(ymin / gy) * gy, yend = std::ceil(ymax / gy) * gy;
+    // A narrowed range may be empty: no line may then run backwards across it.
+    if (boundLines && !(xstart < xend && ystart < yend))
+        return;
+    m_drawer->SetDrawerStroke(m_gridStroke);
+    m_drawer->SetDrawerFill(m_gridFill);
 
     m_drawer->PushIdentityTransform();
     if (m_gridlines)
     {
+        const int lineY1 = boundLines ? m_drawer->WorldToDeviceY(ystart) : 0;
+        const int lineY2 = boundLines ? m_drawer->WorldToDeviceY(yend) : m_bufferHeight;
+        const int lineX1 = boundLines ? m_drawer->WorldToDeviceX(xstart) : 0;
+        const int lineX2 = boundLines ? m_drawer->WorldToDeviceX(xend) : m_bufferWidth;
         for (double gxw = xstart; gxw < xend; gxw += gx)
         {
             const int dx = m_drawer->WorldToDeviceX(gxw);
-            m_drawer->DrawLine(dx, 0, dx, m_bufferHeight);
+            m_drawer->DrawLine(dx, lineY1, dx, lineY2);
         }
         for (double gyw = ystart; gyw < yend; gyw += gy)
         {
             const int dy = m_drawer->WorldToDeviceY(gyw);
-            m_drawer->DrawLine(0, dy, m_bufferWidth, dy);
+            m_drawer->DrawLine(lineX1, dy, lineX2, dy);
         }
     }
     else if (xstart < xend && ystart < yend)

@@ -46,6 +46,10 @@ public:
     // --- scroll area
     // False without a drawer; a non-positive extent is reported and stored anyway.
     bool SetScrollMaximum(double vx1, double vy1, double vx2, double vy2);
+    double GetScrollMinimumX() const { return m_scrollAreaMinX; }
+    double GetScrollMinimumY() const { return m_scrollAreaMinY; }
+    double GetScrollMaximumX() const { return m_scrollAreaMaxX; }
+    double GetScrollMaximumY() const { return m_scrollAreaMaxY; }
     // Fits scroll area, visible area and scroll bars together; true when a bar came
     // or went, or the mapping was set, clamped or zoomed.
     bool AdjustScrollbars();

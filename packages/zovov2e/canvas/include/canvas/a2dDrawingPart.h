@@ -235,6 +235,11 @@ public:
     virtual void ClearArea(int x, int y, int w, int h);
     virtual void PaintBackground(int x, int y, int w, int h);
     virtual void PaintGrid(int x, int y, int w, int h);
+    // The grid over the world ranges x in [xmin, xmax] and y in [ymin, ymax], each
+    // snapped outwards to the spacing; PaintGrid gives the ranges of its rectangle, a
+    // derived part may narrow them. Lines cross the whole buffer, or with boundLines
+    // only the ranges.
+    void PaintGridRange(double xmin, double xmax, double ymin, double ymax, bool boundLines = false);
     virtual void PaintOrigin();
     virtual void DrawCrossHair(int x, int y);
     virtual void RenderTopObjectStyles(unsigned int mask, wxUint8 id);
