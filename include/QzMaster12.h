@@ -15,6 +15,10 @@ public:
     void SetNodeMode(bool on) { m_nodeMode = on; }
     bool GetNodeMode() const { return m_nodeMode; }
 
+    // Closes the simulation value editor when one is open; the editor comes with the
+    // simulation.
+    void CloseSimValueEditor() {}
+
 protected:
     bool m_nodeMode = false;
 };
