@@ -1,0 +1,6 @@
+#include "QzDrawingPart.h"
+
+void QzDrawingPart::OnEnterWindow(wxMouseEvent& event)
+{
+    event.Skip();
+}
