@@ -12,6 +12,7 @@
 #include "editor/a2dCanvasView.h"
 
 class QzDrawing;
+class QzDrawingPart;
 class a2dDrawingPart;
 
 // Print kinds handed to the printouts.
@@ -59,14 +60,14 @@ int QzHeaderFooterPointSize(bool preview, int zoom, int printerPpiY, int screenP
 
 // One page of the drawing that part shows onto the printout's device context.
 // False, and nothing drawn, when the part shows no QzDrawing.
-bool QzPrintDrawingPage(wxPrintout& printout, a2dDrawingPart* part, int printType, int page,
+bool QzPrintDrawingPage(wxPrintout& printout, QzDrawingPart* part, int printType, int page,
                         bool fitToPage);
 
 class QzPrintOut : public a2dViewPrintout
 {
 public:
-    // The view's drawing part is to be a QzDrawingPart once views have their own
-    // class; any canvas view's part is taken now.
+    // The view's drawing part must be a QzDrawingPart; any other is a caller's
+    // mistake and prints nothing.
     QzPrintOut(wxPageSetupDialogData* pageSetupData, a2dCanvasView* view, const wxString& title,
                const wxString& fileName, wxUint16 printType, bool drawFrame, double scaleLimit,
                bool fitToPage);
@@ -77,13 +78,14 @@ public:
     bool PageHasObjects(int page);
 
 protected:
-    a2dDrawingPart* m_drawingPart;
+    QzDrawingPart* m_drawingPart;
     int m_maxPage = 1;
 };
 
 class QzDrawingPrintOut : public a2dDrawingPrintOut
 {
 public:
+    // A part that is not a QzDrawingPart is a caller's mistake and prints nothing.
     QzDrawingPrintOut(wxPageSetupDialogData* pageSetupData, a2dDrawingPart* drawingPart,
                       const wxString& title, const wxString& fileName, wxUint16 printType,
                       bool drawFrame, double scaleLimit, bool fitToPage);
@@ -94,5 +96,7 @@ public:
     bool PageHasObjects(int page);
 
 protected:
+    // The part to print, the base's part when it is the program's.
+    QzDrawingPart* m_drawingPart;
     int m_maxPage = 1;
 };

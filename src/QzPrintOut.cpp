@@ -1,5 +1,8 @@
 #include "QzPrintOut.h"
 
+#include "QzDrawingPart.h"
+#include "QzView.h"
+
 #include <wx/dcmemory.h>
 #include <wx/print.h>
 
@@ -155,7 +158,7 @@ void DrawHeaderFooter(wxPrintout& printout, wxDC& dc, const QzDrawing& drawing, 
 
 } // namespace
 
-bool QzPrintDrawingPage(wxPrintout& printout, a2dDrawingPart* part, int printType, int page, bool fitToPage)
+bool QzPrintDrawingPage(wxPrintout& printout, QzDrawingPart* part, int printType, int page, bool fitToPage)
 {
     wxDC* dc = printout.GetDC();
     QzDrawing* drawing = part ? dynamic_cast<QzDrawing*>(part->GetDrawing()) : nullptr;
@@ -189,7 +192,7 @@ bool QzPrintDrawingPage(wxPrintout& printout, a2dDrawingPart* part, int printTyp
         QzShowPageGrid = false;
         QzShowPageNumbers = false;
 
-        a2dSmrtPtr<a2dDrawingPart> copy = new a2dDrawingPart(*part);
+        a2dSmrtPtr<QzDrawingPart> copy = new QzDrawingPart(*part);
         copy->SetEvtHandlerEnabled(false);
         copy->SetDrawer(drawer, false);
         copy->SetShowOrigin(false);
@@ -248,12 +251,26 @@ bool QzPrintDrawingPage(wxPrintout& printout, a2dDrawingPart* part, int printTyp
 
 // ---------------------------------------------------------------- QzPrintOut
 
+namespace
+{
+
+// The part as the program's; any other kind is a caller's mistake.
+QzDrawingPart* ProgramPart(a2dDrawingPart* part)
+{
+    QzDrawingPart* program = dynamic_cast<QzDrawingPart*>(part);
+    wxASSERT_MSG(program || !part, "wxStaticCast() used incorrectly");
+    return program;
+}
+
+} // namespace
+
 QzPrintOut::QzPrintOut(wxPageSetupDialogData* pageSetupData, a2dCanvasView* view, const wxString& title,
                        const wxString& fileName, wxUint16 printType, bool drawFrame, double,
                        bool fitToPage)
     : a2dViewPrintout(pageSetupData, view, title, fileName, printType, drawFrame, fitToPage),
-      m_drawingPart(view ? view->GetDrawingPart() : nullptr)
+      m_drawingPart(ProgramPart(view ? view->GetDrawingPart() : nullptr))
 {
+    wxASSERT_MSG(!view || dynamic_cast<QzView*>(view), "wxStaticCast() used incorrectly");
 }
 
 bool QzPrintOut::HasPage(int page)
@@ -267,17 +284,13 @@ bool QzPrintOut::PageHasObjects(int page)
 {
     wxCHECK_MSG(m_printKind != 1 && m_printKind != QzPrintView && m_printKind != QzPreviewView, true,
                 "PageHasObjects hould not be called for those types of print");
-    a2dCanvasView* view = dynamic_cast<a2dCanvasView*>(GetView());
-    a2dDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
-    QzDrawing* drawing = part ? dynamic_cast<QzDrawing*>(part->GetDrawing()) : nullptr;
+    QzDrawing* drawing = m_drawingPart ? dynamic_cast<QzDrawing*>(m_drawingPart->GetDrawing()) : nullptr;
     return drawing && drawing->HasObjectsOnPage(page);
 }
 
 void QzPrintOut::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo)
 {
-    a2dCanvasView* view = dynamic_cast<a2dCanvasView*>(GetView());
-    a2dDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
-    QzDrawing* drawing = part ? dynamic_cast<QzDrawing*>(part->GetDrawing()) : nullptr;
+    QzDrawing* drawing = m_drawingPart ? dynamic_cast<QzDrawing*>(m_drawingPart->GetDrawing()) : nullptr;
     m_maxPage = QzPrintLastPage(m_printKind, drawing ? drawing->m_pagesX : 1, drawing ? drawing->m_pagesY : 1,
                                 [this](int page) { return PageHasObjects(page); });
     *minPage = *selPageFrom = 1;
@@ -286,8 +299,6 @@ void QzPrintOut::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* 
 
 bool QzPrintOut::OnPrintPage(int page)
 {
-    a2dCanvasView* view = dynamic_cast<a2dCanvasView*>(GetView());
-    m_drawingPart = view ? view->GetDrawingPart() : nullptr;
     return QzPrintDrawingPage(*this, m_drawingPart, m_printKind, page, m_fitToPage);
 }
 
@@ -296,7 +307,8 @@ bool QzPrintOut::OnPrintPage(int page)
 QzDrawingPrintOut::QzDrawingPrintOut(wxPageSetupDialogData* pageSetupData, a2dDrawingPart* drawingPart,
                                      const wxString& title, const wxString& fileName, wxUint16 printType,
                                      bool drawFrame, double, bool fitToPage)
-    : a2dDrawingPrintOut(pageSetupData, drawingPart, title, fileName, printType, drawFrame, fitToPage)
+    : a2dDrawingPrintOut(pageSetupData, drawingPart, title, fileName, printType, drawFrame, fitToPage),
+      m_drawingPart(ProgramPart(drawingPart))
 {
 }
 

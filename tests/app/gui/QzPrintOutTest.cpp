@@ -11,7 +11,7 @@
 #include "QzModule.h"
 #include "QzPrintOut.h"
 #include "canvas/a2dDcDrawer.h"
-#include "canvas/a2dDrawingPart.h"
+#include "QzDrawingPart.h"
 #include "canvas/a2dRect.h"
 
 namespace
@@ -29,14 +29,14 @@ struct PrintFixture
         drawing->GetRootObject()->Append(big.Get());
         small = new a2dRect(2 * 19600 + 1000, 1000, 100, 100);
         drawing->GetRootObject()->Append(small.Get());
-        part = new a2dDrawingPart(800, 600, new a2dMemDcDrawer(800, 600));
+        part = new QzDrawingPart(800, 600, new a2dMemDcDrawer(800, 600));
         part->SetShowObject(drawing->GetRootObject());
     }
 
     a2dSmrtPtr<QzDrawing> drawing;
     a2dSmrtPtr<a2dRect> big;
     a2dSmrtPtr<a2dRect> small;
-    a2dSmrtPtr<a2dDrawingPart> part;
+    a2dSmrtPtr<QzDrawingPart> part;
 };
 
 // A printout set up as the toolkit does for a printer page of W x H pixels.
@@ -84,7 +84,7 @@ TEST(QzPrintOutPages, PageRangeByPrintType)
 
     // An empty drawing prints one page.
     a2dSmrtPtr<QzDrawing> empty = new QzDrawing(wxEmptyString, GetHabitatKvx());
-    a2dSmrtPtr<a2dDrawingPart> emptyPart = new a2dDrawingPart(800, 600, new a2dMemDcDrawer(800, 600));
+    a2dSmrtPtr<QzDrawingPart> emptyPart = new QzDrawingPart(800, 600, new a2dMemDcDrawer(800, 600));
     emptyPart->SetShowObject(empty->GetRootObject());
     QzDrawingPrintOut none(&data, emptyPart.Get(), "t", "f", 20, false, 0, false);
     none.GetPageInfo(&minPage, &maxPage, &from, &to);
@@ -212,7 +212,7 @@ TEST(QzPrintOutPrinting, PageOnMemoryContextKeepsSwitches)
 TEST(QzPrintOutPrinting, PartWithoutProgramDrawingPrintsNothing)
 {
     a2dSmrtPtr<a2dDrawing> plain = new a2dDrawing;
-    a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(800, 600, new a2dMemDcDrawer(800, 600));
+    a2dSmrtPtr<QzDrawingPart> part = new QzDrawingPart(800, 600, new a2dMemDcDrawer(800, 600));
     part->SetShowObject(plain->GetRootObject());
     wxPageSetupDialogData data;
     QzDrawingPrintOut printout(&data, part.Get(), "t", "f", 20, false, 0, false);
