@@ -9,6 +9,11 @@
 
 class AuiNotebookRegelungen;
 class FrameApp;
+class QzViewCanvas;
+class a2dCanvasObject;
+class a2dCanvasView;
+class a2dDrawingPart;
+class wxWindow;
 
 class QzNotebookConnector : public a2dViewConnector
 {
@@ -18,6 +23,11 @@ public:
     void SetFrame(FrameApp* frame, AuiNotebookRegelungen* notebook);
     FrameApp* GetFrame() const;
     AuiNotebookRegelungen* GetNotebook() const;
+
+    // The canvas of view as a child of parent, on drawingPart showing showObject,
+    // with the views' display settings, tool controller and master tool.
+    QzViewCanvas* CreateViewCanvas(a2dCanvasView* view, a2dDrawingPart* drawingPart, a2dCanvasObject* showObject,
+                                   wxWindow* parent);
 
 private:
     wxWeakRef<FrameApp> m_frame;
