@@ -6,6 +6,7 @@
 #include "QzDrawing.h"
 #include "QzMaster12.h"
 #include "QzNotebookConnector.h"
+#include "QzToolEvtHandler.h"
 
 #include "artbase/a2dFont.h"
 #include "canvas/a2dDrawer2D.h"
@@ -159,6 +160,9 @@ QzViewCanvas* QzNotebookConnector::CreateViewCanvas(a2dCanvasView* view, a2dDraw
     canvas->ClearBackground();
 
     a2dStToolContr* controller = new a2dStToolContr(drawingPart, GetFrame(), false);
+    QzToolEvtHandler* toolHandler = new QzToolEvtHandler(controller);
+    toolHandler->m_options = 14;
+    controller->SetDefaultToolEventHandler(toolHandler);
     controller->SetDefaultToolEventHandlerFixedStyle(new a2dStToolFixedToolStyleEvtHandler(controller));
     // Also switches the snapping of the drawing's habitat's restriction engine.
     controller->SetSnap(true);

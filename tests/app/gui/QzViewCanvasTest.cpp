@@ -15,11 +15,13 @@
 #include "QzHabitat.h"
 #include "QzModule.h"
 #include "QzNotebookConnector.h"
+#include "QzToolEvtHandler.h"
 #include "QzView.h"
 #include "QzViewCanvas.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dRect.h"
 #include "canvas/a2dStToolContr.h"
+#include "canvas/a2dStToolEvtHandler.h"
 
 namespace
 {
@@ -116,7 +118,11 @@ TEST(QzViewCanvasBuild, ScrollMaximumSettingsAndTools)
     EXPECT_EQ(controller->GetNumberFormat(), "%6.1f");
     EXPECT_TRUE(controller->GetSnap());
     EXPECT_TRUE(controller->GetSelectAtEnd());
-    EXPECT_NE(controller->GetDefaultToolEventHandlerFixedStyle(), nullptr);
+    QzToolEvtHandler* toolHandler = dynamic_cast<QzToolEvtHandler*>(controller->GetDefaultToolEventHandler());
+    ASSERT_NE(toolHandler, nullptr);
+    EXPECT_EQ(toolHandler->m_options, 14u);
+    EXPECT_NE(dynamic_cast<a2dStToolFixedToolStyleEvtHandler*>(controller->GetDefaultToolEventHandlerFixedStyle()),
+              nullptr);
     QzMaster12* master = dynamic_cast<QzMaster12*>(controller->GetFirstTool());
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(controller->GetTopTool(), master);
