@@ -89,6 +89,14 @@ private:
     }
 };
 
+// Showing a drawing makes its habitat the canvas globals' current one: put it back.
+struct GlobalHabitatKeeper
+{
+    GlobalHabitatKeeper() : saved(a2dCanvasGlobals->GetHabitat()) {}
+    ~GlobalHabitatKeeper() { a2dCanvasGlobals->SetHabitat(saved.Get()); }
+    a2dSmrtPtr<a2dHabitat> saved;
+};
+
 // Sets the three switches for one test and puts them back.
 struct Switches
 {
@@ -104,6 +112,8 @@ struct Switches
 // A drawing of 4 x 2 pages of 200 x 280 mm usable, shown by a part of 500 x 300 px.
 struct PageFixture
 {
+    GlobalHabitatKeeper keepHabitat;
+
     PageFixture()
     {
         drawing = new QzDrawing(wxEmptyString, GetHabitatKvx());
@@ -285,6 +295,7 @@ TEST(QzDrawingPartPaint, DrawingGridStaysOnThePages)
 TEST(QzDrawingPartPaint, SymbolDrawingGetsTheKitGridAndOrigin)
 {
     Switches grid(false, false, true);
+    GlobalHabitatKeeper keepHabitat;
     a2dSmrtPtr<a2dSymbol> symbol = new a2dSymbol();
     a2dSmrtPtr<a2dDrawing> inner = new QzDrawing(wxEmptyString, GetHabitatKvx());
     symbol->SetDrawing(inner.Get());

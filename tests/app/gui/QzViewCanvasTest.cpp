@@ -19,6 +19,7 @@
 #include "QzView.h"
 #include "QzViewCanvas.h"
 #include "canvas/a2dCanvasGlobal.h"
+#include "canvas/a2dHabitat.h"
 #include "canvas/a2dRect.h"
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dStToolEvtHandler.h"
@@ -26,9 +27,19 @@
 namespace
 {
 
+// Showing a drawing makes its habitat the canvas globals' current one: put it back.
+struct GlobalHabitatKeeper
+{
+    GlobalHabitatKeeper() : saved(a2dCanvasGlobals->GetHabitat()) {}
+    ~GlobalHabitatKeeper() { a2dCanvasGlobals->SetHabitat(saved.Get()); }
+    a2dSmrtPtr<a2dHabitat> saved;
+};
+
 // A view of a document on a canvas built by the connector, in a frame of its own.
 struct ViewCanvasFixture
 {
+    GlobalHabitatKeeper keepHabitat;
+
     ViewCanvasFixture()
     {
         frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(600, 400));
