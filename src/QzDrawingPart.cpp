@@ -4,6 +4,8 @@
 #include "QzDrawing.h"
 #include "QzMaster12.h"
 #include "QzPrintOut.h"
+#include "Kvx500/KVXReglerZ7.h"
+#include "Kvx500/KVXReglerZ7Simulation.h"
 
 #include "artbase/a2dFont.h"
 #include "artbase/a2dStockStyles.h"
@@ -202,7 +204,20 @@ void QzDrawingPart::OnIdle(wxIdleEvent& event)
     }
     else if (!IsFrozen())
         Freeze();
-    // The newer family's simulation exchange pauses with the window, once controllers simulate.
+
+    // The simulation exchange of a newer-family controller pauses with its program.
+    a2dDrawing* drawing = GetDrawing();
+    if (ReglerZ7* regler = dynamic_cast<ReglerZ7*>(drawing ? drawing->GetParent() : nullptr))
+    {
+        Z7Simulation& simulation = regler->GetSimulation();
+        if (IsFrozen() || (window && !window->IsShown()))
+        {
+            if (!simulation.IsPaused())
+                simulation.PauseExchange();
+        }
+        else if (simulation.IsPaused())
+            simulation.ResumeExchange();
+    }
     event.Skip();
 }
 

@@ -5,6 +5,7 @@
 
 #include <wx/frame.h>
 
+#include "Kvx500/KVXReglerZ7.h"
 #include "QzDisplaySwitches.h"
 #include "QzDocument.h"
 #include "QzDocumentTemplate.h"
@@ -371,6 +372,34 @@ TEST(QzDrawingPartParts, HiddenWindowFreezesTheParts)
     f.part->SetDisplayWindow(nullptr);
     f.part->ProcessEvent(idle);
     EXPECT_EQ(f.part->GetFreezeCount(), 1);
+    frame->Destroy();
+}
+
+TEST(QzDrawingPartParts, HiddenProgramPausesTheSimulationExchange)
+{
+    GlobalHabitatKeeper keepHabitat;
+    a2dSmrtPtr<ReglerZ7> regler = new ReglerZ7(0, 0, "Z7");
+    a2dSmrtPtr<QzDrawing> program = new QzDrawing(wxEmptyString, GetHabitatKvx());
+    regler->SetDrawing(program.Get());
+    a2dSmrtPtr<QzDrawingPart> part = new QzDrawingPart(200, 100);
+    part->SetShowObject(program->GetRootObject());
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "program");
+    part->SetDisplayWindow(frame);
+    Z7Simulation& simulation = regler->GetSimulation();
+
+    wxIdleEvent idle;
+    part->ProcessEvent(idle);
+    EXPECT_TRUE(simulation.IsPaused());
+    frame->Show();
+    part->ProcessEvent(idle);
+    EXPECT_FALSE(simulation.IsPaused());
+    frame->Hide();
+    part->ProcessEvent(idle);
+    EXPECT_TRUE(simulation.IsPaused());
+
+    part->SetDisplayWindow(nullptr);
+    part->SetShowObject(static_cast<a2dCanvasObject*>(nullptr));
+    regler->SetDrawing(nullptr);
     frame->Destroy();
 }
 
