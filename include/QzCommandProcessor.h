@@ -1,12 +1,14 @@
 // QzCommandProcessor: the application-wide command processor and document manager,
-// with the program's menu commands and their enabling rules. The print, preview,
-// page setup and image export commands come with the program's views and page setup
-// data; the editing modes and port tools with the program's master tools and ports.
+// with the program's menu commands and their enabling rules: documents, print,
+// preview, page setup and image export, editing modes, port tools, display switches
+// and styles.
 #pragma once
 
 #include "editor/a2dCentralCanvasCommandProcessor.h"
 
 class QzDrawing;
+class QzDrawingPart;
+class QzView;
 class a2dDrawingPart;
 class wxPageSetupDialogData;
 
@@ -94,13 +96,33 @@ protected:
     void ImportFile();
     void ExportFile();
 
+    // The current view as the program's view, with its drawing part and the part's
+    // program drawing; false (and nothing set) otherwise.
+    bool CurrentDrawingView(QzView*& view, QzDrawingPart*& part, QzDrawing*& drawing) const;
+    // The page setup data of print code 3 takes orientation, margins, pages, header
+    // and footer positions and the paper from the current view's drawing.
+    void PageSetupFromCurrentDrawing();
+    // Print (3) or preview (4) the current view; print (5) or preview (6) the
+    // current document.
+    void PrintView(int printCode);
+    void PrintDocument(int printCode);
+    // Print (20) or preview (21) the current view's drawing through its own command
+    // processor, with a copy of this processor's page setup data; a print brings the
+    // paper and printer chosen back for the next one.
+    void PrintDrawing(bool preview);
+    // The page setup dialog for the current view's drawing; on OK the page setup data
+    // takes the result and, with a paper size, the drawing gets it as one undoable
+    // page settings command.
+    void PrintSetup();
+
     bool m_lateConnect = false;
 };
 
-// The drawing part the display switches and the drawing's commands act on: the
-// canvas globals' active drawing part. Any kind of part until the program's own
-// drawing part class exists.
-a2dDrawingPart* QzActiveDrawingPart();
+// The canvas globals' active drawing part when it is the program's drawing part, the
+// part the display switches, the print items and the program's modes act on.
+QzDrawingPart* QzActiveDrawingPart();
+// The canvas globals' active drawing part of whatever kind.
+a2dDrawingPart* QzAnyActiveDrawingPart();
 
 // Taking the page setup from a drawing: orientation, margins, for the program's data
 // also pages across and down and header and footer positions, and the paper, found by the drawing's page size in tenths of a millimetre, else

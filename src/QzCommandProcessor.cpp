@@ -18,6 +18,11 @@
 #include "general/a2dUiRunner.h"
 
 #include "QZCanvasDocumentIOHandlerImageOut.h"
+#include "QzDrawingPart.h"
+#include "QzPageSetupDialog.h"
+#include "QzPrintOut.h"
+#include "QzView.h"
+#include "a2dCommand_QzPageSettingsDrawing.h"
 #include "QzDisplaySwitches.h"
 #include "QzDrawingEditor.h"
 #include "QzPageSetupDialogData.h"
@@ -191,7 +196,12 @@ bool TopToolCarries(a2dDrawingPart* part, const a2dMenuIdItem& item)
 
 } // namespace
 
-a2dDrawingPart* QzActiveDrawingPart()
+QzDrawingPart* QzActiveDrawingPart()
+{
+    return dynamic_cast<QzDrawingPart*>(QzAnyActiveDrawingPart());
+}
+
+a2dDrawingPart* QzAnyActiveDrawingPart()
 {
     return a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
 }
@@ -229,6 +239,7 @@ QzCommandProcessor::QzCommandProcessor(long flags, bool initialize, int maxComma
     // CreateFileHistory could not be called yet.
     m_fileHistory.reset(CreateFileHistory());
     m_lateConnect = false;
+    SetPageSetupData(new QzPageSetupDialogData());
 }
 
 bool QzCommandProcessor::CloseDocuments(bool force)
@@ -327,11 +338,25 @@ void QzCommandProcessor::OnMenu(wxCommandEvent& event)
         SwitchLateConnect();
     else if (id == CmdMenu_ImageExport().GetId())
     {
-        a2dDrawingPart* part = QzActiveDrawingPart();
+        a2dDrawingPart* part = QzAnyActiveDrawingPart();
         a2dCanvasDocument* document = GetCurrentCanvasDocument();
         if (part && document)
             QzExportViewArea(document, part->GetShowObject(), FindDialogParent());
     }
+    else if (id == CmdMenu_QzPrintView().GetId())
+        PrintView(QzPrintView);
+    else if (id == CmdMenu_QzPreviewView().GetId())
+        PrintView(QzPreviewView);
+    else if (id == CmdMenu_QzPrintDrawing().GetId())
+        PrintDrawing(false);
+    else if (id == CmdMenu_QzPreviewDrawing().GetId())
+        PrintDrawing(true);
+    else if (id == CmdMenu_QzPrintDocument().GetId())
+        PrintDocument(QzPrintDocument);
+    else if (id == CmdMenu_QzPreviewDocument().GetId())
+        PrintDocument(QzPreviewDocument);
+    else if (id == CmdMenu_QzPrintSetup().GetId())
+        PrintSetup();
     else if (id == CmdMenu_PushTool_Ma1().GetId())
         PushMode(CmdMenu_PushTool_Ma1());
     else if (id == CmdMenu_PushTool_Ma2().GetId())
@@ -387,6 +412,132 @@ void QzCommandProcessor::ExportFile()
     FileExport(wxFileName(), wxEmptyString, 0);
 }
 
+bool QzCommandProcessor::CurrentDrawingView(QzView*& view, QzDrawingPart*& part, QzDrawing*& drawing) const
+{
+    QzView* qzView = dynamic_cast<QzView*>(m_currentView);
+    QzDrawingPart* qzPart = qzView ? dynamic_cast<QzDrawingPart*>(qzView->GetDrawingPart()) : nullptr;
+    QzDrawing* qzDrawing = qzPart ? dynamic_cast<QzDrawing*>(qzPart->GetDrawing()) : nullptr;
+    if (!qzDrawing)
+        return false;
+    view = qzView;
+    part = qzPart;
+    drawing = qzDrawing;
+    return true;
+}
+
+void QzCommandProcessor::PageSetupFromCurrentDrawing()
+{
+    QzView* view = nullptr;
+    QzDrawingPart* part = nullptr;
+    QzDrawing* drawing = nullptr;
+    if (!CurrentDrawingView(view, part, drawing))
+        return;
+    if (QzPageSetupDialogData* target = dynamic_cast<QzPageSetupDialogData*>(GetPageSetupData(QzPrintView)))
+        QzPageSetupFromDrawing(*drawing, *target);
+}
+
+namespace
+{
+
+// The drawing printed takes the document's file name as its title.
+void TitleFromDocument(a2dDrawing& drawing, const a2dDocument* document)
+{
+    drawing.SetDescription(document ? document->GetFilename().GetName() : wxString());
+}
+
+// A copy of data as the program's page setup data.
+QzPageSetupDialogData* CopyOfPageSetup(const wxPageSetupDialogData* data)
+{
+    if (const QzPageSetupDialogData* qz = dynamic_cast<const QzPageSetupDialogData*>(data))
+        return new QzPageSetupDialogData(*qz);
+    return data ? new QzPageSetupDialogData(*data) : new QzPageSetupDialogData();
+}
+
+} // namespace
+
+void QzCommandProcessor::PrintView(int printCode)
+{
+    PageSetupFromCurrentDrawing();
+    QzView* view = dynamic_cast<QzView*>(m_currentView);
+    a2dDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
+    a2dDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    if (!drawing)
+        return;
+    TitleFromDocument(*drawing, view->GetDocument());
+    if (printCode == QzPreviewView)
+        Preview(printCode);
+    else
+        Print(printCode);
+}
+
+void QzCommandProcessor::PrintDocument(int printCode)
+{
+    PageSetupFromCurrentDrawing();
+    if (printCode == QzPreviewDocument)
+        Preview(printCode);
+    else
+        Print(printCode);
+}
+
+void QzCommandProcessor::PrintDrawing(bool preview)
+{
+    PageSetupFromCurrentDrawing();
+    QzView* view = dynamic_cast<QzView*>(m_currentView);
+    a2dDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
+    a2dDrawing* drawing = part ? part->GetDrawing() : nullptr;
+    a2dCanvasCommandProcessor* commands = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
+    if (!commands)
+        return;
+    QzPageSetupDialogData* copy = CopyOfPageSetup(GetPageSetupData());
+    TitleFromDocument(*drawing, view->GetDocument());
+    commands->SetPageSetupData(copy);
+    if (preview)
+    {
+        commands->PrintPreview(QzPreviewDrawing);
+        return;
+    }
+    commands->Print(QzPrintDrawing);
+    // The next print starts from the paper and printer chosen in this one.
+    SetPageSetupData(CopyOfPageSetup(commands->GetPageSetupData()));
+}
+
+void QzCommandProcessor::PrintSetup()
+{
+    QzView* view = nullptr;
+    QzDrawingPart* part = nullptr;
+    QzDrawing* drawing = nullptr;
+    if (!CurrentDrawingView(view, part, drawing))
+        return;
+    wxPageSetupDialogData* data = GetPageSetupData(QzPrintView);
+    if (!data)
+        return;
+    {
+        QzPageSetupDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, data, drawing);
+        if (a2dGeneralGlobal::GetUiRunner()->ShowModal(dialog) != wxID_OK)
+            return;
+        if (QzPageSetupDialogData* qz = dynamic_cast<QzPageSetupDialogData*>(data))
+            *qz = dialog.GetData();
+        else
+            *data = dialog.GetData();
+    }
+
+    const wxSize paper = data->GetPaperSize();
+    // The dialog may have closed the view or changed the current one.
+    if (paper.GetWidth() == 0 || paper.GetHeight() == 0 || !CurrentDrawingView(view, part, drawing))
+        return;
+    a2dCanvasCommandProcessor* commands = drawing->GetCanvasCommandProcessor();
+    if (!commands)
+        return;
+    const QzPageSetupDialogData* qz = dynamic_cast<const QzPageSetupDialogData*>(data);
+    const QzPageSetupDialogData plain;
+    const QzPageSetupDialogData& values = qz ? *qz : plain;
+    commands->Submit(new a2dCommand_QzPageSettingsDrawing(
+        drawing, view, values.m_header, values.m_footer, paper.GetWidth(), paper.GetHeight(), values.m_pagesX,
+        values.m_pagesY, data->GetPrintData().GetOrientation(), data->GetMarginTopLeft().x,
+        data->GetMarginTopLeft().y, data->GetMarginBottomRight().x, data->GetMarginBottomRight().y,
+        values.m_headerPosition, values.m_footerPosition));
+}
+
 void QzCommandProcessor::SwitchPageText()
 {
     if (!QzActiveDrawingPart())
@@ -431,7 +582,7 @@ void QzCommandProcessor::SwitchSnapGrid()
 void QzCommandProcessor::SwitchLateConnect()
 {
     m_lateConnect = !m_lateConnect;
-    if (a2dMasterDrawBase* master = dynamic_cast<a2dMasterDrawBase*>(TopTool(QzActiveDrawingPart())))
+    if (a2dMasterDrawBase* master = dynamic_cast<a2dMasterDrawBase*>(TopTool(QzAnyActiveDrawingPart())))
         master->SetLateConnect(m_lateConnect);
 }
 
@@ -472,7 +623,7 @@ void QzCommandProcessor::PushMode(const a2dMenuIdItem& command)
 
 void QzCommandProcessor::PushPortTool(const a2dMenuIdItem& command)
 {
-    a2dDrawingPart* part = QzActiveDrawingPart();
+    a2dDrawingPart* part = QzAnyActiveDrawingPart();
     a2dDrawing* drawing = part ? part->GetDrawing() : nullptr;
     a2dCanvasCommandProcessor* commands = drawing ? drawing->GetCanvasCommandProcessor() : nullptr;
     if (!commands || !GetCurrentCanvasDocument())

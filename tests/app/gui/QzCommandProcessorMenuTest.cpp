@@ -8,6 +8,7 @@
 #include "QzDisplaySwitches.h"
 #include "QzDocument.h"
 #include "QzDrawing.h"
+#include "QzDrawingPart.h"
 #include "QzPageSetupDialogData.h"
 #include "QzMaster12.h"
 #include "QzMaster3.h"
@@ -168,7 +169,7 @@ struct ActivePartTest : ::testing::Test
     {
         ConfigPelvo::Create();
         drawing = new a2dDrawing;
-        part = new a2dDrawingPart(100, 100);
+        part = new QzDrawingPart(100, 100);
         part->SetShowObject(drawing->GetRootObject());
         a2dCanvasGlobals->SetActiveDrawingPart(part.Get());
         controller = new a2dStToolContr(part.Get());
@@ -182,7 +183,7 @@ struct ActivePartTest : ::testing::Test
 
     QzDisplaySwitchesKeeper switches;
     a2dSmrtPtr<a2dDrawing> drawing;
-    a2dSmrtPtr<a2dDrawingPart> part;
+    a2dSmrtPtr<QzDrawingPart> part;
     a2dSmrtPtr<a2dStToolContr> controller;
     QzCommandProcessor processor;
 };
@@ -257,6 +258,24 @@ TEST_F(ActivePartTest, UpdateRulesOfTheItems)
     }
     EXPECT_FALSE(Update(processor, P::CmdMenu_ShowDiagramQz().GetId()).enabled);
     EXPECT_FALSE(Update(processor, CmdMenu_Selected_Delete().GetId()).enabled);
+
+    // A drawing part of the kit's own kind: the program's items are off, the
+    // selection mode stays.
+    a2dSmrtPtr<a2dDrawingPart> plain = new a2dDrawingPart(50, 50);
+    plain->SetShowObject(drawing->GetRootObject());
+    a2dCanvasGlobals->SetActiveDrawingPart(plain.Get());
+    for (int id : {P::CmdMenu_PageText().GetId(), P::CmdMenu_SwitchLateConnect().GetId(),
+                   P::CmdMenu_PushTool_Ma2().GetId(), P::CmdMenu_PushTool_WaterPort().GetId()})
+    {
+        const UpdateState state = Update(processor, id);
+        EXPECT_FALSE(state.enabled) << id;
+        EXPECT_FALSE(state.checked) << id;
+    }
+    for (int id : {P::CmdMenu_QzPrintSetup().GetId(), P::CmdMenu_QzPrintDrawing().GetId(),
+                   P::CmdMenu_ImageExport().GetId(), P::CmdMenu_ShowDiagramQz().GetId()})
+        EXPECT_FALSE(Update(processor, id).enabled) << id;
+    EXPECT_TRUE(Update(processor, P::CmdMenu_PushTool_Ma1().GetId()).enabled);
+    a2dCanvasGlobals->SetActiveDrawingPart(nullptr);
 }
 
 TEST_F(ActivePartTest, SnapGridToggledTwiceRestoresGridAndSettings)
