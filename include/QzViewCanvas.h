@@ -39,13 +39,13 @@ protected:
     void OnSize(wxSizeEvent& event);
 };
 
+// Known by class name but not made by it: a canvas window needs its parent.
 class QzPreviewCanvas : public a2dCanvas
 {
-    wxDECLARE_DYNAMIC_CLASS(QzPreviewCanvas);
+    wxDECLARE_CLASS(QzPreviewCanvas);
     wxDECLARE_EVENT_TABLE();
 
 public:
-    QzPreviewCanvas();
     QzPreviewCanvas(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                     const wxSize& size = wxDefaultSize, long style = wxHSCROLL | wxVSCROLL);
     ~QzPreviewCanvas() override;

@@ -195,7 +195,7 @@ QzViewCanvas* QzNotebookConnector::CreateViewCanvas(a2dCanvasView* view, a2dDraw
 
 // ---------------------------------------------------------------- QzPreviewCanvas
 
-wxIMPLEMENT_DYNAMIC_CLASS(QzPreviewCanvas, a2dCanvas);
+wxIMPLEMENT_CLASS(QzPreviewCanvas, a2dCanvas);
 
 wxBEGIN_EVENT_TABLE(QzPreviewCanvas, a2dCanvas)
     EVT_MOUSEWHEEL(QzPreviewCanvas::OnMouseWheel)
@@ -209,8 +209,6 @@ wxBEGIN_EVENT_TABLE(QzPreviewCanvas, a2dCanvas)
     EVT_MOUSE_AUX2_DCLICK(QzPreviewCanvas::OnMouseEvent)
     EVT_MAGNIFY(QzPreviewCanvas::OnMouseEvent)
 wxEND_EVENT_TABLE()
-
-QzPreviewCanvas::QzPreviewCanvas() : QzPreviewCanvas(nullptr) {}
 
 QzPreviewCanvas::QzPreviewCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                  long style)

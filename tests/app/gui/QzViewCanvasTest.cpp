@@ -310,3 +310,16 @@ TEST(QzPreviewCanvasTest, ClickHandsACopyWheelDoesNothing)
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();
 }
+
+TEST(QzPreviewCanvasTest, ClassInformationWithoutCreationByName)
+{
+    // A window without parent cannot be made here: the class is known, not creatable.
+    const wxClassInfo* info = wxClassInfo::FindClass("QzPreviewCanvas");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsKindOf(wxCLASSINFO(a2dCanvas)));
+    EXPECT_EQ(wxCreateDynamicObject("QzPreviewCanvas"), nullptr);
+
+    wxObject* view = wxCreateDynamicObject("QzView");
+    ASSERT_NE(dynamic_cast<QzView*>(view), nullptr);
+    static_cast<QzView*>(view)->SetClosed();
+}
