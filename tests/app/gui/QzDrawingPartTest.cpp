@@ -516,3 +516,20 @@ TEST(QzPageSettingsCommand, DoUndoRedoExchangeTextsValuesAndScrollArea)
     view->SetClosed();
     frame->Destroy();
 }
+
+TEST(QzPageSettingsCommand, AViewGoneMeanwhileIsLeftAlone)
+{
+    PageFixture f;
+    a2dSmrtPtr<QzView> view = new QzView();
+    HeaderFooterData header("header");
+    HeaderFooterData footer("footer");
+    a2dSmrtPtr<a2dCommand_QzPageSettingsDrawing> command = new a2dCommand_QzPageSettingsDrawing(
+        f.drawing.Get(), view.Get(), header, footer, 210, 297, 1, 1, 1, 70, 100, 70, 100, 50, 50);
+    ASSERT_TRUE(command->Do());
+    EXPECT_EQ(f.drawing->m_pagesX, 1);
+    view->SetClosed();
+    view = nullptr;
+    // The command still holds the drawing's old values, and no view.
+    ASSERT_TRUE(command->Undo());
+    EXPECT_EQ(f.drawing->m_pagesX, 4);
+}
