@@ -43,7 +43,10 @@ void a2dMasterTagGroups::AbortBusyMode()
 {
     if (HasSelection())
         DeselectAll();
-    a2dStTool::AbortBusyMode();
+    // Callers use it on the idle master to drop the selection; the busy state and
+    // its cursor are ended only when there is one.
+    if (m_busy)
+        a2dStTool::AbortBusyMode();
 }
 
 void a2dMasterTagGroups::FinishOrAbort(bool abort)
@@ -503,8 +506,16 @@ void a2dMasterTagGroups::OnMouseEvent(wxMouseEvent& event)
         return;
     }
 
-    if (event.RightDown() && !m_busy)
-        PushZoomTool();
+    // The stack controller pans on a right press of its own; the press comes here only
+    // while the left button is held. The zoom tool then takes the gesture: a press that
+    // waited for its drag or click would get no release and block the hover decisions
+    // once the zoom tool is gone.
+    if (event.RightDown() && !m_busy && PushZoomTool())
+    {
+        m_pressPending = false;
+        m_dragStarted = false;
+        m_mode = mode_none;
+    }
     event.Skip();
 }
 

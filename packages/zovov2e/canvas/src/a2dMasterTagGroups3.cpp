@@ -87,7 +87,9 @@ void a2dMasterTagGroups3::AbortBusyMode()
 {
     if (HasSelection())
         DeselectAll();
-    a2dMasterDrawBase::AbortBusyMode();
+    // As on the tag-groups master: only a busy state is ended.
+    if (m_busy)
+        a2dMasterDrawBase::AbortBusyMode();
 }
 
 void a2dMasterTagGroups3::FinishOrAbort(bool abort)

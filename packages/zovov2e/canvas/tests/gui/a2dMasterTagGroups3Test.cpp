@@ -422,4 +422,17 @@ TEST(a2dMasterTagGroups3Test, ModeObjectGoneFromTheDrawingIsNone)
     f.Habitat()->SetFill(a2dFill(*wxRED));
     EXPECT_NE(f.rect1->GetFill().GetColour(), *wxRED);
 }
+
+// The abort on the idle master only drops the selection.
+TEST(a2dMasterTagGroups3Test, AbortOnTheIdleMasterOnlyDeselects)
+{
+    TagFixture f;
+    f.rect1->SetSelected(true);
+    const size_t cursors = f.part->GetCursorStackSize();
+    A2D_EXPECT_NO_ASSERT(f.master->AbortBusyMode());
+    EXPECT_FALSE(f.rect1->GetSelected());
+    EXPECT_EQ(f.part->GetCursorStackSize(), cursors);
+    EXPECT_FALSE(f.master->GetBusy());
+}
+
 } // namespace

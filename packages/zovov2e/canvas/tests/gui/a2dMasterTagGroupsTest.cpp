@@ -7,6 +7,9 @@
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dMasterTagGroups.h"
 #include "canvas/a2dMovePinTool.h"
+#include "canvas/a2dCopyMultiTool.h"
+#include "canvas/a2dDrawWirePolylineLTool.h"
+#include "canvas/a2dZoomTool.h"
 
 #include <gtest/gtest.h>
 
@@ -355,5 +358,132 @@ TEST(a2dMasterTagGroupsTest, DoubleClickEditsWithTheSelectionBeforeIt)
     // state before.
     EXPECT_FALSE(f.rect1->GetSelected());
 }
+
+
+// The stack controller pans on a right press of its own, so the master sees a right
+// press only while the left button is held; the zoom tool it pushes then takes over
+// the press that was waiting for its drag or click.
+TEST(a2dMasterTagGroupsTest, RightPressPansOrWithTheLeftButtonHeldPushesTheZoomTool)
+{
+    GroupsFixture f;
+    f.RightPress(300, 250);
+    EXPECT_EQ(f.StackSize(), 1u);
+    EXPECT_EQ(f.Top(), f.master.Get());
+    f.RightRelease(300, 250);
+    EXPECT_EQ(f.Top(), f.master.Get());
+
+    f.Move(50, 220, wxMOD_CONTROL);
+    f.Press(50, 220);
+    ASSERT_TRUE(f.master->GetPressPending());
+    f.RightPress(50, 220);
+    a2dZoomTool* zoom = f.TopAs<a2dZoomTool>();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(zoom->GetOneShot());
+    EXPECT_FALSE(f.master->GetPressPending());
+    f.RightRelease(50, 220);
+    f.Release(50, 220);
+    EXPECT_EQ(f.Top(), zoom);
+    // Nothing was selected by the press the zoom tool took over.
+    EXPECT_FALSE(f.rect1->GetSelected());
+
+    // A zoom, then the master decides on hovering again.
+    f.Press(100, 100);
+    f.Drag(300, 250);
+    f.Release(300, 250);
+    f.Idle();
+    ASSERT_EQ(f.Top(), f.master.Get());
+    f.MapView(0, 0, 1);
+    f.Move(150, 220, wxMOD_CONTROL);
+    EXPECT_EQ(f.master->GetModeObject(), f.rect2.Get());
+}
+
+// Callers use the abort on the idle master to drop the selection.
+TEST(a2dMasterTagGroupsTest, AbortOnTheIdleMasterOnlyDeselects)
+{
+    GroupsFixture f;
+    f.rect1->SetSelected(true);
+    const size_t cursors = f.part->GetCursorStackSize();
+    A2D_EXPECT_NO_ASSERT(f.master->AbortBusyMode());
+    EXPECT_FALSE(f.rect1->GetSelected());
+    EXPECT_EQ(f.part->GetCursorStackSize(), cursors);
+    EXPECT_EQ(f.Top(), f.master.Get());
+    EXPECT_FALSE(f.master->GetBusy());
+    // Nothing selected: still no assertion.
+    A2D_EXPECT_NO_ASSERT(f.master->AbortBusyMode());
+}
+
+// In wire mode a click on a selected wire starts a wire from a pin offered there; the
+// press goes on to the wire tool.
+TEST(a2dMasterTagGroupsTest, WireModeClickOnASelectedWireStartsAWire)
+{
+    GroupsFixture f;
+    // Pins are offered on the wire in the class that a wire start asks for.
+    a2dPinClass* startClass = a2dPinClass::Any->CanConnectTo(nullptr);
+    ASSERT_TRUE(startClass);
+    a2dSmrtPtr<a2dConnectionGenerator> kept = startClass->GetConnectionGenerator();
+    startClass->SetConnectionGenerator(f.Habitat()->GetConnectionGenerator());
+    f.wire->SetWireBeginClass(startClass);
+    f.master->SetWireMode(true);
+    f.wire->SetSelected(true);
+    f.Move(140, 70);
+    ASSERT_EQ(f.master->GetModeObject(), f.wire.Get());
+    f.Press(140, 70);
+    f.Release(140, 70);
+    startClass->SetConnectionGenerator(kept.Get());
+    a2dDrawWirePolylineLTool* wireTool = f.TopAs<a2dDrawWirePolylineLTool>();
+    ASSERT_NE(wireTool, nullptr);
+    EXPECT_TRUE(wireTool->GetOneShot());
+    // The re-sent press started the wire.
+    EXPECT_TRUE(wireTool->GetBusy());
+    EXPECT_FALSE(f.master->GetPressPending());
+
+    // Without the wire mode the same click on the selected wire deselects it.
+    GroupsFixture g;
+    g.wire->SetSelected(true);
+    g.Move(140, 70);
+    ASSERT_EQ(g.master->GetModeObject(), g.wire.Get());
+    g.Press(140, 70);
+    g.Release(140, 70);
+    EXPECT_EQ(g.Top(), g.master.Get());
+    EXPECT_FALSE(g.wire->GetSelected());
+}
+
+TEST(a2dMasterTagGroupsTest, CtrlShiftDragOnTheSelectionCopiesIt)
+{
+    GroupsFixture f;
+    f.rect1->SetSelected(true);
+    f.Move(50, 220, wxMOD_CONTROL | wxMOD_SHIFT);
+    ASSERT_EQ(f.master->GetMode(), Mode::mode_copymulti);
+    f.Press(50, 220, wxMOD_CONTROL | wxMOD_SHIFT);
+    f.Drag(70, 220, wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_NE(f.TopAs<a2dCopyMultiTool>(), nullptr);
+    EXPECT_EQ(f.Cursor(), cursorCopy);
+    EXPECT_FALSE(f.master->GetPressPending());
+}
+
+// Characters are swallowed only during a selecting gesture of a busy master with
+// nothing selected; otherwise they go on to the base's keys.
+TEST(a2dMasterTagGroupsTest, CharsDuringASelectingGestureAreSwallowed)
+{
+    GroupsFixture f;
+    EXPECT_FALSE(f.Char('x'));
+    f.rect1->SetSelected(true);
+    f.rect2->SetSelected(true);
+    f.Move(150, 220, wxMOD_CONTROL);
+    f.Press(150, 220, wxMOD_CONTROL);
+    f.Drag(170, 220, wxMOD_CONTROL);
+    ASSERT_EQ(f.master->GetMode(), Mode::mode_selectnew);
+    // Idle master: passed on.
+    EXPECT_FALSE(f.Char('x'));
+    ASSERT_TRUE(f.master->EnterBusyMode());
+    EXPECT_TRUE(f.Char('x'));
+    // With a selection again: passed on.
+    f.rect1->SetSelected(true);
+    EXPECT_FALSE(f.Char('x'));
+    f.rect1->SetSelected(false);
+    f.Release(170, 220, wxMOD_CONTROL);
+    f.master->AbortBusyMode();
+}
+
 
 } // namespace
