@@ -160,3 +160,59 @@ TEST(a2dDrawEllipticArcToolTest, TemplateKeepsItsOwnChord)
     EXPECT_NEAR(arc->GetStart(), 45.0, 1e-9);
     EXPECT_NEAR(arc->GetEnd(), 315.0, 1e-9);
 }
+
+namespace
+{
+// Keeps the lines the tools record; the kit's own globals send them without text.
+class RecordingGlobal : public a2dGeneralGlobal
+{
+public:
+    std::vector<wxString> lines;
+
+protected:
+    void DoRecordText(wxObject*, const wxString& text) override { lines.push_back(text); }
+};
+
+struct RecordingScope
+{
+    a2dSmrtPtr<a2dGeneralGlobal> kept = a2dTheGeneralGlobal;
+    a2dSmrtPtr<RecordingGlobal> recorder = new RecordingGlobal;
+    RecordingScope() { a2dTheGeneralGlobal = recorder.Get(); }
+    ~RecordingScope() { a2dTheGeneralGlobal = kept; }
+};
+} // namespace
+
+// Both ways of finishing record the arc; Space on the elliptic arc pads the width
+// with a blank instead of a sign, which a width never has.
+TEST(a2dDrawArcToolTest, FinishedArcsAreRecorded)
+{
+    RecordingScope record;
+    {
+        ToolFixture f;
+        a2dSmrtPtr<a2dDrawArcTool> tool = new a2dDrawArcTool(f.controller.Get());
+        tool->SetMode(1);
+        f.Push(tool.Get());
+        f.Click(freeX, freeY);
+        f.Move(freeX + 10, freeY);
+        f.Click(freeX + 10, freeY);
+        ASSERT_FALSE(record.recorder->lines.empty());
+        EXPECT_EQ(record.recorder->lines.back(), wxString("arc 300.000000 150.000000 10.000000 45.000000 315.000000"));
+    }
+    {
+        ToolFixture f;
+        a2dSmrtPtr<a2dDrawEllipticArcTool> tool = new a2dDrawEllipticArcTool(f.controller.Get());
+        tool->SetMode(1);
+        f.Push(tool.Get());
+        f.Click(freeX, freeY);
+        f.Move(freeX + 4, freeY + 2);
+        f.Char(WXK_SPACE);
+        ASSERT_FALSE(record.recorder->lines.empty());
+        EXPECT_EQ(record.recorder->lines.back(),
+                  wxString("ellipticArc 302.000000 151.000000 4.000000 2.000000 45.000000 315.000000"));
+        f.Click(freeX + 50, freeY);
+        f.Move(freeX + 54, freeY + 2);
+        f.Click(freeX + 54, freeY + 2);
+        EXPECT_EQ(record.recorder->lines.back(),
+                  wxString("ellipticArc 352.000000 151.000000 4.000000 2.000000 45.000000 315.000000"));
+    }
+}
