@@ -8,6 +8,7 @@
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dRect.h"
+#include "canvas/a2dXpmText.h"
 #include "canvas/hittest.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNumberText.h"
@@ -205,9 +206,23 @@ bool a2dImage::ReadImageBytes(const void* data, size_t size, int type, wxImage& 
     // it, and assert when that fails.
     if (!handler || !HeaderAllows(handler->GetType(), data, size))
         return false;
-    stream.SeekI(0);
     wxImage read;
-    if (!handler->LoadFile(&read, stream, false) || !read.IsOk() || read.GetWidth() <= 0 || read.GetHeight() <= 0)
+    if (handler->GetType() == wxBITMAP_TYPE_XPM)
+    {
+        // The toolkit's XPM reader copies its strings over themselves; its line
+        // decoder gets them from a buffer of their own.
+        a2dXpmText text;
+        if (!text.Read(data, size))
+            return false;
+        read = text.Decode();
+    }
+    else
+    {
+        stream.SeekI(0);
+        if (!handler->LoadFile(&read, stream, false))
+            return false;
+    }
+    if (!read.IsOk() || read.GetWidth() <= 0 || read.GetHeight() <= 0)
         return false;
     image = read;
     return true;

@@ -2,6 +2,7 @@
 // gives, read the way the toolkit's decoder reads it, so that a crafted header never
 // reaches a decoder that would make (or fail to make) a picture of that size.
 #include "canvas/a2dImage.h"
+#include "canvas/a2dXpmText.h"
 
 #include <wx/image.h>
 
@@ -363,84 +364,12 @@ bool TiffAllows(const unsigned char* data, size_t size)
     return SizeAllowed(width, height);
 }
 
-// X pixmap as the decoder takes it apart: comments out (strings of either quote kept),
-// then the text between double quotes line by line; the first line holds width,
-// height, colours and characters per pixel. Texts the decoder would read beyond their
-// end (an open comment or string, a string closing at the very end) are refused.
+// X pixmap: the values line of the text as the toolkit's reader takes it apart; texts
+// it would read beyond their end are refused, and so are pixel rows not all there.
 bool XpmAllows(const unsigned char* data, size_t size)
 {
-    std::string text(reinterpret_cast<const char*>(data), size);
-    text.resize(std::strlen(text.c_str()));
-    size_t at = 0;
-    while (at < text.size())
-    {
-        const char c = text[at];
-        if (c == '"' || c == '\'')
-        {
-            size_t end = at + 1;
-            while (end < text.size() && !(text[end] == c && text[end - 1] != '\\'))
-                ++end;
-            if (end >= text.size())
-                break;
-            at = end + 1;
-            continue;
-        }
-        if (c == '/' && at + 1 < text.size() && text[at + 1] == '*')
-        {
-            size_t end = at + 2;
-            while (end + 1 < text.size() && !(text[end] == '*' && text[end + 1] == '/'))
-                ++end;
-            if (end + 1 >= text.size())
-                return false;
-            text.erase(at, end + 2 - at);
-            // The decoder steps over the character that moves into the comment's place.
-            if (at >= text.size())
-                return false;
-            at += 1;
-            continue;
-        }
-        ++at;
-    }
-    std::string first;
-    bool haveFirst = false;
-    for (at = 0; at < text.size();)
-    {
-        if (text[at] != '"')
-        {
-            ++at;
-            continue;
-        }
-        const size_t end = text.find('"', at + 1);
-        if (end == std::string::npos || end + 1 >= text.size())
-            return false;
-        if (!haveFirst)
-        {
-            first = text.substr(at + 1, end - at - 1);
-            haveFirst = true;
-        }
-        at = end + 2;
-    }
-    if (!haveFirst)
-        return false;
-    first = first.substr(0, first.find('\n'));
-    Count values[4] = { 0, 0, 0, 0 };
-    at = 0;
-    for (Count& value : values)
-    {
-        while (at < first.size() && (first[at] == ' ' || first[at] == '\t'))
-            ++at;
-        size_t digits = 0;
-        for (; at < first.size() && first[at] >= '0' && first[at] <= '9'; ++at, ++digits)
-        {
-            if (digits >= 10)
-                return false;
-            value = value * 10 + Count(first[at] - '0');
-        }
-        if (digits == 0)
-            return false;
-    }
-    return SizeAllowed(values[0], values[1]) && values[2] > 0 && values[2] <= 1u << 24 && values[3] > 0 &&
-           values[3] < 64;
+    a2dXpmText text;
+    return text.Read(data, size) && text.Allows();
 }
 } // namespace
 

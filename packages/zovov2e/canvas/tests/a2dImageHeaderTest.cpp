@@ -183,6 +183,11 @@ TEST(a2dImageHeaderTest, CraftedHeadersAreRefusedWithoutAnAssertion)
         { "xpm open comment", wxBITMAP_TYPE_XPM, "/* XPM */\n\"1 1 1 1\",\n/* open" },
         { "xpm open string", wxBITMAP_TYPE_XPM, "/* XPM */\n\"1 1 1 1\",\n\"a c #000000" },
         { "xpm string closing at the end", wxBITMAP_TYPE_XPM, "/* XPM */\n\"1 1 1 1\",\n\"a c #000000\",\"a\"" },
+        { "xpm pixel rows missing", wxBITMAP_TYPE_XPM, Xpm("8000 8000 1 1") },
+        { "xpm pixel row short", wxBITMAP_TYPE_XPM, Xpm("3 1 1 1") },
+        { "xpm colour lines missing", wxBITMAP_TYPE_XPM, Xpm("1 1 3 1") },
+        { "xpm colour key twice", wxBITMAP_TYPE_XPM,
+          "/* XPM */\n\"2 1 3 1\",\n\"a c #000000\",\n\"b c #ffffff\",\n\"a c #ff0000\",\n\"ab\"\n};\n" },
     };
     for (const Crafted& crafted : cases)
     {
