@@ -123,9 +123,10 @@ bool DibAllows(const unsigned char* dib, size_t avail, Count pixelBytes, bool in
     return true;
 }
 
+// The toolkit's bitmap reader takes any two bytes for the signature.
 bool BmpAllows(const unsigned char* data, size_t size)
 {
-    if (size < 14 || data[0] != 'B' || data[1] != 'M')
+    if (size < 14)
         return true;
     const std::uint32_t offset = Le32(data + 10);
     const Count pixelBytes = offset < size ? size - offset : 0;

@@ -168,6 +168,7 @@ TEST(a2dImageHeaderTest, CraftedHeadersAreRefusedWithoutAnAssertion)
         { "bmp absurd run-length size", wxBITMAP_TYPE_BMP, Bmp(30000, 30000, 8, 1, std::string(2, '\0')) },
         { "bmp bit count 7", wxBITMAP_TYPE_BMP, Bmp(2, 2, 7, 0, pixels2x2) },
         { "bmp detected", wxBITMAP_TYPE_ANY, Bmp(0, 2, 24, 0, pixels2x2) },
+        { "bmp without its signature, width 0", wxBITMAP_TYPE_BMP, "\x01\x97" + Bmp(0, 2, 24, 0, pixels2x2).substr(2) },
         { "icon width 0", wxBITMAP_TYPE_ICO, Ico(0, 8) },
         { "icon height 1 (no picture rows)", wxBITMAP_TYPE_ICO, Ico(4, 1) },
         { "cursor width 0", wxBITMAP_TYPE_CUR, Ico(0, 8) },

@@ -128,3 +128,25 @@ TEST(a2dXpmTextTest, PicturesTheToolkitWritesReadAsWritten)
         }
     }
 }
+
+TEST(a2dXpmTextTest, FuzzingFindingsAreRefusedWithoutCopyingOverThemselves)
+{
+    XpmDecoder decoder;
+    // Texts whose first string the toolkit's reader copied over itself, as found.
+    const std::string findings[] = {
+        std::string("/* XPM */\n\"1 1 1 1\"\x01\0\0\0\0\0\0\0n", 28),
+        std::string("/* XPM */\n\"1 1 1 1\",\n\0\xff\xff\xff\0\x01\0\x18\0?\0\0\0/* open", 41),
+        "/* XPM */\nstatic c(on = {\n\"1 1 1 6 char* x[] = {\n\"1 1 1 = {\n\"1 1 4\",\n\"a c 64\",\n\"a c "
+        "#000000\",\n\"a\"\n};\n",
+    };
+    for (const std::string& finding : findings)
+    {
+        SCOPED_TRACE(finding);
+        for (wxBitmapType type : { wxBITMAP_TYPE_XPM, wxBITMAP_TYPE_ANY })
+        {
+            wxImage image(3, 3);
+            EXPECT_FALSE(a2dImage::ReadImageBytes(finding.data(), finding.size(), type, image));
+            EXPECT_EQ(image.GetWidth(), 3);
+        }
+    }
+}
