@@ -177,7 +177,9 @@ TEST(QzToolEvtHandlerTest, PushingDeselectsExceptForTheThreeToolKinds)
         EXPECT_EQ(f.rect1->GetPending(), !c.keeps) << c.kind;
         EXPECT_FALSE(f.rect2->GetPending()) << c.kind;
         if (!c.keeps)
+        {
             EXPECT_TRUE(f.drawing->GetUpdatesPending()) << c.kind;
+        }
     }
 }
 
