@@ -1,0 +1,6 @@
+#include "QzDocumentViews.h"
+
+QzDocumentViews::QzDocumentViews(wxWindow* parent, wxWindowID id)
+    : wxAuiNotebook(parent, id)
+{
+}
