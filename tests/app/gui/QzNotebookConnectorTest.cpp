@@ -314,6 +314,11 @@ TEST(QzNotebookConnectorTest, TranslatedCaptionsStillChooseTheObjects)
 {
     if (wxTranslations::Get())
         GTEST_SKIP() << "a catalogue is installed already";
+    // Removed again however the test ends.
+    struct Installed
+    {
+        ~Installed() { wxTranslations::Set(nullptr); }
+    } installed;
     wxTranslations* translations = new wxTranslations;
     wxTranslations::Set(translations);
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxString(PELVO2_BUILD_ROOT) + "share/locale");
@@ -333,5 +338,4 @@ TEST(QzNotebookConnectorTest, TranslatedCaptionsStillChooseTheObjects)
         EXPECT_EQ(ShownOn(page->GetPage(0)), QzNotebookConnector::GetOutsideDrawing(document.Get())->GetRootObject());
         EXPECT_EQ(ShownOn(page->GetPage(1)), controller->GetDrawing()->GetRootObject());
     }
-    wxTranslations::Set(nullptr);
 }
