@@ -24,6 +24,11 @@ a2dFollowLinkDocDrawCam::a2dFollowLinkDocDrawCam(a2dStToolContr* controller)
 
 bool a2dFollowLinkDocDrawCam::FollowLink(a2dCanvasObject* object)
 {
+    return FollowLinkIn(GetDrawingPart(), object);
+}
+
+bool a2dFollowLinkDocDrawCam::FollowLinkIn(a2dDrawingPart* part, a2dCanvasObject* object)
+{
     if (!object)
         return false;
     a2dCanvasObjectPtr hold = object;
@@ -31,7 +36,6 @@ bool a2dFollowLinkDocDrawCam::FollowLink(a2dCanvasObject* object)
     {
         a2dCameleon* cameleon = instance->GetCameleon();
         a2dDiagram* diagram = cameleon ? cameleon->GetDiagram(false) : nullptr;
-        a2dDrawingPart* part = GetDrawingPart();
         if (!diagram || !diagram->GetDrawing() || !part)
             return false;
         part->SetShowObject(diagram->GetDrawing()->GetRootObject());

@@ -403,6 +403,8 @@ bool a2dMasterDrawBase::PushWireTool(a2dCanvasObject* /*pin*/)
 {
     // The wire tool finds the start pin under the press that follows.
     a2dSmrtPtr<a2dDrawWirePolylineLTool> tool = new a2dDrawWirePolylineLTool(GetStToolContr());
+    tool->SetPolylineMode(m_polylineMode);
+    tool->SetPinClassMode(m_pinClassMode);
     return PushSubTool(tool.Get());
 }
 

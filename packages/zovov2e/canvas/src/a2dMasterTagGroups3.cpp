@@ -612,6 +612,15 @@ void a2dMasterTagGroups3::OnComEvent(a2dComEvent& event)
     {
         if (a2dDrawingPart* part = GetDrawingPart())
             part->Update(a2dUPDATE_PROCESS_PENDING);
+        // The next wire starts in the polyline mode the last one ended in.
+        a2dNamedProperty* value = event.GetProperty();
+        if (a2dDrawWirePolylineLTool* wireTool =
+                value ? dynamic_cast<a2dDrawWirePolylineLTool*>(value->GetRefObjectOrNull()) : nullptr)
+        {
+            m_polylineMode = wireTool->GetPolylineMode();
+            if (a2dHabitat* habitat = GetToolHabitat())
+                habitat->SetPolylineMode(m_polylineMode);
+        }
         return;
     }
     ApplyStyleChange(event);

@@ -15,6 +15,8 @@ public:
 
     // Follows the link of object; answers whether there was one to follow.
     bool FollowLink(a2dCanvasObject* object);
+    // The same for any tool of part: the link-following master tool shares it.
+    static bool FollowLinkIn(a2dDrawingPart* part, a2dCanvasObject* object);
 
 protected:
     void OnMouseEvent(wxMouseEvent& event);

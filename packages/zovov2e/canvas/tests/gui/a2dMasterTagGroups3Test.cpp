@@ -5,6 +5,7 @@
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dDragMultiTool.h"
 #include "canvas/a2dDragTool.h"
+#include "canvas/a2dDrawWirePolylineLTool.h"
 #include "canvas/a2dMasterTagGroups3.h"
 #include "canvas/a2dStyleCommands.h"
 
@@ -433,6 +434,31 @@ TEST(a2dMasterTagGroups3Test, AbortOnTheIdleMasterOnlyDeselects)
     EXPECT_FALSE(f.rect1->GetSelected());
     EXPECT_EQ(f.part->GetCursorStackSize(), cursors);
     EXPECT_FALSE(f.master->GetBusy());
+}
+
+
+// A popped wire tool leaves its polyline mode to the master and the habitat; the next
+// wire tool starts in it.
+TEST(a2dMasterTagGroups3Test, TheNextWireStartsInThePoppedWireToolsPolylineMode)
+{
+    TagFixture f;
+    f.master->pushWire = true;
+    ASSERT_TRUE(f.master->PushWireTool(nullptr));
+    a2dSmrtPtr<a2dDrawWirePolylineLTool> first = f.TopAs<a2dDrawWirePolylineLTool>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetPolylineMode(), f.master->GetPolylineMode());
+    first->SetPolylineMode(2);
+    a2dSmrtPtr<a2dBaseTool> popped;
+    ASSERT_TRUE(f.controller->PopTool(popped, false));
+    EXPECT_EQ(f.master->GetPolylineMode(), 2);
+    EXPECT_EQ(f.Habitat()->GetPolylineMode(), 2);
+    ASSERT_TRUE(f.master->PushWireTool(nullptr));
+    a2dDrawWirePolylineLTool* second = f.TopAs<a2dDrawWirePolylineLTool>();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first.Get());
+    EXPECT_EQ(second->GetPolylineMode(), 2);
+    EXPECT_TRUE(second->GetOneShot());
+    f.Habitat()->SetPolylineMode(0);
 }
 
 } // namespace
