@@ -304,7 +304,9 @@ TEST(QzNotebookConnectorTest, ClosingThePageReleasesTheViews)
         EXPECT_TRUE(views[i]->IsClosed()) << i;
         EXPECT_EQ(views[i]->GetDisplayWindow(), nullptr) << i;
         if (a2dToolContr* controller = parts[i]->GetCanvasToolContr())
+        {
             EXPECT_EQ(controller->GetToolCount(), 0u) << i;
+        }
     }
 }
 
