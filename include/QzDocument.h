@@ -2,9 +2,7 @@
 // root drawing "top" holds the cameleon "outsideKVX" whose diagram holds the
 // controller; it reads and writes itself through a2dIOHandlerPelvoIn/Out and keeps
 // symbol definitions that nothing uses out of drawing files; files are written through
-// a temporary file that replaces the target only when everything was written. The
-// new-document event (device dialog, controller) and its own command processor are
-// still to come.
+// a temporary file that replaces the target only when everything was written.
 #pragma once
 
 #include "editor/a2dCanvasDocument.h"
@@ -12,6 +10,7 @@
 #include <cstdint>
 
 class a2dDocumentEvent;
+class Regler;
 
 class QzDocument : public a2dCanvasDocument
 {
@@ -25,6 +24,14 @@ public:
     ~QzDocument() override;
 
     bool IsLibrary() const { return m_purpose == 2; }
+
+    // The document's own processor: no undo limit, its menu-string, do, undo and redo
+    // events reach the document.
+    void CreateCommandProcessor() override;
+
+    // The controller of a device type of the new-document dialog at (0, 0), with its
+    // program drawing; none (after the assertion) for a type outside the table.
+    static Regler* CreateDeviceController(int32_t devType);
 
     // The file format: the "pelvo" element, its header and the root drawing.
     void Save(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dObjectList* towrite) override;
@@ -54,6 +61,10 @@ protected:
     void OnDoEvent(a2dCommandProcessorEvent& event);
     void OnUndoEvent(a2dCommandProcessorEvent& event);
     void OnRedoEvent(a2dCommandProcessorEvent& event);
+    // The cameleon "outsideKVX" with its diagram "The outside world"; a drawing asks
+    // for the device type and gets its controller, whose program is shown. Cancelling
+    // the question fails the event, so that no document is added.
+    void OnNewDocument(a2dDocumentEvent& event);
     void OnOpenDocument(a2dDocumentEvent& event);
     // A changed document that has a file is written to it; an unchanged saved one is
     // not written (result false, no error); any other goes to Save As.

@@ -9,7 +9,20 @@
 
 #include <set>
 
+#include "CanDv6/CanDv6.h"
+#include "CanGx8/CANGX8.h"
+#include "CanHv4/CANHV4.h"
+#include "CanPw5/CANPW5.h"
+#include "CanPw7/CANPW7.h"
 #include "Components/QZArrayString.h"
+#include "Kvx200/KVX200.h"
+#include "Kvx300/KVX300.h"
+#include "Kvx500/KVX500.h"
+#include "Mdk200/MDK200.h"
+#include "QzModule.h"
+#include "QzNewDocumentDialog.h"
+#include "Regler.h"
+#include "canvas/a2dAppear.h"
 #include "QzDrawing.h"
 #include "QzTempFileStream.h"
 #include "a2dIOHandlerPelvo.h"
@@ -41,6 +54,7 @@ wxBEGIN_EVENT_TABLE(QzDocument, a2dCanvasDocument)
     wx__DECLARE_EVT0(a2dEVT_COMMAND_DO, wxEVENT_HANDLER_CAST(QzCommandProcessorEventFunction, QzDocument::OnDoEvent))
     wx__DECLARE_EVT0(a2dEVT_COMMAND_UNDO, wxEVENT_HANDLER_CAST(QzCommandProcessorEventFunction, QzDocument::OnUndoEvent))
     wx__DECLARE_EVT0(a2dEVT_COMMAND_REDO, wxEVENT_HANDLER_CAST(QzCommandProcessorEventFunction, QzDocument::OnRedoEvent))
+    EVT_NEW_DOCUMENT(QzDocument::OnNewDocument)
     EVT_OPEN_DOCUMENT(QzDocument::OnOpenDocument)
     EVT_SAVE_DOCUMENT(QzDocument::OnSaveDocument)
     EVT_SAVEAS_DOCUMENT(QzDocument::OnSaveAsDocument)
@@ -159,6 +173,96 @@ QzDocument::QzDocument()
     SetDocumentTypeName(wxS("QzDocument"));
     m_version = PelvoFileVersion;
     a2dCameleon::SetCameleonRoot(drawing->GetRootObject());
+    CreateCommandProcessor();
+    drawing->ConnectEvent(a2dEVT_CAMELEON_ADDED, this);
+}
+
+void QzDocument::CreateCommandProcessor()
+{
+    // The document's own processor; the root drawing keeps the one it made itself.
+    a2dDocument::CreateCommandProcessor();
+}
+
+Regler* QzDocument::CreateDeviceController(int32_t devType)
+{
+    switch (devType)
+    {
+    case 0:
+        return new KVX300(0, 0, wxS("KVX300"), true);
+    case 1:
+        return new KVX500(0, 0, wxS("KVX500"), true);
+    case 2:
+        return new MDK200(0, 0, wxS("MDK200"), true, 0);
+    case 3:
+        return new MDK200(0, 0, wxS("MDK200"), true, 1);
+    case 4:
+        return new CANGX8(0, 0, wxS("CAN-GX8"), true);
+    case 5:
+        return new CANPW5(0, 0, wxS("CAN-PW5"), true);
+    case 6:
+        return new CANHV4(0, 0, wxS("CAN-HV4"), true, 0);
+    case 7:
+        return new CANHV4(0, 0, wxS("CAN-HV4"), true, 1);
+    case 8:
+        return new CANHV4(0, 0, wxS("CAN-HV4"), true, 2);
+    case 9:
+        return new KVX200(0, 0, wxS("KVX200"), true, 0);
+    case 10:
+        return new KVX200(0, 0, wxS("KVX200"), true, 1);
+    case 11:
+        return new CANPW7(0, 0, wxS("CAN-PW7"), true);
+    case 12:
+        return new CanDv6(0, 0, wxS("CAN-DV6"), true);
+    default:
+        wxFAIL_MSG("Assert failure");
+        return nullptr;
+    }
+}
+
+void QzDocument::OnNewDocument(a2dDocumentEvent& event)
+{
+    m_savedYet = false;
+    m_isClosed = false;
+
+    a2dHabitat* outside = a2dCanvasGlobals ? a2dCanvasGlobals->GetHabitat(a2dDrawingId_physical()) : nullptr;
+    a2dSmrtPtr<a2dCameleon> cameleon = new a2dCameleon(wxS("outsideKVX"), 10, 30, outside);
+    a2dCanvasObject* root = a2dCameleon::GetCameleonRoot();
+    if (!root)
+        root = m_drawing->GetRootObject();
+    root->Append(cameleon.Get());
+
+    a2dSmrtPtr<a2dDiagram> diagram = new a2dDiagram(cameleon.Get(), 0, 0);
+    diagram->SetName(wxS("The outside world"));
+    diagram->SetPosXY(0, 50);
+    cameleon->AddAppearance(diagram.Get());
+    a2dDrawing* outsideDrawing = diagram->GetDrawing();
+    outsideDrawing->SetDrawingId(a2dDrawingId_physical());
+    outsideDrawing->ConnectEvent(a2dEVT_DRAWING_MODIFIED, this);
+
+    if (!IsLibrary())
+    {
+        QzNewDocumentDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, 1);
+        if (a2dGeneralGlobal::GetUiRunner()->ShowModal(dialog) != wxID_OK)
+        {
+            event.SetResult(false);
+            return;
+        }
+        a2dSmrtPtr<Regler> controller = CreateDeviceController(dialog.GetSelDevType());
+        // The dialog offers no other type; the drawing then stays without controller.
+        if (controller)
+        {
+            outsideDrawing->GetRootObject()->Append(controller.Get());
+            controller->ConnectEvent(a2dEVT_DRAWING_MODIFIED, this);
+            if (controller->GetDrawing())
+                SetShowObject(controller->GetDrawing()->GetRootObject());
+        }
+    }
+
+    outsideDrawing->SetName(wxS("outsideKVX"));
+    SetMainObject(cameleon.Get());
+
+    a2dCanvasDocument::OnNewDocument(event);
+    ConnectEvents();
 }
 
 QzDocument::~QzDocument() = default;
@@ -168,8 +272,7 @@ void QzDocument::ConnectEvents()
     a2dCanvasObject* root = m_drawing->GetRootObject();
     a2dWalker_ConnectEvent modified(this, a2dEVT_DRAWING_MODIFIED);
     modified.AddClassName(wxS("a2dCameleon"));
-    // Controllers by class name until they carry class records of their own.
-    modified.AddClassName(wxS("Regler"));
+    modified.AddClassInfo(wxCLASSINFO(Regler));
     modified.Start(root);
     a2dWalker_ConnectEvent cameleons(this, a2dEVT_CAMELEON_ADDED);
     cameleons.AddClassInfo(wxCLASSINFO(a2dDrawing));
