@@ -6,12 +6,18 @@
 #include <wx/intl.h>
 
 #include <functional>
+#include <vector>
+
+#include "artbase/a2dFontInfo.h"
 
 #include "QzIPC.h"
 #include "QzModalDialogHook.h"
 #include "general/a2dSmrtPtr.h"
 
 class BibliothekenPanel;
+class ConfigPelvo;
+class a2dDocumentCommandProcessor;
+class a2dViewConnector;
 class QzCommandProcessor;
 class QzNotebookConnector;
 class wxSingleInstanceChecker;
@@ -46,8 +52,13 @@ public:
     // Appends the names that can be opened to m_files.
     void QueueDroppedFiles(const wxArrayString& files);
     void OnOpenFilesEvent(wxCommandEvent& event);
-    void CreateDocTemplates();
+    // Art provider, habitat styles, the command processor, snapping, the document and
+    // view templates, the pin class rules and the offered fonts; true.
+    bool CreateDocTemplates();
+    // Reads the settings file and applies it to the display switches and habitats.
     void ApplyConfig();
+    // The descriptions of the drawing templates in the loaded language.
+    void TranslateDocTemplatesDescription();
     // Queues the open-files event to the top window (to the application object
     // while there is none).
     static void QueueOpenFilesEvent();
@@ -76,6 +87,20 @@ public:
     // fails is reported (wxstd not when language is English). Answers the number of
     // reports.
     static int LoadCatalogues(wxTranslations& translations, wxLanguage language);
+    // The drawing, library and PNG templates with their readers and writers, and the
+    // view template, registered with processor and connector.
+    static void RegisterDocTemplates(a2dDocumentCommandProcessor& processor, a2dViewConnector* connector);
+    // The snapping engine shared by both habitats.
+    static void InstallRestrictionEngine();
+    // The settings' display switches, snap step, styles and text template applied to
+    // the habitats, and the preferred templates taken over.
+    static void ApplySettings(ConfigPelvo& config);
+    // Every template of the document type "QzDocument" gets its description translated.
+    static void TranslateDescriptions(a2dDocumentCommandProcessor& processor);
+    // The sixteen families offered in font lists.
+    static const wxArrayString& OfferedFontFamilies();
+    // The installed FreeType fonts of those families, found once on the first call.
+    static const std::vector<a2dFontInfo>& OfferedFonts();
     // "Die Datei %s konnte nicht geöffnet werden!" for name.
     static void ReportNotOpened(const wxString& name);
 

@@ -19,6 +19,22 @@
 #include "QzDrawing.h"
 #include "QzModule.h"
 #include "QzNotebookConnector.h"
+#include "QzDisplaySwitches.h"
+#include "QzDocument.h"
+#include "QzDocumentTemplate.h"
+#include "QzHabitat.h"
+#include "QzPageSetupDialogData.h"
+#include "QzPinClasses.h"
+#include "QzView.h"
+#include "QZCanvasDocumentIOHandlerImageOut.h"
+#include "a2dIOHandlerPelvo.h"
+#include "artbase/a2dStockStyles.h"
+#include "canvas/a2dConnectionGenerator.h"
+#include "canvas/a2dRestrictionEngine.h"
+#include "canvas/a2dText.h"
+#include "docview/a2dDocumentTemplate.h"
+#include "docview/a2dViewTemplate.h"
+#include "editor/a2dCanvasDocumentIOHandlerImage.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "docview/a2dDocument.h"
 #include "docview/a2dDocviewGlobal.h"
@@ -202,6 +218,7 @@ void AppPelvo::InitLanguage()
     TextEingangsvariable = _("Eingangsvariable");
     TextAusgangsvariable = _("Ausgangsvariable");
     TranslateHeaderFooterStrings();
+    TranslateDocTemplatesDescription();
 }
 
 int AppPelvo::LoadCatalogues(wxTranslations& translations, wxLanguage language)
@@ -371,22 +388,197 @@ void AppPelvo::OnOpenFilesEvent(wxCommandEvent&)
     OpenFiles();
 }
 
-void AppPelvo::CreateDocTemplates()
+bool AppPelvo::CreateDocTemplates()
 {
     // From here on the kit's tools take their cursors from the program.
     if (a2dCanvasGlobals)
         a2dCanvasGlobals->SetArtProvider(new QzArtProvider);
-    // Habitat styles, snapping, the templates, pin class rules and the font list come
-    // with the document templates.
+
+    const a2dStroke selectStroke(wxColour(255, 110, 110), 2, a2dSTROKE_SOLID);
+    const a2dStroke select2Stroke(wxColour(255, 20, 20), 2, a2dSTROKE_SOLID);
+    const a2dFill selectFill(*a2dStockTransparentFill);
+    const a2dFill select2Fill(*a2dStockTransparentFill);
+    if (QzHabitatOutKvx* outside = GetHabitatOutKvx())
+        outside->m_reglerVisible = false;
+    for (a2dHabitat* habitat : {static_cast<a2dHabitat*>(GetHabitatOutKvx()), static_cast<a2dHabitat*>(GetHabitatKvx())})
+    {
+        if (!habitat)
+            continue;
+        habitat->SetFill(*a2dStockTransparentFill);
+        habitat->SetStroke(*a2dStockBlackStroke);
+        habitat->SetSelectStroke(selectStroke);
+        habitat->SetSelect2Stroke(select2Stroke);
+        habitat->SetSelectFill(selectFill);
+        habitat->SetSelect2Fill(select2Fill);
+        habitat->SetDrawStyle(0x200);
+    }
+
     m_commandProcessor = new QzCommandProcessor(0, true, -1);
+    m_commandProcessor->SetPageSetupData(new QzPageSetupDialogData);
     m_commandProcessor->Initialize();
     if (a2dTheDocviewGlobal)
         a2dTheDocviewGlobal->SetDocviewCommandProcessor(m_commandProcessor);
+
+    InstallRestrictionEngine();
+    RegisterDocTemplates(*m_commandProcessor, m_notebookConnector.Get());
+
+    InitPinClassRules();
+    if (QzHabitatKvx* diagram = GetHabitatKvx())
+        if (a2dConnectionGenerator* generator = diagram->GetConnectionGenerator())
+        {
+            generator->SetRouteMethod(ManhattanEndSegmentsStay);
+            generator->SetRerouteOnDrag(true);
+        }
+    OfferedFonts();
+    return true;
+}
+
+void AppPelvo::InstallRestrictionEngine()
+{
+    a2dSmrtPtr<a2dRestrictionEngine> engine = new a2dRestrictionEngine;
+    engine->SetSnapThresHold(3);
+    engine->SignalChange();
+    engine->SetSnapTargetFeatures(0x10830803);
+    engine->SignalChange();
+    engine->SetSnapSourceFeatures(0x2002803);
+    engine->SignalChange();
+    engine->SetSnap(true);
+    engine->SignalChange();
+    engine->SetRotationAngle(1.0);
+    engine->SignalChange();
+    if (QzHabitatKvx* diagram = GetHabitatKvx())
+        diagram->SetRestrictionEngine(engine.Get());
+    if (QzHabitatOutKvx* outside = GetHabitatOutKvx())
+        outside->SetRestrictionEngine(engine.Get());
+    engine->SetSnapGrid(a2dDistance(1.0), a2dDistance(1.0));
+    engine->UpdateInternalSnapDistances();
+    engine->SignalChange();
+}
+
+void AppPelvo::RegisterDocTemplates(a2dDocumentCommandProcessor& processor, a2dViewConnector* connector)
+{
+    // One reader and one writer serve drawings and libraries.
+    a2dSmrtPtr<a2dIOHandlerPelvoIn> reader = new a2dIOHandlerPelvoIn;
+    a2dSmrtPtr<a2dIOHandlerPelvoOut> writer = new a2dIOHandlerPelvoOut;
+
+    a2dSmrtPtr<QzDocumentTemplate> drawings =
+        new QzDocumentTemplate(wxS("Pelvo2 Zeichnung"), wxS("*.pvz"), wxEmptyString, wxS("pvz"), wxS("QzDocument"),
+                               wxCLASSINFO(QzDocument), connector, 13, reader.Get(), writer.Get());
+    drawings->SetPageSetupData(nullptr);
+    processor.AssociateDocTemplate(drawings.Get());
+
+    a2dSmrtPtr<QzDocumentTemplate> libraries =
+        new QzDocumentTemplate(wxS("Pelvo2 Zeichnung"), wxS("*.lib"), wxEmptyString, wxS("lib"), wxS("QzDocument"),
+                               wxCLASSINFO(QzDocument), connector, 9, reader.Get(), writer.Get());
+    libraries->SetPageSetupData(nullptr);
+    processor.AssociateDocTemplate(libraries.Get());
+
+    a2dSmrtPtr<a2dCanvasDocumentIOHandlerImageIn> pngReader = new a2dCanvasDocumentIOHandlerImageIn(wxBITMAP_TYPE_PNG);
+    a2dSmrtPtr<QZCanvasDocumentIOHandlerImageOut> pngWriter = new QZCanvasDocumentIOHandlerImageOut(wxBITMAP_TYPE_PNG);
+    pngWriter->SetYaxis(false);
+    a2dSmrtPtr<a2dDocumentTemplate> images =
+        new a2dDocumentTemplate(wxS("PNG Datei"), wxS("*.png"), wxEmptyString, wxS("png"), wxS("QzDocument"),
+                                wxCLASSINFO(QzDocument), connector, 49, pngReader.Get(), pngWriter.Get());
+    processor.AssociateDocTemplate(images.Get());
+
+    a2dSmrtPtr<a2dViewTemplate> views =
+        new a2dViewTemplate(wxS("Pelvo2 Zeichnung"), wxS("QzDocument"), wxS("Drawing View NoteBook Page"),
+                            wxCLASSINFO(QzView), connector, 61, wxSize(100, 400));
+    views->SetPageSetupData(nullptr);
+    if (connector)
+        connector->AssociateViewTemplate(views.Get());
+    processor.AssociateViewTemplate(views.Get());
+}
+
+const wxArrayString& AppPelvo::OfferedFontFamilies()
+{
+    static const wxArrayString families = [] {
+        wxArrayString names;
+        for (const char* name : {"Arial", "Comic Sans MS", "Georgia", "Impact", "Lucida Sans", "Palatino Linotype",
+                                 "Tahoma", "Times New Roman", "Trebuchet MS", "Verdana", "Liberation Sans",
+                                 "Liberation Serif", "Liberation Mono", "DejaVu Sans", "DejaVu Sans Mono",
+                                 "DejaVu Serif"})
+            names.Add(name);
+        return names;
+    }();
+    return families;
+}
+
+const std::vector<a2dFontInfo>& AppPelvo::OfferedFonts()
+{
+    // Built once, from the fonts found at the first call.
+    static const std::vector<a2dFontInfo> offered = [] {
+        std::vector<a2dFontInfo> kept;
+        a2dFontInfoList found;
+        found.DeleteContents(true);
+        a2dFont::GetInfoList(found);
+        for (const a2dFontInfo* info : found)
+            if (info->GetType() == wxS("Freetype font") && OfferedFontFamilies().Index(info->GetName()) != wxNOT_FOUND)
+                kept.push_back(*info);
+        return kept;
+    }();
+    return offered;
 }
 
 void AppPelvo::ApplyConfig()
 {
     ConfigPelvo::Create();
     ConfigPelvo::Get()->Read();
-    // Applying the settings to the habitats comes with the settings groups.
+    ApplySettings(*ConfigPelvo::Get());
+}
+
+void AppPelvo::ApplySettings(ConfigPelvo& config)
+{
+    QzShowPageNumbers = config.m_showPageNumbers;
+    QzShowPageGrid = config.m_showPageGrid;
+    QzShowDrawingGrid = config.m_showDrawingGrid;
+
+    QzHabitatKvx* diagram = GetHabitatKvx();
+    QzHabitatOutKvx* outside = GetHabitatOutKvx();
+    if (a2dRestrictionEngine* engine = diagram ? diagram->GetRestrictionEngine() : nullptr)
+    {
+        const double step = QzShowDrawingGrid ? 1.0 : 0.1;
+        engine->SetSnapGrid(a2dDistance(step), a2dDistance(step));
+        engine->UpdateInternalSnapDistances();
+        engine->SignalChange();
+    }
+    for (a2dHabitat* habitat : {static_cast<a2dHabitat*>(diagram), static_cast<a2dHabitat*>(outside)})
+        if (habitat)
+        {
+            habitat->SetFill(config.m_globalFill);
+            habitat->SetStroke(config.m_globalStroke);
+        }
+
+    a2dSmrtPtr<a2dText> text = new a2dText(wxEmptyString, 0, 0, config.m_textFont, 0.0);
+    text->SetAlignment(9);
+    text->SetFill(*a2dStockTransparentFill);
+    text->SetStroke(*a2dStockBlackStroke);
+    text->SetTextFlags(config.m_textFlags);
+    if (config.m_textAlignment != 9)
+        text->SetAlignment(config.m_textAlignment);
+    for (a2dHabitat* habitat : {static_cast<a2dHabitat*>(diagram), static_cast<a2dHabitat*>(outside)})
+        if (habitat)
+            habitat->SetTextTemplateObject(text.Get());
+    for (a2dHabitat* habitat : {static_cast<a2dHabitat*>(outside), static_cast<a2dHabitat*>(diagram)})
+        if (habitat)
+        {
+            habitat->SetTextFill(config.m_textFill);
+            habitat->SetTextStroke(config.m_textStroke);
+        }
+    text->SetTextFlags(text->GetTextFlags() | 0x10);
+
+    config.UpdatePreferredDocTemplates(false);
+}
+
+void AppPelvo::TranslateDocTemplatesDescription()
+{
+    if (m_commandProcessor)
+        TranslateDescriptions(*m_commandProcessor);
+}
+
+void AppPelvo::TranslateDescriptions(a2dDocumentCommandProcessor& processor)
+{
+    for (const auto& docTemplate : processor.GetDocTemplates())
+        if (docTemplate->GetDocumentTypeName() == wxS("QzDocument"))
+            docTemplate->SetDescription(wxGetTranslation(docTemplate->GetDescription()));
 }

@@ -61,6 +61,9 @@ public:
     bool SendPostCreateDocumentEvent(a2dDocument* document, a2dDocumentFlagMask flags);
 
     const wxString& GetDescription() const { return m_description; }
+    // The text file dialogs show; the application translates it once its catalogues
+    // are loaded.
+    void SetDescription(const wxString& descr) { m_description = descr; }
     const wxString& GetFileFilter() const { return m_fileFilter; }
     const wxString& GetDirectory() const { return m_directory; }
     void SetDirectory(const wxString& dir) { m_directory = dir; }
