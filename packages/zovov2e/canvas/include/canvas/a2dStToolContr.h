@@ -36,6 +36,9 @@ public:
                             bool statusToFrame = false);
     ~a2dStToolContr() override;
 
+    // The frame the controller was made for (may be none).
+    wxFrame* GetFrame() const { return m_frame; }
+
     // Pops every tool as aborted, then pushes the top tool again on the part's
     // current corridor.
     void ReStart() override;
