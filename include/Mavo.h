@@ -20,6 +20,9 @@ public:
     void SetRegler(Regler* regler) { m_regler = regler; }
 
 protected:
+    // A copy belongs to the same controller.
+    a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override { return new Mavo(*this, options, refs); }
+
     // Not held: the controller holds its elements.
     Regler* m_regler = nullptr;
 };

@@ -43,6 +43,14 @@ public:
     // A drawing stored elsewhere in the file under the id of the "drawing" attribute.
     bool LinkReference(a2dObject* other) override;
 
+    // Brings the controller's parameter links in line with the wires of its drawing
+    // without a report; removeFaulty lets it drop the wires it rejects. The links
+    // come with the controller subsystems: the base has none to update.
+    virtual void ConnUpdateStill(bool removeFaulty) { (void)removeFaulty; }
+
+    // True for a controller that exists only as the source of a paste or an insertion
+    // and belongs to no document.
+    bool m_Transient = false;
     bool m_ClipboardCopy = false;
     int64_t m_SrcProcId = 0;
     int64_t m_SrcAddr = 0;
