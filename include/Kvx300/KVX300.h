@@ -2,7 +2,9 @@
 // drawing; its elements, capacities and data come with the device's subsystem.
 #pragma once
 
+#include "Kvx300/k300Funktionen.h"
 #include "Regler.h"
+#include "k300IOs.h"
 
 class KVX300 : public Regler
 {
@@ -18,6 +20,15 @@ public:
 
     // The drawing id of the device's program drawing.
     const a2dDrawingId& GetDrawingIdOfDevice() const;
+
+    // The collections a paste merges and its command exchanges.
+    k300IOs& GetIOs() { return m_IOs; }
+    const k300IOs& GetIOs() const { return m_IOs; }
+    k300Funktionen& GetFunktionen() { return m_Funktionen; }
+    const k300Funktionen& GetFunktionen() const { return m_Funktionen; }
+
+    k300IOs m_IOs;
+    k300Funktionen m_Funktionen{ this };
 
 protected:
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;

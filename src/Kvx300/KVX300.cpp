@@ -12,7 +12,7 @@ KVX300::KVX300(double x, double y, const wxString& name, bool createDrawing)
 }
 
 KVX300::KVX300(const KVX300& other, CloneOptions options, a2dRefMap* refs)
-    : Regler(other, options, refs)
+    : Regler(other, options, refs), m_IOs(other.m_IOs), m_Funktionen(this, other.m_Funktionen)
 {
     CopyProgramDrawing(other, options, refs);
 }
