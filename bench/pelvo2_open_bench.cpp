@@ -2,13 +2,17 @@
 // rectangles with pins joined by wires, texts, circles with their own fill and stroke,
 // about 20,000 objects in all. The document is saved to a file through its Save As
 // (a2dIOHandlerPelvoOut into the temporary file beside the target), and opened again by
-// a new QzDocument of the drawing template through its open event (the template's
-// choice of a2dIOHandlerPelvoIn with the check of the head, then the load), views
-// aside; compared with raw expat parsing of the same bytes with empty handlers,
+// a QzDocument that the program's drawing template makes, through its open event
+// (QzDocument::OnOpenDocument: the template's choice of a2dIOHandlerPelvoIn with the
+// check of the head, then the load), views aside; compared with raw expat parsing of the same bytes with empty handlers,
 // measured in the same run.
 //
 // Usage: pelvo2_open_bench [objects] [runs]
+#include "AppPelvo.h"
+#include "Kvx500/KVX500.h"
+#include "QzCommandProcessor.h"
 #include "QzDocument.h"
+#include "QzDocumentTemplate.h"
 #include "QzHabitat.h"
 #include "QzModule.h"
 #include "a2dIOHandlerPelvo.h"
@@ -64,8 +68,11 @@ void BuildDocument(QzDocument& document, long units)
     drawing->SetName(wxS("outsideKVX"));
     drawing->SetDrawingId(a2dDrawingId_physical());
     document.SetMainObject(cameleon.Get());
+    // The controller, whose program drawing holds the content.
+    a2dSmrtPtr<KVX500> controller = new KVX500(0, 0, wxS("KVX500"), true);
+    drawing->GetRootObject()->Append(controller.Get());
 
-    a2dCanvasObject* root = drawing->GetRootObject();
+    a2dCanvasObject* root = controller->GetDrawing()->GetRootObject();
     std::vector<a2dCanvasObject*> blocks;
     for (long i = 0; i < units; ++i)
     {
@@ -110,11 +117,20 @@ std::string ReadFile(const wxString& path)
     return bytes.str();
 }
 
+// The objects of the outside diagram and of the controller's program.
 long CountDiagramObjects(QzDocument& document)
 {
     a2dCameleon* cameleon = dynamic_cast<a2dCameleon*>(document.GetMainObject());
     a2dDiagram* diagram = cameleon ? cameleon->GetDiagram() : nullptr;
-    return diagram ? CountObjects(diagram->GetDrawing()->GetRootObject()) : -1;
+    if (!diagram)
+        return -1;
+    a2dCanvasObject* outside = diagram->GetDrawing()->GetRootObject();
+    long count = CountObjects(outside);
+    for (const a2dCanvasObjectPtr& child : *outside->GetChildObjectList())
+        if (Regler* controller = dynamic_cast<Regler*>(child.Get()))
+            if (controller->GetDrawing())
+                count += CountObjects(controller->GetDrawing()->GetRootObject());
+    return count;
 }
 
 } // namespace
@@ -133,10 +149,10 @@ int main(int argc, char** argv)
     const long units = wanted / objectsPerUnit;
 
     const wxString dir = wxFileName::GetTempDir();
-    a2dSmrtPtr<a2dDocumentTemplate> drawings =
-        new a2dDocumentTemplate(wxS("Pelvo2 Zeichnung"), wxS("*.pvz"), dir, wxS("pvz"), wxS("QzDocument"),
-                                wxCLASSINFO(QzDocument), nullptr, a2dTemplateFlagSet::DEFAULT, new a2dIOHandlerPelvoIn,
-                                new a2dIOHandlerPelvoOut);
+    // The program's templates, without a view connector: no views.
+    a2dSmrtPtr<QzCommandProcessor> processor = new QzCommandProcessor(0, true, -1);
+    AppPelvo::RegisterDocTemplates(*processor, nullptr);
+    a2dSmrtPtr<a2dDocumentTemplate> drawings = processor->GetDocTemplates().begin()->Get();
     const wxString path = wxFileName(dir, wxString::Format("pelvo2_open_bench_%lu.pvz", wxGetProcessId())).GetFullPath();
 
     a2dSmrtPtr<QzDocument> document = new QzDocument;
@@ -162,12 +178,15 @@ int main(int argc, char** argv)
         elements = a2dBench::ParseRawExpat(bytes);
         raw = std::min(raw, Seconds(start));
 
-        a2dSmrtPtr<QzDocument> loaded = new QzDocument;
-        loaded->SetDocumentTemplate(drawings.Get());
-        loaded->SetFilename(wxFileName(path));
+        start = Clock::now();
+        a2dSmrtPtr<QzDocument> loaded = dynamic_cast<QzDocument*>(drawings->CreateDocument(wxFileName(path), 0));
+        if (!loaded)
+        {
+            std::fprintf(stderr, "the drawing template made no QzDocument\n");
+            return 1;
+        }
         a2dDocumentEvent open(wxEVT_OPEN_DOCUMENT, wxFileName(path), 0, 0);
         open.SetEventObject(loaded.Get());
-        start = Clock::now();
         loaded->ProcessEvent(open);
         if (!open.GetResult())
         {
@@ -189,9 +208,15 @@ int main(int argc, char** argv)
                 runs);
     a2dBench::PrintTime("raw expat, empty handlers", raw, 0, "");
     a2dBench::PrintTime("save as (pelvo writer)", save, raw, "the raw expat time");
-    a2dBench::PrintTime("open (pelvo reader)", load, raw, "the raw expat time (target 5 x)");
+    a2dBench::PrintTime("open (template, pelvo reader)", load, raw, "the raw expat time (target 5 x)");
     std::printf("save %.1f MB/s, open %.1f MB/s, raw expat %.1f MB/s\n", megabytes / save, megabytes / load,
                 megabytes / raw);
     document->Modify(false);
+    // The modules end before the process does: the habitats go while the kit's
+    // statics still exist.
+    document = nullptr;
+    drawings = nullptr;
+    processor = nullptr;
+    wxEntryCleanup();
     return 0;
 }
