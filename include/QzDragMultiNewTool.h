@@ -5,7 +5,10 @@
 // library element brings the objects, and with them the controller they came from.
 #pragma once
 
+#include <vector>
+
 #include "canvas/a2dCanvasObjectList.h"
+#include "canvas/a2dDrawing.h"
 #include "canvas/a2dDragMultiTool.h"
 #include "general/a2dSmrtPtr.h"
 
@@ -48,6 +51,9 @@ protected:
     void OnKeyUp(wxKeyEvent& event);
 
     a2dCanvasObjectList m_newObjects;
+    // The drawings the objects live in, held while the tool copies from them: the
+    // objects know theirs without holding it.
+    std::vector<a2dSmrtPtr<a2dDrawing>> m_newObjectDrawings;
     a2dSmrtPtr<a2dCanvasObject> m_source;
     a2dSmrtPtr<a2dCanvasObject> m_target;
     bool m_centreOnPointer = false;

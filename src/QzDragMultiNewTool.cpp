@@ -60,13 +60,18 @@ QzDragMultiNewTool::QzDragMultiNewTool(a2dStToolContr* controller, const a2dCanv
 {
     for (const a2dCanvasObjectPtr& object : objects)
         if (object && !object->GetRelease())
+        {
             m_newObjects.push_back(object);
+            if (a2dDrawing* drawing = object->GetRoot())
+                m_newObjectDrawings.push_back(drawing);
+        }
     SetInitiatingMenu(&CmdMenu_NoDragMenu());
 }
 
 QzDragMultiNewTool::~QzDragMultiNewTool()
 {
     m_newObjects.clear();
+    m_newObjectDrawings.clear();
 }
 
 Regler* QzDragMultiNewTool::GetSourceController() const
@@ -108,7 +113,10 @@ bool QzDragMultiNewTool::CreateToolObjects()
         return false;
     a2dBoundingBox box;
     for (const a2dCanvasObjectPtr& copy : copies)
+    {
+        copy->SetRoot(GetDrawing(), true);
         box.Expand(copy->GetBbox());
+    }
     a2dCanvasObjectPtr lead = copies.front();
     double dx = m_xwprev - lead->GetPosX();
     double dy = m_ywprev - lead->GetPosY();
@@ -120,7 +128,6 @@ bool QzDragMultiNewTool::CreateToolObjects()
     for (const a2dCanvasObjectPtr& copy : copies)
     {
         Shift(copy.Get(), dx, dy);
-        copy->SetRoot(GetDrawing(), true);
         if (copy->GetSelectable())
         {
             copy->SetSelected(false);
