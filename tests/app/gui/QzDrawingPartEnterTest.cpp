@@ -317,3 +317,44 @@ TEST(QzDrawingPartEnter, CancelledWizardLeavesThePage)
     // The source's renumbering stays.
     EXPECT_EQ(source->GetFunktionen().GetEintraege()[0].m_Id, 2);
 }
+
+TEST(QzDrawingPartEnter, OlderFamilyCarrierMergesAfterTheWizardIsFinished)
+{
+    WizardAnswer runner;
+    runner.answer = wxID_OK;
+    a2dSmrtPtr<KVX300> target = new KVX300(0, 0, wxS("KVX300"), true);
+    target->GetIOs().m_Eingaenge = { Slot(1, "Rücklauf"), QzPasteSlot() };
+    target->GetFunktionen().Add(1);
+    const k300IOs before = target->GetIOs();
+    a2dSmrtPtr<KVX300> source = new KVX300(0, 0, wxS("KVX300"), true);
+    source->GetDrawing()->GetRootObject()->Append(new a2dRect(0, 0, 10, 10));
+    source->GetIOs().m_Eingaenge = { Slot(1, "Vorlauf") };
+    source->GetFunktionen().Add(1);
+    EnterFixture f(target->GetDrawing());
+    f.view->Activate(true);
+    f.Park(Carrier({ source.Get() }).Get(), a2dDrawingId_Kvx300());
+    f.Enter();
+
+    EXPECT_EQ(runner.shown, 1);
+    EXPECT_TRUE(source->m_Transient);
+    EXPECT_EQ(source->GetFunktionen().GetEintraege()[0].m_Id, 2);
+    QzDragMultiNewTool* tool = dynamic_cast<QzDragMultiNewTool*>(f.Top());
+    ASSERT_NE(tool, nullptr);
+    // Input 1 is taken: the wizard's answer puts the pasted one on the free input 2.
+    EXPECT_EQ(target->GetIOs().m_Eingaenge, (QzPasteSlots{ Slot(1, "Rücklauf"), Slot(1, "Vorlauf") }));
+    const size_t count = f.Count();
+    f.Place(250, 150);
+    EXPECT_EQ(f.Count(), count + 1);
+    target->GetDrawing()->GetCanvasCommandProcessor()->Undo();
+    EXPECT_EQ(f.Count(), count);
+    EXPECT_EQ(target->GetIOs(), before);
+}
+
+TEST(QzDrawingPartEnter, NothingWaitingLetsTheEventPass)
+{
+    a2dSmrtPtr<KVX500> target = new KVX500(0, 0, wxS("KVX500"), true);
+    EnterFixture f(target->GetDrawing());
+    f.view->Activate(true);
+    EXPECT_FALSE(f.Enter());
+    EXPECT_TRUE(dynamic_cast<QzMaster12*>(f.Top()));
+}
