@@ -27,6 +27,7 @@
 #include "canvas/a2dDragNewTool.h"
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dHabitat.h"
+#include "canvas/a2dPinClass.h"
 #include "canvas/a2dRect.h"
 #include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dStToolContr.h"
@@ -207,6 +208,15 @@ TEST(QzDrawingPartEnter, TakenOnlyByTheActiveViewOfItsKindPlainElementForThePage
     const size_t before = f.Count();
     f.Place(200, 150);
     EXPECT_EQ(f.Count(), before + 1);
+
+    // An element with pins snaps by its pins.
+    a2dSmrtPtr<a2dRect> pinned = new a2dRect(0, 0, 10, 10);
+    pinned->AddPin(wxS("in"), 0, 5, 0, a2dPinClass::Standard);
+    f.Park(pinned.Get(), a2dDrawingId_Kvx500());
+    f.Enter();
+    a2dDragNewTool* pinTool = dynamic_cast<a2dDragNewTool*>(f.Top());
+    ASSERT_NE(pinTool, nullptr);
+    EXPECT_EQ(pinTool->GetSnapSourceFeatures(), 0x400u);
 }
 
 TEST(QzDrawingPartEnter, CarrierOfOneControllerMergesAndOneUndoRestores)
