@@ -83,7 +83,9 @@ void a2dMasterDrawZoomFirst::AbortBusyMode()
         DeselectAll();
     if (m_busy && m_dragStarted && RubberBandMode())
         EndRubberBand();
-    a2dMasterDrawBase::AbortBusyMode();
+    // On the idle master only the selection goes.
+    if (m_busy)
+        a2dMasterDrawBase::AbortBusyMode();
 }
 
 void a2dMasterDrawZoomFirst::StartRubberBand()

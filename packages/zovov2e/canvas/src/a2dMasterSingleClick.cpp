@@ -76,7 +76,9 @@ void a2dMasterSingleClick::AbortBusyMode()
 {
     if (HasSelection())
         DeselectAll();
-    a2dMasterDrawBase::AbortBusyMode();
+    // On the idle master only the selection goes.
+    if (m_busy)
+        a2dMasterDrawBase::AbortBusyMode();
 }
 
 void a2dMasterSingleClick::FinishOrAbort(bool abort)
