@@ -13,6 +13,7 @@
 #include "canvas/a2dSelectTool.h"
 #include "canvas/a2dStyleDialog.h"
 #include "canvas/a2dText.h"
+#include "canvas/a2dTextPropDlgExt.h"
 #include "canvas/a2dZoomTool.h"
 
 #include <gtest/gtest.h>
@@ -353,4 +354,54 @@ TEST(a2dMasterDrawBaseTest, TextAwareStyleEditWithNothingToGatherShowsNoDialog)
     for (a2dCanvasObject* object : f.Objects())
         EXPECT_FALSE(object->GetBin2());
 }
+
+// A text is restyled through the text property dialog, together with the other
+// selected texts and none of the other objects.
+TEST(a2dMasterDrawBaseTest, TextAwareStyleEditOfATextUsesTheTextDialog)
+{
+    Fixture f;
+    DialogRunner runner;
+    const a2dFill green(*wxGREEN);
+    bool textDialog = false;
+    runner.answer = [&](wxDialog& dialog) {
+        auto* text = dynamic_cast<a2dTextPropDlgExt*>(&dialog);
+        if (!text)
+            return wxID_CANCEL;
+        textDialog = true;
+        a2dExtFill fill;
+        fill.Set(green);
+        text->SetExtFill(fill);
+        return wxID_OK;
+    };
+    f.master->SetStyleEditOnDClick(true);
+    f.master->SetModalStyleDialog(true);
+    f.master->SetTextStyleDialog(true);
+    a2dSmrtPtr<a2dText> picked = new a2dText("picked", 300, 250, a2dFont(10.0, wxFONTFAMILY_SWISS));
+    a2dSmrtPtr<a2dText> other = new a2dText("other", 300, 150, a2dFont(10.0, wxFONTFAMILY_SWISS));
+    a2dSmrtPtr<a2dText> unselected = new a2dText("left alone", 300, 100, a2dFont(10.0, wxFONTFAMILY_SWISS));
+    for (a2dText* text : { picked.Get(), other.Get(), unselected.Get() })
+    {
+        text->SetFill(a2dFill(*wxBLUE));
+        f.root->Append(text);
+    }
+    other->SetSelected(true);
+    f.rect1->SetSelected(true);
+    const size_t cursors = f.part->GetCursorStackSize();
+    f.master->EditStyle(picked.Get(), false, false);
+    EXPECT_EQ(runner.dialogs, 1);
+    EXPECT_TRUE(textDialog);
+    EXPECT_EQ(picked->GetFill().GetColour(), *wxGREEN);
+    EXPECT_EQ(other->GetFill().GetColour(), *wxGREEN);
+    EXPECT_NE(unselected->GetFill().GetColour(), *wxGREEN);
+    EXPECT_NE(f.rect1->GetFill().GetColour(), *wxGREEN);
+    EXPECT_FALSE(picked->GetSelected());
+    EXPECT_EQ(f.part->GetCursorStackSize(), cursors);
+    for (a2dCanvasObject* object : f.Objects())
+        EXPECT_FALSE(object->GetBin2());
+    f.Processor()->Undo();
+    f.Processor()->Undo();
+    EXPECT_EQ(picked->GetFill().GetColour(), *wxBLUE);
+    EXPECT_EQ(other->GetFill().GetColour(), *wxBLUE);
+}
+
 } // namespace
