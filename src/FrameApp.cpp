@@ -44,6 +44,10 @@ void FrameApp::CreateMenuBar()
     AddCmdMenu(file, a2dDocumentCommandProcessor::CmdMenu_FileSaveAs());
     AddCmdMenu(file, a2dDocumentCommandProcessor::CmdMenu_FileSaveAll());
     file->AppendSeparator();
+    AddCmdMenu(file, QzCommandProcessor::CmdMenu_QzPrintSetup());
+    AddCmdMenu(file, QzCommandProcessor::CmdMenu_QzPreviewDrawing());
+    AddCmdMenu(file, QzCommandProcessor::CmdMenu_QzPrintDrawing());
+    file->AppendSeparator();
     // The descriptor is shared: its users see these texts from now on.
     a2dMenuIdItem& import = const_cast<a2dMenuIdItem&>(a2dDocumentCommandProcessor::CmdMenu_FileImport());
     import.SetItemLabel(_("Bild..."));
