@@ -231,3 +231,20 @@ TEST(a2dObjectEditToolTest, ADrawingThatMayNotBeEditedOnlyWarns)
     EXPECT_FALSE(edit.tool->GetBusy());
     EXPECT_EQ(scene.runner.m_messages, (std::vector<wxString>{ "Editing Component: wanted object can not be edited" }));
 }
+
+// The edit copy is the corridor's end and gets every press; a press on the copy itself
+// keeps the edit (it is where the copy is dragged from), only one beside it ends it.
+TEST(a2dObjectEditToolTest, APressOnTheEditCopyKeepsTheEdit)
+{
+    EditScene scene;
+    EditTool edit(scene, scene.first.Get());
+    ASSERT_TRUE(edit.tool->GetBusy());
+    scene.Mouse(wxEVT_LEFT_DOWN, 30.0, 20.0, true);
+    EXPECT_TRUE(edit.tool->GetBusy());
+    EXPECT_TRUE(scene.first->GetEditing());
+    EXPECT_EQ(scene.controller->GetFirstTool(), edit.tool.Get());
+    scene.Mouse(wxEVT_LEFT_UP, 30.0, 20.0);
+    scene.Mouse(wxEVT_LEFT_DOWN, 250.0, 250.0, true);
+    EXPECT_FALSE(edit.tool->GetBusy());
+    EXPECT_FALSE(scene.first->GetEditing());
+}
