@@ -239,6 +239,9 @@ public:
     // orthogonal starting vertically.
     int GetPolylineMode() const { return m_polylineMode; }
     void SetPolylineMode(int mode) { m_polylineMode = mode; }
+    // How far (world units) the copy tools keep a copy at least from its original.
+    double GetCopyMinDistance() const { return m_copyMinDistance; }
+    void SetCopyMinDistance(double distance) { m_copyMinDistance = distance; }
     // Styles of the highlight frame.
     const a2dFill& GetHighLightFill() const { return m_highLightFill; }
     void SetHighLightFill(const a2dFill& fill) { m_highLightFill = fill; }
@@ -399,6 +402,7 @@ protected:
     double m_lastToolX = 0.0;
     double m_lastToolY = 0.0;
     int m_polylineMode = 0;
+    double m_copyMinDistance = 5.0;
     a2dFill m_highLightFill;
     a2dStroke m_highLightStroke;
     double m_hitMarginWorld = 1.0;
