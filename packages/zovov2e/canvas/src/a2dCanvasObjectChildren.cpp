@@ -358,8 +358,10 @@ void a2dCanvasObject::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
 
 void a2dCanvasObject::DependencyPending(a2dWalkerIOHandler& handler)
 {
-    a2dCanvasObject* parent = dynamic_cast<a2dCanvasObject*>(handler.m_currentParent);
-    if (parent && parent->GetHighLight() && !parent->GetPending() && GetPending())
+    if (!GetPending())
+        return;
+    a2dCanvasObject* parent = wxDynamicCast(handler.m_currentParent, a2dCanvasObject);
+    if (parent && parent->GetHighLight() && !parent->GetPending())
         parent->SetPending(true);
 }
 

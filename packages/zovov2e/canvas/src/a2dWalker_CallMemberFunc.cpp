@@ -33,9 +33,14 @@ bool a2dWalker_CallMemberFuncW::Start(a2dObject* object, Function func)
 
 bool a2dWalker_CallMemberFuncW::WalkTask(wxObject* parent, wxObject* object, int event)
 {
-    m_currentParent = dynamic_cast<a2dObject*>(parent);
+    // Only the start of a canvas object calls, so only there is the parent needed;
+    // the toolkit's class test is much cheaper than the language's cast, which
+    // compares type names across libraries.
     if (event == a2dWalker_CanvasObjectStart && m_func)
-        if (a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object))
+    {
+        m_currentParent = wxDynamicCast(parent, a2dObject);
+        if (a2dCanvasObject* canvasObject = wxDynamicCast(object, a2dCanvasObject))
             (canvasObject->*m_func)(*this);
+    }
     return event != a2dWalker_CanvasObjectAfterChildren;
 }

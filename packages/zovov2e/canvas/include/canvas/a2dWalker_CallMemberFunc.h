@@ -29,7 +29,7 @@ public:
     a2dWalker_CallMemberFuncW() = default;
 
     bool Start(a2dObject* object, Function func);
-    // Records each stage's parent as the current parent before calling.
+    // Records the parent of each canvas object as the current parent before calling.
     bool WalkTask(wxObject* parent, wxObject* object, int event) override;
 
     Function m_func = nullptr;
