@@ -1,5 +1,7 @@
 #include "canvas/a2dCopyMultiTool.h"
 
+#include "a2dDragToolSupport.h"
+
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dDragTool.h"
@@ -22,6 +24,8 @@ a2dCopyMultiTool::a2dCopyMultiTool(a2dStToolContr* controller)
     : a2dDragMultiTool(controller)
 {
     m_deselectAtStart = false;
+    if (a2dHabitat* habitat = GetToolHabitat())
+        m_minCopyDistance = habitat->GetCopyMinDistance();
 }
 
 void a2dCopyMultiTool::AdjustDragOffset(double& dx, double& dy)
@@ -34,6 +38,7 @@ bool a2dCopyMultiTool::StartDragging(int x, int y, a2dCanvasObject* object)
     m_x = x;
     m_y = y;
     MouseToToolWorld(x, y, m_xwprev, m_ywprev);
+    a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
     m_original = object;
     if (!m_original)
         return false;

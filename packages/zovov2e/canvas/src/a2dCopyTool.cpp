@@ -19,6 +19,8 @@ a2dCopyTool::a2dCopyTool(a2dStToolContr* controller, bool startNow, double x, do
     : a2dDragTool(controller)
 {
     m_toolBusyCursor = a2dToolArtCursor(a2dCursorId_Copy);
+    if (a2dHabitat* habitat = GetToolHabitat())
+        m_copyMinDistance = habitat->GetCopyMinDistance();
     if (startNow)
         StartCopy(x, y);
 }
@@ -165,11 +167,13 @@ void a2dCopyTool::OnMouseEvent(wxMouseEvent& event)
     {
         m_x = event.GetX();
         m_y = event.GetY();
+        a2dKeepLastToolPosition(GetToolHabitat(), x, y);
         StartCopy(x, y);
         return;
     }
     if (type == wxEVT_LEFT_UP && m_busy)
     {
+        a2dKeepLastToolPosition(GetToolHabitat(), x, y);
         m_xwprev = x;
         m_ywprev = y;
         FinishBusyMode(true);

@@ -2,6 +2,8 @@
 
 #include <wx/window.h>
 
+#include "a2dDragToolSupport.h"
+
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasObjectPtrProperty.h"
@@ -53,6 +55,7 @@ bool a2dDragMultiNewTool::StartDragging(int x, int y)
     m_x = x;
     m_y = y;
     MouseToToolWorld(x, y, m_xwprev, m_ywprev);
+    a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
     a2dSmrtPtr<a2dRefMap> refs = new a2dRefMap;
     for (const a2dCanvasObjectPtr& object : m_newObjects)
     {

@@ -95,6 +95,7 @@ bool a2dDragMultiTool::StartDragging(int x, int y, a2dCanvasObject* object)
     m_x = x;
     m_y = y;
     MouseToToolWorld(x, y, m_xwprev, m_ywprev);
+    a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
     m_original = object;
     if (!m_original)
         return false;
@@ -546,6 +547,7 @@ void a2dDragMultiTool::OnMouseEvent(wxMouseEvent& event)
     }
     if (type == wxEVT_LEFT_UP && m_busy)
     {
+        a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
         if (a2dOutsideVisibleArea(part, m_xwprev, m_ywprev))
             AbortBusyMode();
         else

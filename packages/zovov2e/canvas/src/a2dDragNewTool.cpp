@@ -2,6 +2,8 @@
 
 #include <wx/window.h>
 
+#include "a2dDragToolSupport.h"
+
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dConnectionGenerator.h"
@@ -139,6 +141,7 @@ void a2dDragNewTool::OnMouseEvent(wxMouseEvent& event)
     {
         if (!m_template)
             return;
+        a2dKeepLastToolPosition(GetToolHabitat(), x, y);
         a2dCanvasObjectPtr created = static_cast<a2dCanvasObject*>(m_template->Clone(CloneOptions(199)));
         if (!created)
             return;

@@ -50,6 +50,7 @@ bool a2dDragOrgTool::StartDragging(int x, int y, a2dCanvasObject* object)
     m_x = x;
     m_y = y;
     MouseToToolWorld(x, y, m_xwprev, m_ywprev);
+    a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
     m_original = object;
     if (!m_original)
         return false;
@@ -264,7 +265,10 @@ void a2dDragOrgTool::OnMouseEvent(wxMouseEvent& event)
     else if (type == wxEVT_LEFT_DOWN && !m_busy)
         StartDragging(m_x, m_y, part ? part->IsHitWorld(m_xwprev, m_ywprev, wxLAYER_ALL) : nullptr);
     else if (type == wxEVT_LEFT_UP && m_busy)
+    {
+        a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
         FinishBusyMode(true);
+    }
     else if (m_busy)
         DragAbsolute(m_startPositionX + m_xwprev - m_startPointerX, m_startPositionY + m_ywprev - m_startPointerY);
 }

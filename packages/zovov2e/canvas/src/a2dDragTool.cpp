@@ -87,6 +87,7 @@ bool a2dDragTool::StartDragging(int x, int y, a2dCanvasObject* object)
     m_x = x;
     m_y = y;
     MouseToToolWorld(x, y, m_xwprev, m_ywprev);
+    a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
     m_original = object;
     if (!m_original)
         return false;
@@ -417,6 +418,7 @@ void a2dDragTool::OnMouseEvent(wxMouseEvent& event)
     }
     if (type == wxEVT_LEFT_DOWN && !m_busy)
     {
+        a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
         a2dCanvasObject* hit = part ? part->IsHitWorld(m_xwprev, m_ywprev, wxLAYER_ALL) : nullptr;
         if (m_dragAndDrop && hit)
             DoDesktopDrag(hit);
@@ -431,6 +433,7 @@ void a2dDragTool::OnMouseEvent(wxMouseEvent& event)
             event.Skip();
             return;
         }
+        a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
         if (!m_deleteOnOutsideDrop && a2dOutsideVisibleArea(part, m_xwprev, m_ywprev))
             AbortBusyMode();
         else

@@ -6,6 +6,7 @@
 #include "canvas/a2dDrawer2D.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
+#include "canvas/a2dHabitat.h"
 #include "canvas/a2dStTool.h"
 #include "canvas/a2dStToolContr.h"
 
@@ -51,4 +52,10 @@ bool a2dDraggableAt(a2dDrawingPart* part, double x, double y)
 {
     a2dCanvasObject* hit = part ? part->IsHitWorld(x, y, wxLAYER_ALL) : nullptr;
     return hit && hit->GetDraggable();
+}
+
+void a2dKeepLastToolPosition(a2dHabitat* habitat, double x, double y)
+{
+    if (habitat)
+        habitat->SetLastToolPosition(x, y);
 }

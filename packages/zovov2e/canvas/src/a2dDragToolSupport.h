@@ -26,3 +26,5 @@ void a2dWriteBoxStatus(a2dStTool& tool, double minX, double minY, double width, 
 // Whether the drawing part's cursor should be the hand: a draggable object at the
 // world point.
 bool a2dDraggableAt(a2dDrawingPart* part, double x, double y);
+// The world point becomes the habitat's last tool position (none: nothing).
+void a2dKeepLastToolPosition(a2dHabitat* habitat, double x, double y);

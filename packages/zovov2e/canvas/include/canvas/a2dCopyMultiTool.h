@@ -26,6 +26,6 @@ protected:
     void OnChar(wxKeyEvent& event);
     void OnMouseEvent(wxMouseEvent& event);
 
-    // World units; the habitat keeps no copy distance of its own.
+    // World units; the habitat's when the tool is made.
     double m_minCopyDistance = 5.0;
 };

@@ -33,6 +33,6 @@ protected:
     bool StartCopy(double x, double y);
 
     bool m_shallowClone = true;
-    // World units; the habitat keeps no copy distance of its own.
+    // World units; the habitat's when the tool is made.
     double m_copyMinDistance = 5.0;
 };

@@ -6,6 +6,7 @@
 #include "a2dDragToolTestSupport.h"
 
 #include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCopyMultiTool.h"
 #include "canvas/a2dCopyTool.h"
 #include "canvas/a2dDnDCanvasObjectDropTarget.h"
 #include "canvas/a2dDragNewTool.h"
@@ -338,4 +339,36 @@ TEST(a2dDragToolTest, DesktopDragCarriesTheCopyAsTextAndChangesNothing)
         ASSERT_EQ(children->size(), 1u);
         EXPECT_TRUE(dynamic_cast<a2dRect*>(children->front()));
     }
+}
+
+// Both copy tools take the habitat's copy distance when they are made; every drag
+// and copy tool leaves where its gesture started and ended as the habitat's last
+// tool position.
+TEST(a2dCopyToolTest, HabitatGivesTheCopyDistanceAndKeepsTheLastToolPosition)
+{
+    for (bool multi : { false, true })
+    {
+        ToolFixture f;
+        NoSnap(f);
+        f.Habitat()->SetCopyMinDistance(8.0);
+        f.rect1->SetSelected(true);
+        if (multi)
+            f.Push(new a2dCopyMultiTool(f.controller.Get()));
+        else
+            f.Push(new a2dCopyTool(f.controller.Get()));
+        f.Press(50, 220);
+        EXPECT_DOUBLE_EQ(f.Habitat()->GetLastToolX(), 50.0) << multi;
+        EXPECT_DOUBLE_EQ(f.Habitat()->GetLastToolY(), 220.0) << multi;
+        f.Release(50, 220);
+        const std::vector<a2dRect*> rects = LiveOf<a2dRect>(f);
+        ASSERT_EQ(rects.size(), 5u) << multi;
+        EXPECT_NEAR(rects.back()->GetPosX(), 28.0, 1e-9) << multi;
+        EXPECT_NEAR(rects.back()->GetPosY(), 204.0, 1e-9) << multi;
+    }
+    ToolFixture f;
+    NoSnap(f);
+    f.Push(new a2dDragTool(f.controller.Get()));
+    Gesture(f, 50, 220, 90, 250);
+    EXPECT_DOUBLE_EQ(f.Habitat()->GetLastToolX(), 90.0);
+    EXPECT_DOUBLE_EQ(f.Habitat()->GetLastToolY(), 250.0);
 }
