@@ -6,6 +6,7 @@
 // added on release, or dropped when the tool is stopped.
 #include "a2dDragToolTestSupport.h"
 
+#include "canvas/a2dCommandMasked.h"
 #include "canvas/a2dCopyMultiTool.h"
 #include "canvas/a2dDragMultiNewTool.h"
 #include "canvas/a2dDragMultiTool.h"
@@ -176,4 +177,39 @@ TEST(a2dDragMultiNewToolTest, NewObjectsFollowThePointerAndStoppingDropsThem)
     tool->FinishOrAbort(false);
     EXPECT_FALSE(tool->GetBusy());
     EXPECT_EQ(LiveOf<a2dRect>(f).size(), 4u);
+}
+
+// With connect-after-drag a moved block whose free pin lands on a free pin of
+// another object is joined to it in the same undo step; without it nothing is
+// joined. The controller's finish-masked adds the masked command to the group.
+TEST(a2dDragMultiToolTest, ConnectAfterDragJoinsPinsThatMeetAndFinishMaskedAddsItsCommand)
+{
+    for (bool connect : { false, true })
+    {
+        ToolFixture f;
+        NoSnap(f);
+        a2dSmrtPtr<a2dRect> block3 = new a2dRect(300, 60, 40, 20);
+        f.root->Append(block3.Get());
+        a2dPin* target = block3->AddPin(wxS("left"), 0, 10, 0, a2dPinClass::Standard);
+        f.root->Update(a2dCanvasObject::updatemask_force);
+        f.block2->SetSelected(true);
+        f.controller->SetFinishMasked(true);
+        a2dSmrtPtr<a2dDragMultiTool> tool = new a2dDragMultiTool(f.controller.Get());
+        tool->SetConnectAfterDrag(connect);
+        f.Push(tool.Get());
+        // block2's right pin goes from (240, 70) to (300, 70).
+        Gesture(f, 220, 70, 280, 70);
+        EXPECT_DOUBLE_EQ(f.block2->GetPosX(), 260.0) << connect;
+        a2dPin* moved = f.block2->HasPinNamed("right");
+        EXPECT_EQ(moved->IsConnectedTo(target) != nullptr, connect) << connect;
+        ASSERT_EQ(f.Groups(), std::vector<wxString>{ "Move multiple objects" }) << connect;
+        int masked = 0;
+        for (a2dCommand* command : LastGroupCommands(f))
+            if (typeid(*command) == typeid(a2dCommandMasked))
+                ++masked;
+        EXPECT_EQ(masked, 1) << connect;
+        f.Processor()->Undo();
+        EXPECT_DOUBLE_EQ(f.block2->GetPosX(), 200.0) << connect;
+        EXPECT_FALSE(moved->IsConnectedTo(target)) << connect;
+    }
 }

@@ -6,6 +6,7 @@
 #include "a2dDragToolTestSupport.h"
 
 #include "canvas/a2dCanvasCommands.h"
+#include "canvas/a2dCommandMasked.h"
 #include "canvas/a2dCopyMultiTool.h"
 #include "canvas/a2dCopyTool.h"
 #include "canvas/a2dDnDCanvasObjectDropTarget.h"
@@ -371,4 +372,45 @@ TEST(a2dCopyToolTest, HabitatGivesTheCopyDistanceAndKeepsTheLastToolPosition)
     Gesture(f, 50, 220, 90, 250);
     EXPECT_DOUBLE_EQ(f.Habitat()->GetLastToolX(), 90.0);
     EXPECT_DOUBLE_EQ(f.Habitat()->GetLastToolY(), 250.0);
+}
+
+// With centre-on-pointer the box centre of the new object follows the pointer; 9
+// turns the object being placed and the template for the next one; the controller's
+// select-at-end makes the placed object the only selection, and its finish-masked
+// adds the masked command to the placement's group.
+TEST(a2dDragNewToolTest, CentreNineAndTheSelectionAtTheEnd)
+{
+    for (bool centre : { false, true })
+    {
+        ToolFixture f;
+        NoSnap(f);
+        f.rect1->SetSelected(true);
+        f.controller->SetSelectAtEnd(true);
+        f.controller->SetFinishMasked(true);
+        a2dCanvasObjectPtr shape = new a2dRect(0, 0, 20, 10);
+        static a2dMenuIdItem menu(wxS("TestPlaceNew3"), wxS("Place"), wxS("Place"));
+        a2dSmrtPtr<a2dDragNewTool> tool = new a2dDragNewTool(f.controller.Get(), shape.Get(), menu);
+        tool->SetCentreOnPointer(centre);
+        f.Push(tool.Get());
+        f.Move(300, 100);
+        f.Move(310, 110);
+        ASSERT_TRUE(tool->GetBusy());
+        f.Char('9');
+        f.Click(310, 110);
+        std::vector<a2dRect*> rects = LiveOf<a2dRect>(f);
+        ASSERT_EQ(rects.size(), 5u) << centre;
+        a2dRect* placed = rects.back();
+        const a2dAffineMatrix& matrix = placed->GetTransformMatrix();
+        EXPECT_NEAR(std::fabs(matrix.GetValue(0, 1)), 1.0, 1e-9) << centre;
+        // Turned about its position, which lies half the box off the pointer when
+        // centred.
+        EXPECT_NEAR(placed->GetPosX(), centre ? 300.0 : 310.0, 1e-9) << centre;
+        EXPECT_NEAR(placed->GetPosY(), centre ? 105.0 : 110.0, 1e-9) << centre;
+        EXPECT_NEAR(std::fabs(shape->GetTransformMatrix().GetValue(0, 1)), 1.0, 1e-9) << centre;
+        EXPECT_TRUE(placed->GetSelected()) << centre;
+        EXPECT_TRUE(placed->GetSelected2()) << centre;
+        EXPECT_FALSE(f.rect1->GetSelected()) << centre;
+        EXPECT_EQ(CountOf<a2dCommandMasked>(LastGroupCommands(f)), 1) << centre;
+        tool->FinishOrAbort(false);
+    }
 }

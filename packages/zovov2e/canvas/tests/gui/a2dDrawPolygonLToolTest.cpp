@@ -142,3 +142,39 @@ TEST(a2dDrawPolylineLToolTest, APolylineTakesItsTemplatesLineEnds)
     EXPECT_TRUE(drawn->GetEndObject());
     EXPECT_EQ(f.Groups(), std::vector<wxString>{ "Draw polygon" });
 }
+
+// Without a template the polyline takes path type and contour width from the
+// habitat (the width divided by the drawing's units scale), and follows their
+// changes while it is drawn.
+TEST(a2dDrawPolylineLToolTest, FollowsTheHabitatsPathTypeAndContourWidth)
+{
+    ToolFixture f;
+    NoSnap(f);
+    f.drawing->SetUnitsScale(2.0);
+    f.Habitat()->SetPathType(1);
+    f.Habitat()->SetContourWidth(a2dDistance(6.0));
+    a2dSmrtPtr<a2dDrawPolylineLTool> tool = new a2dDrawPolylineLTool(f.controller.Get());
+    ASSERT_TRUE(tool->GetTemplatePolyline());
+    EXPECT_EQ(tool->GetTemplatePolyline()->GetPathType(), 1);
+    EXPECT_DOUBLE_EQ(tool->GetTemplatePolyline()->GetContourWidth(), 3.0);
+    f.Push(tool.Get());
+    f.Click(100, 150);
+    f.Move(200, 150);
+    a2dPolylineL* drawn = dynamic_cast<a2dPolylineL*>(tool->GetOriginal());
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->GetPathType(), 1);
+    EXPECT_DOUBLE_EQ(drawn->GetContourWidth(), 3.0);
+
+    f.Habitat()->SetContourWidth(a2dDistance(10.0));
+    f.Habitat()->SetPathType(2);
+    for (a2dCanvasObject* object : { static_cast<a2dCanvasObject*>(drawn), tool->GetEditCopy() })
+    {
+        a2dPolylineL* polyline = dynamic_cast<a2dPolylineL*>(object);
+        ASSERT_TRUE(polyline);
+        EXPECT_DOUBLE_EQ(polyline->GetContourWidth(), 5.0);
+        EXPECT_EQ(polyline->GetPathType(), 2);
+    }
+    f.DoubleClick(200, 150);
+    EXPECT_EQ(f.Groups(), std::vector<wxString>{ "Draw polygon" });
+    EXPECT_DOUBLE_EQ(drawn->GetContourWidth(), 5.0);
+}

@@ -206,3 +206,92 @@ TEST(a2dDrawWirePolylineLToolTest, SetCursorStartsAPolylineButNoWire)
             tool->FinishOrAbort(true);
     }
 }
+
+TEST(a2dDrawWirePolylineLToolTest, AnEndPinOfAClassThatRefusesTheWireIsNotTaken)
+{
+    // Declared before the fixture: its pins go first.
+    a2dPinClass lonely(wxS("lonely"));
+    ToolFixture f;
+    NoSnap(f);
+    lonely.SetConnectionGenerator(f.Habitat()->GetConnectionGenerator());
+    a2dSmrtPtr<a2dRect> block = new a2dRect(280, 140, 40, 20);
+    f.root->Append(block.Get());
+    a2dPin* refusing = block->AddPin(wxS("in"), 0, 10, 0, &lonely);
+    f.root->Update(a2dCanvasObject::updatemask_force);
+    a2dDrawWirePolylineLTool* tool = PushWire(f);
+    f.Click(40, 70);
+    ASSERT_TRUE(tool->GetBusy());
+    f.Move(280, 150);
+    f.Click(280, 150);
+    ASSERT_EQ(f.runner.messages.size(), 1u);
+    EXPECT_EQ(f.runner.messages[0], "Connect: You cannot connect to this end pin");
+    // Nothing was added: the wire goes on from its start.
+    EXPECT_TRUE(tool->GetBusy());
+    a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(tool->GetOriginal());
+    ASSERT_TRUE(wire);
+    EXPECT_EQ(wire->GetSegments()->size(), 1u);
+    EXPECT_FALSE(refusing->IsConnectedTo());
+    f.Key(WXK_ESCAPE);
+    EXPECT_FALSE(refusing->IsConnectedTo());
+    EXPECT_TRUE(f.Groups().empty());
+}
+
+TEST(a2dDrawWirePolylineLToolTest, SpaceAddsThePointerAndEnds)
+{
+    ToolFixture f;
+    NoSnap(f);
+    a2dDrawWirePolylineLTool* tool = PushWire(f);
+    f.Click(40, 70);
+    ASSERT_TRUE(tool->GetBusy());
+    f.Move(20, 150);
+    f.Key(WXK_SPACE);
+    EXPECT_FALSE(tool->GetBusy());
+    a2dWirePolylineL* wire = NewWire(f);
+    ASSERT_TRUE(wire);
+    ASSERT_EQ(wire->GetSegments()->size(), 2u);
+    EXPECT_NEAR(wire->GetSegments()->back()->m_x, 20.0, 1e-9);
+    EXPECT_NEAR(wire->GetSegments()->back()->m_y, 150.0, 1e-9);
+    EXPECT_EQ(f.Groups(), std::vector<wxString>{ "create connection" });
+}
+
+TEST(a2dDrawWirePolylineLToolTest, TabTurnsTheCornerOnAndUndoRedoRebuildTheShownWire)
+{
+    ToolFixture f;
+    NoSnap(f);
+    a2dDrawWirePolylineLTool* tool = PushWire(f);
+    f.Click(40, 70);
+    ASSERT_TRUE(tool->GetBusy());
+    f.Move(30, 72);
+    f.Char(WXK_TAB);
+    EXPECT_EQ(tool->GetPolylineMode(), 1);
+    // Start, corner and the moving point are shown.
+    a2dPolygonL* copy = dynamic_cast<a2dPolygonL*>(tool->GetEditCopy());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetSegments()->size(), 3u);
+    f.Move(10, 150);
+    f.Click(10, 150);
+    a2dWirePolylineL* wire = dynamic_cast<a2dWirePolylineL*>(tool->GetOriginal());
+    ASSERT_TRUE(wire);
+    ASSERT_EQ(wire->GetSegments()->size(), 3u);
+
+    // Each undo takes one added vertex away and the shown wire ends at the last one.
+    ASSERT_TRUE(f.Processor()->CanUndo());
+    f.Processor()->Undo();
+    EXPECT_TRUE(tool->GetBusy());
+    EXPECT_EQ(wire->GetSegments()->size(), 2u);
+    copy = dynamic_cast<a2dPolygonL*>(tool->GetEditCopy());
+    ASSERT_TRUE(copy);
+    EXPECT_NEAR(copy->GetSegments()->back()->m_x, 10.0, 1e-9);
+    EXPECT_NEAR(copy->GetSegments()->back()->m_y, 70.0, 1e-9);
+    f.Processor()->Redo();
+    EXPECT_EQ(wire->GetSegments()->size(), 3u);
+    copy = dynamic_cast<a2dPolygonL*>(tool->GetEditCopy());
+    ASSERT_TRUE(copy);
+    EXPECT_NEAR(copy->GetSegments()->back()->m_y, 150.0, 1e-9);
+    // Two more Tabs: no corner, then back to none.
+    f.Char(WXK_TAB);
+    EXPECT_EQ(tool->GetPolylineMode(), 2);
+    f.Char(WXK_TAB);
+    EXPECT_EQ(tool->GetPolylineMode(), 0);
+    f.Key(WXK_ESCAPE);
+}

@@ -5,6 +5,7 @@
 // same undo step.
 #include "a2dDragToolTestSupport.h"
 
+#include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dSimpleEditPolygonTool.h"
 
 namespace
@@ -77,4 +78,47 @@ TEST(a2dSimpleEditPolygonToolTest, AWireEndDraggedOntoAFreePinConnectsInTheSameS
     f.Processor()->Undo();
     EXPECT_NEAR(PinAt(f.wire.Get(), "end").m_x, 200.0, 1e-9);
     EXPECT_FALSE(f.wire->HasPinNamed("end")->IsConnectedTo(right));
+}
+
+TEST(a2dSimpleEditPolygonToolTest, SegmentModeMovesBothVerticesOfTheSegmentInOneStep)
+{
+    ToolFixture f;
+    NoSnap(f);
+    // (80, 70), (120, 70), (160, 70), (200, 70): the middle segment is index 1.
+    a2dVertexList* points = f.wire->GetSegments();
+    points->Insert(1, new a2dLineSegment(160, 70));
+    points->Insert(1, new a2dLineSegment(120, 70));
+    f.wire->SetPending(true);
+    a2dSmrtPtr<a2dSimpleEditPolygonTool> tool = PushEdit(f, 1, 1);
+    f.Press(140, 70);
+    ASSERT_TRUE(tool->GetHandle());
+    EXPECT_EQ(tool->GetHandle()->GetName(), "__segment__");
+    f.Drag(140, 80);
+    f.Drag(140, 90);
+    f.Release(140, 90);
+    ASSERT_EQ(points->size(), 4u);
+    EXPECT_NEAR((*points)[1]->m_y, 90.0, 1e-9);
+    EXPECT_NEAR((*points)[2]->m_y, 90.0, 1e-9);
+    EXPECT_NEAR((*points)[1]->m_x, 120.0, 1e-9);
+    EXPECT_NEAR((*points)[2]->m_x, 160.0, 1e-9);
+    EXPECT_NEAR(PinAt(f.wire.Get(), "begin").m_y, 70.0, 1e-9);
+    EXPECT_NEAR(PinAt(f.wire.Get(), "end").m_y, 70.0, 1e-9);
+    ASSERT_EQ(f.Groups(), std::vector<wxString>{ "Edit polygon" });
+    f.Processor()->Undo();
+    EXPECT_NEAR((*f.wire->GetSegments())[1]->m_y, 70.0, 1e-9);
+    EXPECT_NEAR((*f.wire->GetSegments())[2]->m_y, 70.0, 1e-9);
+}
+
+TEST(a2dSimpleEditPolygonToolTest, AnEndDroppedOnThePinItIsConnectedToGetsNoCommand)
+{
+    ToolFixture f;
+    NoSnap(f);
+    a2dPin* left = f.block2->HasPinNamed("left");
+    PushEdit(f, 1, 0);
+    f.Press(200, 70);
+    f.Drag(210, 80);
+    f.Drag(200, 70);
+    f.Release(200, 70);
+    EXPECT_TRUE(f.wire->HasPinNamed("end")->IsConnectedTo(left));
+    EXPECT_EQ(CountOf<a2dCommand_ConnectPins>(LastGroupCommands(f)), 0);
 }
