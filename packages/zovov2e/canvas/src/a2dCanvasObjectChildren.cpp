@@ -360,8 +360,11 @@ void a2dCanvasObject::DependencyPending(a2dWalkerIOHandler& handler)
 {
     if (!GetPending())
         return;
-    a2dCanvasObject* parent = wxDynamicCast(handler.m_currentParent, a2dCanvasObject);
-    if (parent && parent->GetHighLight() && !parent->GetPending())
+    a2dObject* above = handler.m_currentParent;
+    if (!above || !above->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
+        return;
+    a2dCanvasObject* parent = static_cast<a2dCanvasObject*>(above);
+    if (parent->GetHighLight() && !parent->GetPending())
         parent->SetPending(true);
 }
 

@@ -38,9 +38,10 @@ bool a2dWalker_CallMemberFuncW::WalkTask(wxObject* parent, wxObject* object, int
     // compares type names across libraries.
     if (event == a2dWalker_CanvasObjectStart && m_func)
     {
-        m_currentParent = wxDynamicCast(parent, a2dObject);
-        if (a2dCanvasObject* canvasObject = wxDynamicCast(object, a2dCanvasObject))
-            (canvasObject->*m_func)(*this);
+        m_currentParent = parent && parent->IsKindOf(wxCLASSINFO(a2dObject)) ? static_cast<a2dObject*>(parent)
+                                                                              : nullptr;
+        if (object && object->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
+            (static_cast<a2dCanvasObject*>(object)->*m_func)(*this);
     }
     return event != a2dWalker_CanvasObjectAfterChildren;
 }
