@@ -414,3 +414,24 @@ TEST(a2dDragNewToolTest, CentreNineAndTheSelectionAtTheEnd)
         tool->FinishOrAbort(false);
     }
 }
+
+// Without Shift the dragged object snaps by its features: the upper right corner of
+// the copy, 3 units from the lower left corner of rect2, takes the object along.
+// With Shift only the point itself (the object's position, far from every feature)
+// is restricted, so the object stays where the pointer puts it.
+TEST(a2dDragToolTest, ShiftRestrictsThePointOnly)
+{
+    for (bool shift : { false, true })
+    {
+        ToolFixture f;
+        if (!f.Habitat()->GetRestrictionEngine())
+            f.Habitat()->SetRestrictionEngine(new a2dRestrictionEngine);
+        a2dRestrictionEngine* engine = f.Habitat()->GetRestrictionEngine();
+        engine->SetSnap(true);
+        f.Push(new a2dDragTool(f.controller.Get()));
+        const int mods = shift ? wxMOD_SHIFT : 0;
+        Gesture(f, 50, 220, 87, 183, 4, mods);
+        EXPECT_NEAR(f.rect1->GetPosX(), shift ? 57.0 : 60.0, 1e-9) << shift;
+        EXPECT_NEAR(f.rect1->GetPosY(), shift ? 163.0 : 160.0, 1e-9) << shift;
+    }
+}
