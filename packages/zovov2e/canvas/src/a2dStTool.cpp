@@ -527,6 +527,15 @@ void a2dStTool::MouseToToolWorld(int x, int y, double& xWorld, double& yWorld) c
         corridor.TransformPoint(xWorld, yWorld);
 }
 
+void a2dStTool::TakeMousePoint(const wxMouseEvent& event)
+{
+    m_x = event.GetX();
+    m_y = event.GetY();
+    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    if (a2dRestrictionEngine* engine = EngineOf(GetToolHabitat()))
+        engine->SetOrthogonal(event.ShiftDown());
+}
+
 void a2dStTool::GetKeyboardStep(double& dx, double& dy) const
 {
     a2dDrawingPart* part = GetDrawingPart();

@@ -178,6 +178,9 @@ protected:
     // the object hit there (kept as the tool's object); else null, event skipped.
     void FinishOnSpace(wxKeyEvent& event);
     a2dCanvasObject* HitOnLeftPress(wxMouseEvent& event);
+    // The pointer of a mouse event as the tool point (m_x, m_y) and its world point
+    // (m_xwprev, m_ywprev); Shift held keeps the habitat's snapping orthogonal.
+    void TakeMousePoint(const wxMouseEvent& event);
     // A left press at device point (x, y), as the window sends it; at world point
     // (x, y) false without a drawer.
     static wxMouseEvent LeftPressAt(int x, int y);

@@ -38,6 +38,12 @@ public:
     bool IsInterruptible() const override { return true; }
     using a2dStTool::m_canvasobject;
     using a2dStTool::m_commandgroup;
+    using a2dStTool::m_x;
+    using a2dStTool::m_xwprev;
+    using a2dStTool::m_y;
+    using a2dStTool::m_ywprev;
+    using a2dStTool::MouseToToolWorld;
+    using a2dStTool::TakeMousePoint;
 };
 
 // A drawing tool that draws 10 by 10 rectangles.
@@ -384,6 +390,33 @@ TEST(a2dStToolTest, ShiftWhileBusyMakesSnappingOrthogonal)
     EXPECT_FALSE(engine->GetOrthogonal());
     EXPECT_FALSE(Key(*tool, wxEVT_KEY_DOWN, 'A'));
     tool->AbortBusyMode();
+}
+
+// A mouse event gives the tool point, its world point, and orthogonal snapping while
+// Shift is held, as the placing and drawing tools take them.
+TEST(a2dStToolTest, AMouseEventGivesTheToolPointAndShiftMakesSnappingOrthogonal)
+{
+    StToolScene scene;
+    a2dRestrictionEngine* engine = scene.Engine();
+    ASSERT_NE(engine, nullptr);
+    a2dSmrtPtr<PlainStTool> tool = new PlainStTool(scene.controller.Get());
+    ASSERT_TRUE(scene.controller->PushTool(tool.Get()));
+    for (bool shift : {true, false})
+    {
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.m_x = 30;
+        motion.m_y = 40;
+        motion.m_shiftDown = shift;
+        tool->TakeMousePoint(motion);
+        EXPECT_EQ(tool->m_x, 30);
+        EXPECT_EQ(tool->m_y, 40);
+        double x = 0.0;
+        double y = 0.0;
+        tool->MouseToToolWorld(30, 40, x, y);
+        EXPECT_DOUBLE_EQ(tool->m_xwprev, x);
+        EXPECT_DOUBLE_EQ(tool->m_ywprev, y);
+        EXPECT_EQ(engine->GetOrthogonal(), shift);
+    }
 }
 
 TEST(a2dStToolTest, ActivationSetsTheSnapParentAndAHaltedToolGoesOnInAContinuedGroup)
