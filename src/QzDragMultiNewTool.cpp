@@ -8,8 +8,6 @@
 #include "general/a2dCommand.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
-#include "canvas/a2dHabitat.h"
-#include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dStToolContr.h"
 #include "general/a2dRefMap.h"
 
@@ -228,12 +226,7 @@ void QzDragMultiNewTool::OnMouseEvent(wxMouseEvent& event)
     a2dSmrtPtr<QzDragMultiNewTool> hold;
     if (GetRefCount() > 0)
         hold = this;
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
-        engine->SetOrthogonal(event.ShiftDown());
+    TakeMousePoint(event);
     const wxEventType type = event.GetEventType();
     if (!m_busy)
     {
