@@ -1,7 +1,6 @@
 #include "QzDocumentTemplate.h"
 
 #include "QzDocument.h"
-#include "docview/a2dDocumentEvent.h"
 
 wxIMPLEMENT_CLASS(QzDocumentTemplate, a2dDocumentTemplate);
 
@@ -22,15 +21,5 @@ a2dDocument* QzDocumentTemplate::CreateDocument(const wxFileName& path, a2dDocum
     if (!m_docClassInfo)
         return nullptr;
 
-    a2dDocument* document = new QzDocument();
-    document->SetFilename(path, false);
-    document->SetDocumentTemplate(this);
-    if (!document->GetCommandProcessor())
-        document->CreateCommandProcessor();
-    document->SetDocumentTypeName(m_docTypeName);
-
-    a2dDocumentEvent event(wxEVT_CREATE_DOCUMENT, path, flags, 0);
-    event.SetEventObject(this);
-    document->ProcessEvent(event);
-    return document;
+    return SetUpCreatedDocument(new QzDocument(), path, flags);
 }

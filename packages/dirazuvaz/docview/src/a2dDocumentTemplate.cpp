@@ -129,7 +129,12 @@ a2dDocument* a2dDocumentTemplate::CreateDocument(const wxFileName& path, a2dDocu
             return nullptr;
         }
     }
+    return SetUpCreatedDocument(document, path, flags);
+}
 
+a2dDocument* a2dDocumentTemplate::SetUpCreatedDocument(a2dDocument* document, const wxFileName& path,
+                                                       a2dDocumentFlagMask flags)
+{
     document->SetFilename(path, false);
     document->SetDocumentTemplate(this);
     if (!document->GetCommandProcessor())

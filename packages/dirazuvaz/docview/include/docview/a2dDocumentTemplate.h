@@ -86,6 +86,10 @@ public:
     void SetPageSetupData(wxPageSetupDialogData* data);
 
 protected:
+    // The steps every created document takes, whoever made it: its file name, this
+    // template, a command processor when it has none, the type name, then
+    // wxEVT_CREATE_DOCUMENT sent to it. Answers document.
+    a2dDocument* SetUpCreatedDocument(a2dDocument* document, const wxFileName& path, a2dDocumentFlagMask flags);
     // Templates are not cloned.
     a2dObject* DoClone(CloneOptions options, a2dRefMap* refs) const override;
     // Nor written or read as objects.
