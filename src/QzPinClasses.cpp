@@ -33,12 +33,6 @@ a2dPinClass* Make(const wxString& name)
     return pinClass;
 }
 
-void Connect(a2dPinClass* pinClass, std::initializer_list<a2dPinClass*> others)
-{
-    for (a2dPinClass* other : others)
-        pinClass->AddConnectable(other);
-}
-
 a2dWirePolylineL* WireTemplate(a2dPinClass* ends, wxUint16 layer)
 {
     a2dWirePolylineL* wire = new a2dWirePolylineL;
@@ -75,11 +69,11 @@ void InitPinClassRules()
             habitat->SetHandleSize(HandleSize);
         }
 
-    a2dPinClass* signal[] = {PinClass_SensorPinOut, PinClass_OutputPinOut, PinClass_OutputPinIn,
-                             PinClass_FunctionPinOut, PinClass_FunctionPinIn, PinClass_NetworkPinOut,
-                             PinClass_NetworkPinIn, PinClass_QzWirePin, PinClass_WaterPin, PinClass_ElectricPin,
-                             PinClass_AnyPin};
-    for (a2dPinClass* pinClass : signal)
+    a2dPinClass* const programClasses[] = {PinClass_SensorPinOut,   PinClass_OutputPinOut,  PinClass_OutputPinIn,
+                                          PinClass_FunctionPinOut, PinClass_FunctionPinIn, PinClass_NetworkPinOut,
+                                          PinClass_NetworkPinIn,   PinClass_QzWirePin,     PinClass_WaterPin,
+                                          PinClass_ElectricPin,    PinClass_AnyPin};
+    for (a2dPinClass* pinClass : programClasses)
         pinClass->SetShowDirection(false);
 
     a2dSmrtPtr<a2dWirePolylineL> signalWire = WireTemplate(PinClass_QzWirePin, 3);
@@ -98,39 +92,25 @@ void InitPinClassRules()
         habitat->SetConnectionGenerator(generator.Get());
     if (a2dHabitat* habitat = GetHabitatOutKvx())
         habitat->SetConnectionGenerator(generator.Get());
-    for (a2dPinClass* pinClass :
-         {PinClass_QzWirePin, PinClass_SensorPinOut, PinClass_OutputPinOut, PinClass_OutputPinIn,
-          PinClass_FunctionPinOut, PinClass_FunctionPinIn, PinClass_NetworkPinOut, PinClass_NetworkPinIn,
-          PinClass_WaterPin, PinClass_ElectricPin, PinClass_AnyPin})
+    for (a2dPinClass* pinClass : programClasses)
         pinClass->SetConnectionGenerator(generator.Get());
 
-    // Every signal class joins the wire ends and the six other signal classes.
-    Connect(PinClass_SensorPinOut, {PinClass_QzWirePin, PinClass_OutputPinIn, PinClass_OutputPinOut,
-                                    PinClass_FunctionPinIn, PinClass_FunctionPinOut, PinClass_NetworkPinIn,
-                                    PinClass_NetworkPinOut});
-    Connect(PinClass_OutputPinOut, {PinClass_QzWirePin, PinClass_SensorPinOut, PinClass_OutputPinIn,
-                                    PinClass_FunctionPinIn, PinClass_FunctionPinOut, PinClass_NetworkPinIn,
-                                    PinClass_NetworkPinOut});
-    Connect(PinClass_OutputPinIn, {PinClass_QzWirePin, PinClass_SensorPinOut, PinClass_OutputPinOut,
-                                   PinClass_FunctionPinIn, PinClass_FunctionPinOut, PinClass_NetworkPinIn,
-                                   PinClass_NetworkPinOut});
-    Connect(PinClass_FunctionPinOut, {PinClass_QzWirePin, PinClass_SensorPinOut, PinClass_OutputPinIn,
-                                      PinClass_OutputPinOut, PinClass_FunctionPinIn, PinClass_NetworkPinIn,
-                                      PinClass_NetworkPinOut});
-    Connect(PinClass_FunctionPinIn, {PinClass_QzWirePin, PinClass_SensorPinOut, PinClass_OutputPinIn,
-                                     PinClass_OutputPinOut, PinClass_FunctionPinOut, PinClass_NetworkPinIn,
-                                     PinClass_NetworkPinOut});
-    Connect(PinClass_NetworkPinIn, {PinClass_QzWirePin, PinClass_SensorPinOut, PinClass_OutputPinIn,
-                                    PinClass_OutputPinOut, PinClass_FunctionPinIn, PinClass_FunctionPinOut,
-                                    PinClass_NetworkPinOut});
-    Connect(PinClass_NetworkPinOut, {PinClass_QzWirePin, PinClass_SensorPinOut, PinClass_OutputPinIn,
-                                     PinClass_OutputPinOut, PinClass_FunctionPinIn, PinClass_FunctionPinOut,
-                                     PinClass_NetworkPinIn});
-    Connect(PinClass_QzWirePin, {PinClass_QzWirePin, PinClass_SensorPinOut, PinClass_OutputPinIn,
-                                 PinClass_OutputPinOut, PinClass_FunctionPinIn, PinClass_FunctionPinOut,
-                                 PinClass_NetworkPinIn, PinClass_NetworkPinOut});
-    Connect(PinClass_WaterPin, {PinClass_WaterPin});
-    Connect(PinClass_ElectricPin, {PinClass_ElectricPin});
+    // Every signal class joins the wire ends and the six other signal classes; the
+    // wire ends join themselves and all seven.
+    a2dPinClass* const signalClasses[] = {PinClass_SensorPinOut,   PinClass_OutputPinIn,  PinClass_OutputPinOut,
+                                         PinClass_FunctionPinIn, PinClass_FunctionPinOut, PinClass_NetworkPinIn,
+                                         PinClass_NetworkPinOut};
+    for (a2dPinClass* pinClass : {PinClass_SensorPinOut, PinClass_OutputPinIn, PinClass_OutputPinOut,
+                                  PinClass_FunctionPinIn, PinClass_FunctionPinOut, PinClass_NetworkPinIn,
+                                  PinClass_NetworkPinOut, PinClass_QzWirePin})
+    {
+        pinClass->AddConnectable(PinClass_QzWirePin);
+        for (a2dPinClass* other : signalClasses)
+            if (other != pinClass)
+                pinClass->AddConnectable(other);
+    }
+    PinClass_WaterPin->AddConnectable(PinClass_WaterPin);
+    PinClass_ElectricPin->AddConnectable(PinClass_ElectricPin);
 
     if (a2dPinClass::Any)
         a2dPinClass::Any->SetConnectionGenerator(generator.Get());

@@ -7,6 +7,9 @@
 #include <wx/filename.h>
 #include <wx/translation.h>
 
+#include <utility>
+#include <vector>
+
 #include "AppPelvo.h"
 #include "ConfigPelvo.h"
 #include "ElementConnectionGenerator.h"
@@ -263,6 +266,31 @@ TEST(AppPelvoTemplates, PinClassRulesAndOneGenerator)
                            PinClass_AnyPin, PinClass_WaterPin, PinClass_ElectricPin})
         for (a2dPinClass* b : a->GetConnectables())
             EXPECT_EQ(b->CanConnectTo(a), a) << a->GetName() << " " << b->GetName();
+    // In this order: a class without a wish answers the first it joins.
+    using Classes = std::vector<a2dPinClass*>;
+    a2dPinClass* const wire = PinClass_QzWirePin;
+    a2dPinClass* const sensorOut = PinClass_SensorPinOut;
+    a2dPinClass* const outputIn = PinClass_OutputPinIn;
+    a2dPinClass* const outputOut = PinClass_OutputPinOut;
+    a2dPinClass* const functionIn = PinClass_FunctionPinIn;
+    a2dPinClass* const functionOut = PinClass_FunctionPinOut;
+    a2dPinClass* const networkIn = PinClass_NetworkPinIn;
+    a2dPinClass* const networkOut = PinClass_NetworkPinOut;
+    const std::pair<a2dPinClass*, Classes> rules[] = {
+        {sensorOut, {wire, outputIn, outputOut, functionIn, functionOut, networkIn, networkOut}},
+        {outputOut, {wire, sensorOut, outputIn, functionIn, functionOut, networkIn, networkOut}},
+        {outputIn, {wire, sensorOut, outputOut, functionIn, functionOut, networkIn, networkOut}},
+        {functionOut, {wire, sensorOut, outputIn, outputOut, functionIn, networkIn, networkOut}},
+        {functionIn, {wire, sensorOut, outputIn, outputOut, functionOut, networkIn, networkOut}},
+        {networkIn, {wire, sensorOut, outputIn, outputOut, functionIn, functionOut, networkOut}},
+        {networkOut, {wire, sensorOut, outputIn, outputOut, functionIn, functionOut, networkIn}},
+        {wire, {wire, sensorOut, outputIn, outputOut, functionIn, functionOut, networkIn, networkOut}},
+        {PinClass_WaterPin, {PinClass_WaterPin}},
+        {PinClass_ElectricPin, {PinClass_ElectricPin}},
+        {PinClass_AnyPin, {}},
+    };
+    for (const auto& rule : rules)
+        EXPECT_EQ(rule.first->GetConnectables(), rule.second) << rule.first->GetName();
 
     a2dConnectionGenerator* generator = PinClass_FunctionPinIn->GetConnectionGenerator();
     ASSERT_NE(dynamic_cast<ElementConnectionGenerator*>(generator), nullptr);
