@@ -13,6 +13,7 @@
 #include "QzDrawing.h"
 #include "QzHabitat.h"
 #include "QzModule.h"
+#include "QzTestDocuments.h"
 #include "a2dIOHandlerPelvo.h"
 #include "canvas/a2dAppear.h"
 #include "canvas/a2dCameleon.h"
@@ -68,17 +69,9 @@ struct DrawingDocument
 
     DrawingDocument()
     {
-        cameleon = new a2dCameleon(wxS("outsideKVX"), 10, 30, GetHabitatOutKvx());
-        document->GetDrawing()->GetRootObject()->Append(cameleon.Get());
-        diagram = new a2dDiagram(cameleon.Get(), 0, 0);
-        diagram->SetName(wxS("The outside world"));
-        diagram->SetPosXY(0, 50);
-        cameleon->AddAppearance(diagram.Get());
-        diagram->GetDrawing()->SetName(wxS("outsideKVX"));
-        diagram->GetDrawing()->SetDrawingId(a2dDrawingId_physical());
         controller = new a2dRect(0, 0, 100, 50);
-        diagram->GetDrawing()->GetRootObject()->Append(controller.Get());
-        document->SetMainObject(cameleon.Get());
+        cameleon = QzTest::AppendOutsideWorld(document.Get(), controller.Get());
+        diagram = cameleon->GetDiagram();
         document->SetShowObject(controller.Get());
         document->SetTitle(wxS("plan"));
     }

@@ -15,6 +15,7 @@
 #include "QzHabitat.h"
 #include "QzModule.h"
 #include "QzNotebookConnector.h"
+#include "QzTestDocuments.h"
 #include "QzView.h"
 #include "QzViewCanvas.h"
 #include "canvas/a2dCameleon.h"
@@ -121,15 +122,7 @@ struct ConnectorFixture
 };
 
 // The canvas of a sub-page: the page itself or the canvas in its panel.
-QzViewCanvas* CanvasOf(wxWindow* subPage)
-{
-    if (QzViewCanvas* canvas = dynamic_cast<QzViewCanvas*>(subPage))
-        return canvas;
-    for (wxWindow* child : subPage->GetChildren())
-        if (QzViewCanvas* canvas = dynamic_cast<QzViewCanvas*>(child))
-            return canvas;
-    return nullptr;
-}
+using QzTest::CanvasOf;
 
 a2dCanvasObject* ShownOn(wxWindow* subPage)
 {

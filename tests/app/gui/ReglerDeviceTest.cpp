@@ -22,6 +22,7 @@
 #include "QzDrawing.h"
 #include "QzHabitat.h"
 #include "QzModule.h"
+#include "QzTestDocuments.h"
 #include "a2dIOHandlerPelvo.h"
 #include "canvas/a2dAppear.h"
 #include "canvas/a2dCameleon.h"
@@ -72,16 +73,8 @@ struct ControllerDocument
 
     explicit ControllerDocument(Regler* controller)
     {
-        cameleon = new a2dCameleon(wxS("outsideKVX"), 10, 30, GetHabitatOutKvx());
-        document->GetDrawing()->GetRootObject()->Append(cameleon.Get());
-        diagram = new a2dDiagram(cameleon.Get(), 0, 0);
-        diagram->SetName(wxS("The outside world"));
-        diagram->SetPosXY(0, 50);
-        cameleon->AddAppearance(diagram.Get());
-        diagram->GetDrawing()->SetName(wxS("outsideKVX"));
-        diagram->GetDrawing()->SetDrawingId(a2dDrawingId_physical());
-        diagram->GetDrawing()->GetRootObject()->Append(controller);
-        document->SetMainObject(cameleon.Get());
+        cameleon = QzTest::AppendOutsideWorld(document.Get(), controller);
+        diagram = cameleon->GetDiagram();
         document->SetShowObject(controller->GetDrawing()->GetRootObject());
         document->SetTitle(wxS("plan"));
     }
