@@ -10,17 +10,12 @@
 #include "Kvx500/KVX500.h"
 #include "Kvx500/a2dCommand_k500CopyPasteIOs.h"
 #include "Kvx500/k500CopyPaste.h"
+#include "QzPasteTestSupport.h"
 #include "general/a2dCommandProcessor.h"
 
 namespace
 {
-QzPasteSlot Slot(int typ, const char* bez)
-{
-    QzPasteSlot slot;
-    slot.m_Typ = typ;
-    slot.m_Bez = bez;
-    return slot;
-}
+using QzTest::Slot;
 
 std::vector<int> Ids(const std::vector<k300Funktionen::Eintrag>& entries)
 {

@@ -5,18 +5,13 @@
 #include "testsupport/a2dTestSupport.h"
 
 #include "QzPasteAssignment.h"
+#include "QzPasteTestSupport.h"
 #include "k300IOs.h"
 #include "k500IOs.h"
 
 namespace
 {
-QzPasteSlot Slot(int typ, const char* bez)
-{
-    QzPasteSlot slot;
-    slot.m_Typ = typ;
-    slot.m_Bez = bez;
-    return slot;
-}
+using QzTest::Slot;
 const QzPasteSlot unused;
 
 std::vector<const QzPasteSlots*> Kinds(const k300IOs& ios)
