@@ -85,54 +85,6 @@ wxString NotSaved(const wxString& path)
     return wxString::Format(QZ_TR("Die Datei %s konnte nicht gespeichert werden."), path);
 }
 
-// Binds the document's main or shown object to the object a file names by id, once
-// the reference map knows it; an object of another kind is reported and left unbound.
-class QzDocumentLink : public a2dObject
-{
-public:
-    QzDocumentLink(QzDocument* document, void (a2dCanvasDocument::*set)(a2dCanvasObject*))
-        : m_document(document), m_set(set)
-    {
-    }
-
-    bool LinkReference(a2dObject* other) override
-    {
-        QzDocument* document = m_document.Get();
-        if (!document || !other)
-            return false;
-        a2dCanvasObject* found = dynamic_cast<a2dCanvasObject*>(other);
-        if (!found)
-        {
-            if (a2dTheGeneralGlobal)
-                a2dTheGeneralGlobal->ReportErrorF(a2dError_LinkRef,
-                                                  _("object %s named by the document is no a2dCanvasObject, not linked"),
-                                                  other->GetClassInfo()->GetClassName());
-            return false;
-        }
-        (document->*m_set)(found);
-        return true;
-    }
-
-protected:
-    a2dObject* DoClone(CloneOptions, a2dRefMap*) const override { return nullptr; }
-
-private:
-    a2dAutoZeroPtr<QzDocument> m_document;
-    void (a2dCanvasDocument::*m_set)(a2dCanvasObject*);
-};
-
-void QueueLink(a2dIOHandlerXmlSerIn& parser, QzDocument* document, const wxString& id,
-               void (a2dCanvasDocument::*set)(a2dCanvasObject*))
-{
-    long long value = 0;
-    // An id that is no number names no object.
-    if (id.empty() || !a2dTextToLongLong(id, value) || value == 0)
-        return;
-    a2dSmrtPtr<a2dObject> link = new QzDocumentLink(document, set);
-    if (!parser.ResolveOrAddLink(link.Get(), a2dIntegerToText(value)))
-        parser.KeepUntilLoaded(link.Get());
-}
-
 // The drawing template of the outside habitat, the one the canvas globals give for
 // physical drawings (their own habitat where the start-up module did not run), as a
 // QzDrawing.
@@ -501,8 +453,10 @@ void QzDocument::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
 
     m_version = PelvoFileVersion;
     ConnectEvents();
-    QueueLink(parser, this, mainId, &a2dCanvasDocument::SetMainObject);
-    QueueLink(parser, this, showId, &a2dCanvasDocument::SetShowObject);
+    for (const a2dSmrtPtr<a2dObject>& link : { LinkObjectById(parser, mainId, &a2dCanvasDocument::SetMainObject),
+                                               LinkObjectById(parser, showId, &a2dCanvasDocument::SetShowObject) })
+        if (link)
+            parser.KeepUntilLoaded(link.Get());
     // The links resolve at the end of the load: tidy once the main object is known.
     parser.LinkReferences(true);
     TidyCameleons(false, true);

@@ -110,28 +110,19 @@ private:
     void (a2dCanvasDocument::*m_set)(a2dCanvasObject*);
 };
 
-// The links of one document's three objects, kept until the map resolved them.
-struct DocumentLinks
-{
-    a2dCanvasDocument* document;
-    std::vector<a2dSmrtPtr<a2dObject>> links;
-
-    // Queues id (a decimal object id) in refs for set; an id that is no number names
-    // no object and is left unbound.
-    bool Queue(a2dRefMap& refs, const wxString& id, void (a2dCanvasDocument::*set)(a2dCanvasObject*))
-    {
-        long long value = 0;
-        if (id.empty() || !a2dTextToLongLong(id, value) || value == 0)
-            return false;
-        a2dSmrtPtr<a2dObject> link = new DocumentLink(document, set);
-        const bool bound = refs.ResolveOrAddLink(link.Get(), a2dIntegerToText(value));
-        if (!bound)
-            links.push_back(link);
-        return bound;
-    }
-};
-
 } // namespace
+
+a2dSmrtPtr<a2dObject> a2dCanvasDocument::LinkObjectById(a2dRefMap& refs, const wxString& id,
+                                                        void (a2dCanvasDocument::*set)(a2dCanvasObject*))
+{
+    long long value = 0;
+    if (id.empty() || !a2dTextToLongLong(id, value) || value == 0)
+        return nullptr;
+    a2dSmrtPtr<a2dObject> link = new DocumentLink(this, set);
+    if (refs.ResolveOrAddLink(link.Get(), a2dIntegerToText(value)))
+        return nullptr;
+    return link;
+}
 
 // ----------------------------------------------------------------------------
 // construction
@@ -166,7 +157,8 @@ a2dCanvasDocument::a2dCanvasDocument(const a2dCanvasDocument& other)
     m_commandProcessor = nullptr;
 
     a2dSmrtPtr<a2dRefMap> refs = new a2dRefMap;
-    DocumentLinks links{ this, {} };
+    // Held until the copies are linked.
+    std::vector<a2dSmrtPtr<a2dObject>> links;
     const std::pair<const a2dSmrtPtr<a2dCanvasObject>*, void (a2dCanvasDocument::*)(a2dCanvasObject*)> objects[] = {
         { &other.m_show, &a2dCanvasDocument::SetShowObject },
         { &other.m_start, &a2dCanvasDocument::SetStartObject },
@@ -178,7 +170,9 @@ a2dCanvasDocument::a2dCanvasDocument(const a2dCanvasDocument& other)
         if (!source)
             continue;
         wxASSERT_MSG(source->GetId() != 0, "id != 0");
-        links.Queue(*refs, a2dIntegerToText(static_cast<long long>(source->GetId())), object.second);
+        if (a2dSmrtPtr<a2dObject> link =
+                LinkObjectById(*refs, a2dIntegerToText(static_cast<long long>(source->GetId())), object.second))
+            links.push_back(link);
     }
 
     a2dSmrtPtr<a2dDrawing> drawing = DeepCopy(other.m_drawing.Get(), refs.Get());
@@ -467,12 +461,11 @@ void a2dCanvasDocument::Load(wxObject*, a2dIOHandlerXmlSerIn& parser)
     }
     parser.Require(END_TAG, wxS("cvg"));
 
-    DocumentLinks links{ this, {} };
-    links.Queue(parser, mainId, &a2dCanvasDocument::SetMainObject);
-    links.Queue(parser, showId, &a2dCanvasDocument::SetShowObject);
-    links.Queue(parser, startId, &a2dCanvasDocument::SetStartObject);
-    for (const a2dSmrtPtr<a2dObject>& link : links.links)
-        parser.KeepUntilLoaded(link.Get());
+    for (const a2dSmrtPtr<a2dObject>& link : { LinkObjectById(parser, mainId, &a2dCanvasDocument::SetMainObject),
+                                               LinkObjectById(parser, showId, &a2dCanvasDocument::SetShowObject),
+                                               LinkObjectById(parser, startId, &a2dCanvasDocument::SetStartObject) })
+        if (link)
+            parser.KeepUntilLoaded(link.Get());
 }
 
 // ----------------------------------------------------------------------------

@@ -151,6 +151,12 @@ protected:
     void CountCommand(const a2dCommandProcessorEvent& event, int delta);
     // The sniff test of a reader for this document.
     bool HandlerCanLoad(a2dIOHandlerStrIn& handler, wxInputStream& stream);
+    // A link that gives set (the main, show or start object) the object that id, a
+    // decimal object id, names once refs knows it. Answers the link while it waits, for
+    // the caller to hold until refs has linked; null when bound at once or when id is no
+    // number (it names no object).
+    a2dSmrtPtr<a2dObject> LinkObjectById(a2dRefMap& refs, const wxString& id,
+                                         void (a2dCanvasDocument::*set)(a2dCanvasObject*));
 
     a2dSmrtPtr<a2dDrawing> m_drawing;
     a2dSmrtPtr<a2dCanvasObject> m_main;
