@@ -892,6 +892,38 @@ a2dFont FontFromChanges(const a2dTextChanges& changes, const a2dFont& current)
     return changes.GetFont(current, styles, extras);
 }
 
+// The children of parent that are texts (texts) or that are not.
+a2dCanvasObjectList ChildrenOfKind(a2dCanvasObject* parent, bool texts)
+{
+    a2dCanvasObjectList found;
+    if (a2dCanvasObjectList* children = parent->GetChildObjectList())
+        for (const auto& child : *children)
+            if (child && (dynamic_cast<a2dText*>(child.Get()) != nullptr) == texts)
+                found.push_back(child);
+    return found;
+}
+
+// The object an object edit tool on top of the part's tools edits, or none.
+a2dCanvasObject* EditedObject(a2dDrawingPart* part)
+{
+    a2dStToolContr* controller = dynamic_cast<a2dStToolContr*>(part->GetCanvasToolContr());
+    a2dObjectEditTool* editTool = controller ? dynamic_cast<a2dObjectEditTool*>(controller->GetFirstTool()) : nullptr;
+    return editTool ? editTool->GetOriginal() : nullptr;
+}
+
+// The mask commands take the selected children: submit runs with the edited object
+// selected for the moment, when it can be.
+template <class Submit>
+void SubmitForEdited(a2dCanvasObject* edited, Submit submit)
+{
+    const bool selectable = edited->GetSelectable();
+    if (selectable)
+        edited->SetSelected(true);
+    submit();
+    if (selectable)
+        edited->SetSelected(false);
+}
+
 } // namespace
 
 void QzCommandProcessor::SelectedSetExtStyle()
@@ -903,11 +935,7 @@ void QzCommandProcessor::SelectedSetExtStyle()
         return;
 
     // Texts have their own command.
-    a2dCanvasObjectList candidates;
-    if (a2dCanvasObjectList* children = shown->GetChildObjectList())
-        for (const auto& child : *children)
-            if (child && !dynamic_cast<a2dText*>(child.Get()))
-                candidates.push_back(child);
+    a2dCanvasObjectList candidates = ChildrenOfKind(shown, false);
     ClearBin2(candidates);
     a2dExtStroke stroke;
     a2dExtFill fill;
@@ -922,9 +950,7 @@ void QzCommandProcessor::SelectedSetExtStyle()
     a2dHabitat* habitat = a2dCanvasGlobals->GetHabitat();
     if (strokes == 0 && fills == 0)
     {
-        a2dStToolContr* controller = dynamic_cast<a2dStToolContr*>(part->GetCanvasToolContr());
-        a2dObjectEditTool* editTool = controller ? dynamic_cast<a2dObjectEditTool*>(controller->GetFirstTool()) : nullptr;
-        edited = editTool ? editTool->GetOriginal() : nullptr;
+        edited = EditedObject(part);
         if (edited && !dynamic_cast<a2dText*>(edited))
         {
             mode = Mode::edit;
@@ -961,17 +987,12 @@ void QzCommandProcessor::SelectedSetExtStyle()
                     commands->Submit(new a2dCommand_SetFillStrokeExtMask(shown, stroke, fill, a2dCanvasObjectFlags::SELECTED));
                 break;
             case Mode::edit:
-            {
-                // The command takes the selected children: the edited object for a moment.
-                const bool selectable = edited->GetSelectable();
-                if (selectable)
-                    edited->SetSelected(true);
-                if (commands)
-                    commands->Submit(new a2dCommand_SetFillStrokeExtMask(shown, stroke, fill, a2dCanvasObjectFlags::SELECTED));
-                if (selectable)
-                    edited->SetSelected(false);
+                SubmitForEdited(edited, [&] {
+                    if (commands)
+                        commands->Submit(
+                            new a2dCommand_SetFillStrokeExtMask(shown, stroke, fill, a2dCanvasObjectFlags::SELECTED));
+                });
                 break;
-            }
             case Mode::global:
                 habitat->SetFill(fill.Get(habitat->GetFill()));
                 habitat->SetStroke(stroke.Get(habitat->GetStroke()));
@@ -997,11 +1018,7 @@ void QzCommandProcessor::SelectedSetTextChanges()
     if (!shown || !drawing)
         return;
 
-    a2dCanvasObjectList texts;
-    if (a2dCanvasObjectList* children = shown->GetChildObjectList())
-        for (const auto& child : *children)
-            if (child && dynamic_cast<a2dText*>(child.Get()))
-                texts.push_back(child);
+    a2dCanvasObjectList texts = ChildrenOfKind(shown, true);
     ClearBin2(texts);
     a2dExtStroke stroke;
     a2dExtFill fill;
@@ -1018,9 +1035,7 @@ void QzCommandProcessor::SelectedSetTextChanges()
     ConfigPelvo* config = ConfigPelvo::Get();
     if (strokes == 0 && fills == 0)
     {
-        a2dStToolContr* controller = dynamic_cast<a2dStToolContr*>(part->GetCanvasToolContr());
-        a2dObjectEditTool* editTool = controller ? dynamic_cast<a2dObjectEditTool*>(controller->GetFirstTool()) : nullptr;
-        edited = editTool ? dynamic_cast<a2dText*>(editTool->GetOriginal()) : nullptr;
+        edited = dynamic_cast<a2dText*>(EditedObject(part));
         if (edited)
         {
             mode = Mode::edit;
@@ -1074,17 +1089,10 @@ void QzCommandProcessor::SelectedSetTextChanges()
                 submit();
                 break;
             case Mode::edit:
-            {
                 // The commands set the edited text's font and alignment, so that undo
                 // takes them back too.
-                const bool selectable = edited->GetSelectable();
-                if (selectable)
-                    edited->SetSelected(true);
-                submit();
-                if (selectable)
-                    edited->SetSelected(false);
+                SubmitForEdited(edited, submit);
                 break;
-            }
             case Mode::global:
             {
                 habitat->SetTextFill(fill.Get(habitat->GetTextFill()));
