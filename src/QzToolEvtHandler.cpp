@@ -18,6 +18,7 @@
 #include "canvas/a2dPolylineL.h"
 #include "canvas/a2dStDrawTool.h"
 #include "canvas/a2dStToolContr.h"
+#include "canvas/a2dStToolEvtHandler.h"
 #include "canvas/a2dStyleCommands.h"
 #include "canvas/a2dStyleProperties.h"
 #include "canvas/a2dText.h"
@@ -55,12 +56,6 @@ a2dHabitat* DrawingHabitat(a2dBaseTool* tool)
     return drawing ? drawing->GetHabitat() : nullptr;
 }
 
-double UnitsScaleOf(a2dBaseTool* tool)
-{
-    a2dDrawing* drawing = tool ? tool->GetDrawing() : nullptr;
-    return drawing && drawing->GetUnitsScale() != 0.0 ? drawing->GetUnitsScale() : 1.0;
-}
-
 a2dObject* CarriedObject(a2dComEvent& event)
 {
     a2dNamedProperty* value = event.GetProperty();
@@ -78,13 +73,6 @@ template <class Style>
 bool Same(const Style& a, const Style& b)
 {
     return a.GetRefData() == b.GetRefData();
-}
-
-bool IsStyleSignal(int id)
-{
-    return id == a2dHabitat::FillChangedId || id == a2dHabitat::StrokeChangedId || id == a2dHabitat::LayerChangedId ||
-           id == a2dHabitat::FontChangedId || id == a2dHabitat::TextFillChangedId ||
-           id == a2dHabitat::TextStrokeChangedId || id == a2dHabitat::TextFontChangedId;
 }
 
 // The object being drawn or edited.
@@ -313,7 +301,7 @@ void QzToolEvtHandler::OnComEvent(a2dComEvent& event)
     a2dSmrtPtr<a2dStTool> holdTop = top;
     a2dStDrawTool* topDraw = KindOf<a2dStDrawTool>(top);
     a2dObjectEditTool* topEdit = KindOf<a2dObjectEditTool>(top);
-    if ((topDraw || topEdit) && IsStyleSignal(id))
+    if ((topDraw || topEdit) && a2dStToolEvtHandler::IsStyleChangeId(id))
     {
         if (a2dDrawTextTool* textTool = KindOf<a2dDrawTextTool>(top))
         {
@@ -342,7 +330,7 @@ void QzToolEvtHandler::OnComEvent(a2dComEvent& event)
         return;
     }
 
-    const double scale = UnitsScaleOf(top);
+    const double scale = a2dStToolEvtHandler::UnitsScaleOf(top);
     if (a2dDrawPolylineLTool* polylineTool = KindOf<a2dDrawPolylineLTool>(top))
     {
         a2dPolylineL* shape = polylineTool->GetTemplatePolyline();
@@ -405,7 +393,7 @@ void QzToolEvtHandler::TakeStyleFromObject(a2dStTool* tool)
         habitat->SetEndScaleX(line->GetEndScaleX());
         habitat->SetEndScaleY(line->GetEndScaleY());
     }
-    const double scale = UnitsScaleOf(tool);
+    const double scale = a2dStToolEvtHandler::UnitsScaleOf(tool);
     if (object->GetContourWidth() != habitat->GetContourWidth().GetValue() / scale)
     {
         habitat->SetContourWidth(a2dDistance(object->GetContourWidth() * scale, habitat->GetContourWidth().GetUnit()));

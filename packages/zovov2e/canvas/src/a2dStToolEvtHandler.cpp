@@ -97,12 +97,6 @@ a2dHabitat* HabitatOf(a2dBaseTool* tool)
     return a2dCanvasGlobals ? a2dCanvasGlobals->GetHabitat() : nullptr;
 }
 
-double UnitsScaleOf(a2dBaseTool* tool)
-{
-    a2dDrawing* drawing = tool ? tool->GetDrawing() : nullptr;
-    return drawing && drawing->GetUnitsScale() != 0.0 ? drawing->GetUnitsScale() : 1.0;
-}
-
 a2dBaseTool* PushedTool(a2dComEvent& event)
 {
     a2dNamedProperty* value = event.GetProperty();
@@ -157,7 +151,7 @@ void TakeStyleOfEditedObject(a2dObjectEditTool* tool, a2dCanvasObject* object, a
         habitat->SetEndScaleX(line->GetEndScaleX());
         habitat->SetEndScaleY(line->GetEndScaleY());
     }
-    const double scale = UnitsScaleOf(tool);
+    const double scale = a2dStToolEvtHandler::UnitsScaleOf(tool);
     if (object->GetContourWidth() != habitat->GetContourWidth().GetValue() / scale)
     {
         habitat->SetContourWidth(a2dDistance(object->GetContourWidth() * scale, habitat->GetContourWidth().GetUnit()));
@@ -204,13 +198,6 @@ bool SameFont(const a2dFont& a, const a2dFont& b)
     return a.GetRefData() == b.GetRefData() || (a.GetDescription() == b.GetDescription() && a.GetSize() == b.GetSize());
 }
 
-bool IsStyleId(int id)
-{
-    return id == a2dHabitat::FillChangedId || id == a2dHabitat::StrokeChangedId || id == a2dHabitat::LayerChangedId ||
-           id == a2dHabitat::FontChangedId || id == a2dHabitat::TextFillChangedId ||
-           id == a2dHabitat::TextStrokeChangedId || id == a2dHabitat::TextFontChangedId;
-}
-
 // A differing fill (stroke) becomes the tool's; while busy one undoable style command
 // gives it to the object being drawn.
 void TakeFill(a2dStTool* tool, const a2dFill& fill)
@@ -233,6 +220,19 @@ void TakeStroke(a2dStTool* tool, const a2dStroke& stroke)
             processor->Submit(new a2dCommand_ChangeCanvasObjectStyle(tool->GetOriginal(), stroke));
 }
 } // namespace
+
+bool a2dStToolEvtHandler::IsStyleChangeId(int id)
+{
+    return id == a2dHabitat::FillChangedId || id == a2dHabitat::StrokeChangedId || id == a2dHabitat::LayerChangedId ||
+           id == a2dHabitat::FontChangedId || id == a2dHabitat::TextFillChangedId ||
+           id == a2dHabitat::TextStrokeChangedId || id == a2dHabitat::TextFontChangedId;
+}
+
+double a2dStToolEvtHandler::UnitsScaleOf(a2dBaseTool* tool)
+{
+    a2dDrawing* drawing = tool ? tool->GetDrawing() : nullptr;
+    return drawing && drawing->GetUnitsScale() != 0.0 ? drawing->GetUnitsScale() : 1.0;
+}
 
 a2dStToolEvtHandler::a2dStToolEvtHandler(a2dStToolContr* controller)
     : m_controller(controller)
@@ -388,7 +388,7 @@ void a2dStToolEvtHandler::OnComEvent(a2dComEvent& event)
         return;
     a2dSmrtPtr<a2dStTool> holdTop = top;
     a2dObjectEditTool* topEdit = KindOf<a2dObjectEditTool>(top);
-    if ((KindOf<a2dStDrawTool>(top) || topEdit) && IsStyleId(id))
+    if ((KindOf<a2dStDrawTool>(top) || topEdit) && IsStyleChangeId(id))
     {
         // 5. A current style changed.
         a2dDrawTextTool* textTool = KindOf<a2dDrawTextTool>(top);

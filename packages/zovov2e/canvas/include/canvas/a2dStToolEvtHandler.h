@@ -8,6 +8,7 @@
 
 #include "canvas/a2dToolContr.h"
 
+class a2dBaseTool;
 class a2dCommandProcessorEvent;
 class a2dStToolContr;
 class wxIdleEvent;
@@ -35,6 +36,13 @@ public:
     a2dStToolContr* GetController() const { return m_controller; }
     wxUint32 GetOptions() const { return m_options; }
     void SetOptions(wxUint32 options) { m_options = options; }
+
+    // Shared with the program's own handler:
+    // a habitat signal that a current style changed (fill, stroke, layer, font, text
+    // fill, text stroke, text font);
+    static bool IsStyleChangeId(int id);
+    // the units scale of the tool's drawing, 1 without drawing or scale.
+    static double UnitsScaleOf(a2dBaseTool* tool);
 
 protected:
     // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y while the top tool is not busy.
