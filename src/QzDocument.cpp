@@ -423,16 +423,7 @@ void QzDocument::Load(wxObject* parent, a2dIOHandlerXmlSerIn& parser)
         parser.Next();
     }
 
-    if (parser.GetEventType() == START_TAG && parser.GetTagName() == wxS("o") &&
-        parser.GetAttributeText(wxS("classname")) == wxS("a2dLayers"))
-    {
-        if (m_layersetup)
-            m_layersetup->ReleaseChildObjects(a2dCanvasObjectFlags::ALL);
-        else
-            m_layersetup = new a2dLayers;
-        m_layersetup->Load(nullptr, parser);
-        m_layersetup->GetLayerIndex();
-    }
+    LoadLayerSetup(parser);
 
     if (parser.GetEventType() == START_TAG && parser.GetTagName() == wxS("o"))
     {

@@ -389,6 +389,20 @@ void a2dCanvasDocument::WriteDocument(a2dIOHandlerXmlSerOut& out, a2dObjectList*
     out.WriteEndDocument();
 }
 
+void a2dCanvasDocument::LoadLayerSetup(a2dIOHandlerXmlSerIn& parser)
+{
+    if (parser.GetEventType() == START_TAG && parser.GetTagName() == wxS("o") &&
+        parser.GetAttributeText(wxS("classname")) == wxS("a2dLayers"))
+    {
+        if (m_layersetup)
+            m_layersetup->ReleaseChildObjects(a2dCanvasObjectFlags::ALL);
+        else
+            m_layersetup = new a2dLayers;
+        m_layersetup->Load(nullptr, parser);
+        m_layersetup->GetLayerIndex();
+    }
+}
+
 void a2dCanvasDocument::Load(wxObject*, a2dIOHandlerXmlSerIn& parser)
 {
     if (m_drawing)
@@ -432,16 +446,7 @@ void a2dCanvasDocument::Load(wxObject*, a2dIOHandlerXmlSerIn& parser)
     SetTitle(title);
     parser.SetVersion(m_version);
 
-    if (parser.GetEventType() == START_TAG && parser.GetTagName() == wxS("o") &&
-        parser.GetAttributeText(wxS("classname")) == wxS("a2dLayers"))
-    {
-        if (m_layersetup)
-            m_layersetup->ReleaseChildObjects(a2dCanvasObjectFlags::ALL);
-        else
-            m_layersetup = new a2dLayers;
-        m_layersetup->Load(nullptr, parser);
-        m_layersetup->GetLayerIndex();
-    }
+    LoadLayerSetup(parser);
     OnLayersLoaded();
 
     if (parser.GetEventType() == START_TAG && parser.GetTagName() == wxS("o"))

@@ -157,6 +157,9 @@ protected:
     // number (it names no object).
     a2dSmrtPtr<a2dObject> LinkObjectById(a2dRefMap& refs, const wxString& id,
                                          void (a2dCanvasDocument::*set)(a2dCanvasObject*));
+    // Where the parser stands at a layer setup ("o" of class a2dLayers), it is read
+    // into the document's own, emptied first or made.
+    void LoadLayerSetup(a2dIOHandlerXmlSerIn& parser);
 
     a2dSmrtPtr<a2dDrawing> m_drawing;
     a2dSmrtPtr<a2dCanvasObject> m_main;
