@@ -233,6 +233,10 @@ bool PnmAllows(const unsigned char* data, size_t size)
     if (kind != '2' && kind != '3' && kind != '5' && kind != '6')
         return false;
     at += 2;
+    // Its text reader starts right after the magic and takes a UTF-16 byte order mark
+    // there for the encoding of the rest, so it reads other words as the sizes.
+    if (at + 2 <= size && ((data[at] == 0xff && data[at + 1] == 0xfe) || (data[at] == 0xfe && data[at + 1] == 0xff)))
+        return false;
     skipLine();
     skipComments();
     Count width = 0, height = 0, maximum = 0;

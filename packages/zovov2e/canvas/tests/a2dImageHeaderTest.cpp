@@ -160,6 +160,8 @@ TEST(a2dImageHeaderTest, CraftedHeadersAreRefusedWithoutAnAssertion)
         { "pnm NUL in a comment", wxBITMAP_TYPE_PNM, std::string("P5\n#a\0b\n2 1\n255\nxx", 18) },
         { "pnm NUL in the magic line", wxBITMAP_TYPE_PNM, std::string("P5\0\n2 1\n255\nxx", 14) },
         { "pnm lone carriage return", wxBITMAP_TYPE_PNM, std::string("P6;\r#6\n01\n2\n2\n0\0GGG", 19) },
+        { "pnm byte order mark after the magic", wxBITMAP_TYPE_PNM,
+          std::string("P2\xff\xfe\xff\n5  1  1 P2\xff\xfe\xff\n5  1  1\0\0\0\0\0\xff\xff", 34) },
         { "pnm detected", wxBITMAP_TYPE_ANY, "P6\n0 0\n255\n" },
         { "bmp width 0", wxBITMAP_TYPE_BMP, Bmp(0, 2, 24, 0, pixels2x2) },
         { "bmp negative width", wxBITMAP_TYPE_BMP, Bmp(-2, 2, 24, 0, pixels2x2) },
@@ -198,7 +200,9 @@ TEST(a2dImageHeaderTest, CraftedHeadersAreRefusedWithoutAnAssertion)
         // Refused: the image is left as it was.
         EXPECT_EQ(image.GetWidth(), 3);
         if (crafted.type != wxBITMAP_TYPE_ANY)
+        {
             EXPECT_FALSE(a2dImage::HeaderAllows(crafted.type, crafted.bytes.data(), crafted.bytes.size()));
+        }
     }
 }
 
@@ -229,6 +233,7 @@ TEST(a2dImageHeaderTest, PicturesTheToolkitWritesStillRead)
     // Hand-made pictures: a comment and written samples, top-down rows, a GIF frame.
     const Crafted made[] = {
         { "pnm comment and written samples", wxBITMAP_TYPE_PNM, "#made\nP2\n# size\n2 1\n255\n0 255\n" },
+        { "pnm Latin-1 comment", wxBITMAP_TYPE_PNM, "P2\n# gr\xfc\xdf\n2 1\n255\n0 255\n" },
         { "bmp top-down", wxBITMAP_TYPE_BMP, Bmp(2, -2, 24, 0, std::string(16, '\0')) },
         { "gif 2 by 1", wxBITMAP_TYPE_GIF, Gif(2, 1) },
     };
@@ -238,6 +243,8 @@ TEST(a2dImageHeaderTest, PicturesTheToolkitWritesStillRead)
         EXPECT_TRUE(a2dImage::HeaderAllows(crafted.type, crafted.bytes.data(), crafted.bytes.size()));
         wxImage read;
         if (crafted.type != wxBITMAP_TYPE_GIF)
+        {
             EXPECT_TRUE(a2dImage::ReadImageBytes(crafted.bytes.data(), crafted.bytes.size(), crafted.type, read));
+        }
     }
 }
