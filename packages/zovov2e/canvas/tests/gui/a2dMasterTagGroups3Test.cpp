@@ -84,6 +84,12 @@ struct TagFixture : MasterFixture<RecordingMaster>
         bent = new a2dWirePolylineL(points);
         root->Append(bent.Get());
         root->Update(a2dCanvasObject::updatemask_force);
+        // The pin classes the connection generator gives the wires it makes.
+        for (a2dWirePolylineL* each : { wire.Get(), bent.Get() })
+        {
+            each->SetWireBeginClass(a2dPinClass::Standard);
+            each->SetWireEndClass(a2dPinClass::Standard);
+        }
         // Plain objects stay objects: no pins are generated on them.
         master->SetGeneratePins(false);
     }
@@ -462,3 +468,83 @@ TEST(a2dMasterTagGroups3Test, TheNextWireStartsInThePoppedWireToolsPolylineMode)
 }
 
 } // namespace
+
+struct WirePinRow
+{
+    const char* what;
+    double x, y;
+    int mods;
+    bool wireMode;
+    bool selected; // the wire under the pointer is selected beforehand
+    Mode mode;
+    bool offersPin; // the mode object is a temporary pin on that wire
+};
+
+// Control (or the wire mode, not both) over a wire offers a temporary pin on the wire
+// at the pointer, from which a click starts a new wire.
+TEST(a2dMasterTagGroups3Test, ControlOverAWireOffersATemporaryPin)
+{
+    const WirePinRow rows[] = {
+        { "segment ctrl", 140, 70, wxMOD_CONTROL, false, false, Mode::mode_drawwire, true },
+        { "segment wire mode", 140, 70, 0, true, false, Mode::mode_drawwire, true },
+        { "segment ctrl in wire mode", 140, 70, wxMOD_CONTROL, true, false, Mode::mode_editwire_insert, false },
+        { "selected segment ctrl", 140, 70, wxMOD_CONTROL, false, true, Mode::mode_drawwire, true },
+        { "selected segment ctrl in wire mode", 140, 70, wxMOD_CONTROL, true, true, Mode::mode_drawwire, true },
+        { "selected segment wire mode", 140, 70, 0, true, true, Mode::mode_editwire_insert, false },
+        { "vertical segment ctrl", 300, 125, wxMOD_CONTROL, false, false, Mode::mode_drawwire, true },
+        { "vertex ctrl", 300, 150, wxMOD_CONTROL, false, false, Mode::mode_drawwire, true },
+    };
+    for (const WirePinRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TagFixture f;
+        a2dWirePolylineL* wire = row.y == 70 ? f.wire.Get() : f.bent.Get();
+        wire->SetSelected(row.selected);
+        f.master->SetWireMode(row.wireMode);
+        f.Move(row.x, row.y, row.mods);
+        EXPECT_EQ(f.master->GetMode(), row.mode);
+        a2dPin* pin = dynamic_cast<a2dPin*>(f.master->GetModeObject());
+        if (row.offersPin)
+        {
+            ASSERT_NE(pin, nullptr);
+            EXPECT_TRUE(pin->GetTemporaryPin());
+            EXPECT_EQ(pin->GetParent(), wire);
+            EXPECT_EQ(pin->GetPinClass(), a2dPinClass::Standard);
+            EXPECT_EQ(f.Hint(), "start a wire with a click");
+            EXPECT_EQ(f.Cursor(), cursorDrawWire);
+        }
+        else
+            EXPECT_EQ(f.master->GetModeObject(), wire);
+    }
+}
+
+// The click on the offered pin starts the wire from that pin.
+TEST(a2dMasterTagGroups3Test, ControlClickOnAWireStartsAWireFromTheOfferedPin)
+{
+    TagFixture f;
+    f.Move(140, 70, wxMOD_CONTROL);
+    a2dCanvasObject* offered = f.master->GetModeObject();
+    ASSERT_NE(dynamic_cast<a2dPin*>(offered), nullptr);
+    f.Click(140, 70, wxMOD_CONTROL);
+    ASSERT_EQ(f.master->wirePins.size(), 1u);
+    EXPECT_EQ(f.master->wirePins[0], offered);
+    EXPECT_EQ(offered->GetParent(), f.wire.Get());
+}
+
+// A new wire starts in the first class "anyPinClass" connects to, "standard": a wire
+// offers pins only in its own classes, so a wire of class "anyPinClass" offers none
+// and the hover decides nothing.
+TEST(a2dMasterTagGroups3Test, AWireOfTheAnyClassOffersNoPin)
+{
+    TagFixture f;
+    f.wire->SetWireBeginClass(a2dPinClass::Any);
+    f.wire->SetWireEndClass(a2dPinClass::Any);
+    f.Move(300, 250);
+    A2D_EXPECT_NO_ASSERT(f.Move(140, 70, wxMOD_CONTROL));
+    EXPECT_EQ(f.master->GetMode(), Mode::mode_none);
+    EXPECT_EQ(f.master->GetModeObject(), nullptr);
+    // The hint and the cursor stay those of the previous decision.
+    EXPECT_EQ(f.Hint(), "click on object, drag rectangle to select objects");
+    EXPECT_EQ(f.Cursor(), cursorSelect);
+    EXPECT_EQ(f.wire->HasPinNamed(wxS("dynamic")), nullptr);
+}

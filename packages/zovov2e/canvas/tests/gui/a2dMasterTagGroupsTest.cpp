@@ -68,19 +68,24 @@ struct GroupsFixture : MasterFixture<SpyMaster>
         root->Append(bent.Get());
         loose = bent->AddPin(wxS("begin"), 260, 150, 0, a2dPinClass::Standard);
         root->Update(a2dCanvasObject::updatemask_force);
-        // Pins are generated through the pin class of any connection.
+        // The pin classes the connection generator gives the wires it makes.
+        for (a2dWirePolylineL* each : { wire.Get(), bent.Get() })
+        {
+            each->SetWireBeginClass(a2dPinClass::Standard);
+            each->SetWireEndClass(a2dPinClass::Standard);
+        }
+        // Objects generate pins through the generator of "anyPinClass"; as in the
+        // program, that is the drawing's generator, whose settings the tests change.
         previousGenerator = a2dPinClass::Any->GetConnectionGenerator();
         a2dPinClass::Any->SetConnectionGenerator(Habitat()->GetConnectionGenerator());
-        wire->SetWireBeginClass(a2dPinClass::Any);
-        bent->SetWireBeginClass(a2dPinClass::Any);
         anyObject = Habitat()->GetConnectionGenerator()->GetGeneratePinsOnAnyObject();
     }
     ~GroupsFixture()
     {
         Habitat()->GetConnectionGenerator()->SetGeneratePinsOnAnyObject(anyObject);
-        a2dPinClass::Any->SetConnectionGenerator(previousGenerator);
+        a2dPinClass::Any->SetConnectionGenerator(previousGenerator.Get());
     }
-    a2dConnectionGenerator* previousGenerator = nullptr;
+    a2dSmrtPtr<a2dConnectionGenerator> previousGenerator;
     bool anyObject = false;
     void Key(wxEventType type, int code, int mods = 0)
     {
@@ -100,7 +105,7 @@ struct DecisionRow
     bool wireMode;
     const char* selected; // object selected beforehand: "rect1", "wire" or none
     Mode mode;
-    const char* object; // "rect1", "wire", "bent", "loose", "pin", "anypin", "any" (not checked) or none
+    const char* object; // "rect1", "wire", "bent", "loose", "pin", "anypin", "wirepin" (offered on wire) or none
     const long* cursor;
 };
 
@@ -122,10 +127,12 @@ TEST(a2dMasterTagGroupsTest, HoverDecisionTable)
         { "loose wire end", 260, 150, 0, false, nullptr, Mode::mode_movepin, "loose", &cursorDrag },
         { "loose wire end ctrl", 260, 150, wxMOD_CONTROL, false, nullptr, Mode::mode_drawwire, "anypin",
           &cursorDrawWire },
-        // The temporary pin offered on a wire may be taken back by the updates that
-        // follow the motion; the decision itself is checked.
-        { "wire segment ctrl", 140, 70, wxMOD_CONTROL, false, nullptr, Mode::mode_drawwire, "any", &cursorDrawWire },
-        { "wire segment wire mode", 140, 70, 0, true, nullptr, Mode::mode_drawwire, "any", &cursorDrawWire },
+        // A temporary pin is offered on the wire at the pointer.
+        { "wire segment ctrl", 140, 70, wxMOD_CONTROL, false, nullptr, Mode::mode_drawwire, "wirepin",
+          &cursorDrawWire },
+        { "wire segment wire mode", 140, 70, 0, true, nullptr, Mode::mode_drawwire, "wirepin", &cursorDrawWire },
+        { "selected wire ctrl", 140, 70, wxMOD_CONTROL, false, "wire", Mode::mode_drawwire, "wirepin",
+          &cursorDrawWire },
         { "selected wire wire mode", 140, 70, 0, true, "wire", Mode::mode_editwire_horizontal, "wire",
           &cursorEditHorizontal },
         { "wire shift", 140, 70, wxMOD_SHIFT, false, nullptr, Mode::mode_select, "wire", &cursorMaster },
@@ -157,8 +164,13 @@ TEST(a2dMasterTagGroupsTest, HoverDecisionTable)
             EXPECT_EQ(object, f.block1->HasPinNamed("left"));
         else if (expected == "anypin")
             EXPECT_NE(dynamic_cast<a2dPin*>(object), nullptr);
-        else if (expected == "any")
-            ;
+        else if (expected == "wirepin")
+        {
+            a2dPin* offered = dynamic_cast<a2dPin*>(object);
+            ASSERT_NE(offered, nullptr);
+            EXPECT_TRUE(offered->GetTemporaryPin());
+            EXPECT_EQ(offered->GetParent(), f.wire.Get());
+        }
         else
             EXPECT_EQ(object, nullptr);
     }
@@ -340,6 +352,11 @@ TEST(a2dMasterTagGroupsTest, WKeyTogglesWireModeAndRedecides)
     EXPECT_EQ(f.master->GetMode(), Mode::mode_drawwire);
     f.Key(wxEVT_KEY_DOWN, 'w');
     EXPECT_FALSE(f.master->GetWireMode());
+    // The pin offered in wire mode still lay under the pointer: nothing is offered
+    // until the pointer moves.
+    EXPECT_NE(f.master->GetMode(), Mode::mode_drawwire);
+    f.Idle();
+    f.Move(140, 70);
     EXPECT_EQ(f.master->GetMode(), Mode::mode_editwire_horizontal);
 }
 
@@ -417,19 +434,12 @@ TEST(a2dMasterTagGroupsTest, AbortOnTheIdleMasterOnlyDeselects)
 TEST(a2dMasterTagGroupsTest, WireModeClickOnASelectedWireStartsAWire)
 {
     GroupsFixture f;
-    // Pins are offered on the wire in the class that a wire start asks for.
-    a2dPinClass* startClass = a2dPinClass::Any->CanConnectTo(nullptr);
-    ASSERT_TRUE(startClass);
-    a2dSmrtPtr<a2dConnectionGenerator> kept = startClass->GetConnectionGenerator();
-    startClass->SetConnectionGenerator(f.Habitat()->GetConnectionGenerator());
-    f.wire->SetWireBeginClass(startClass);
     f.master->SetWireMode(true);
     f.wire->SetSelected(true);
     f.Move(140, 70);
     ASSERT_EQ(f.master->GetModeObject(), f.wire.Get());
     f.Press(140, 70);
     f.Release(140, 70);
-    startClass->SetConnectionGenerator(kept.Get());
     a2dDrawWirePolylineLTool* wireTool = f.TopAs<a2dDrawWirePolylineLTool>();
     ASSERT_NE(wireTool, nullptr);
     EXPECT_TRUE(wireTool->GetOneShot());
