@@ -5,6 +5,7 @@
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDragMultiTool.h"
 #include "canvas/a2dDragTool.h"
+#include "canvas/a2dDrawWirePolylineLTool.h"
 #include "canvas/a2dMasterSingleClick.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,19 @@ public:
 struct SingleFixture : MasterFixture<EditSpy>
 {
     bool anyObject = Habitat()->GetConnectionGenerator()->GetGeneratePinsOnAnyObject();
-    SingleFixture() { Habitat()->GetConnectionGenerator()->SetGeneratePinsOnAnyObject(false); }
-    ~SingleFixture() { Habitat()->GetConnectionGenerator()->SetGeneratePinsOnAnyObject(anyObject); }
+    a2dSmrtPtr<a2dConnectionGenerator> previousGenerator = a2dPinClass::Any->GetConnectionGenerator();
+    SingleFixture()
+    {
+        // Objects generate pins through the generator of "anyPinClass"; as in the
+        // program, that is the drawing's generator.
+        a2dPinClass::Any->SetConnectionGenerator(Habitat()->GetConnectionGenerator());
+        Habitat()->GetConnectionGenerator()->SetGeneratePinsOnAnyObject(false);
+    }
+    ~SingleFixture()
+    {
+        Habitat()->GetConnectionGenerator()->SetGeneratePinsOnAnyObject(anyObject);
+        a2dPinClass::Any->SetConnectionGenerator(previousGenerator.Get());
+    }
 };
 } // namespace
 
@@ -111,4 +123,103 @@ TEST(a2dMasterSingleClickTest, AbortOnTheIdleMasterOnlyDeselects)
     A2D_EXPECT_NO_ASSERT(f.master->AbortBusyMode());
     EXPECT_FALSE(f.rect2->GetSelected());
     EXPECT_EQ(f.part->GetCursorStackSize(), cursors);
+}
+
+struct KeyedRow
+{
+    const char* what;
+    int mods;
+    bool wireMode;
+    bool objectPins; // plain objects generate pins
+    Mode mode;
+    bool offersPin; // the mode object is a temporary pin on the object, else the object
+    const char* hint;
+    const long* cursor;
+    bool selectedAfterClick;
+};
+
+// Over a selected object the keys decide as over any other object: Shift toggles the
+// selection, Control (or the wire mode, not both) starts a wire from a pin the object
+// offers there, and only without such a pin is the selection dragged.
+TEST(a2dMasterSingleClickTest, KeysOverASelectedObject)
+{
+    const KeyedRow rows[] = {
+        { "no keys", 0, false, true, Mode::mode_dragmulti, false, "drag to move selected objects", &cursorDrag,
+          true },
+        { "shift", wxMOD_SHIFT, false, true, Mode::mode_select, false, "click to select", &cursorMaster, false },
+        { "ctrl shift", wxMOD_CONTROL | wxMOD_SHIFT, false, true, Mode::mode_select, false,
+          "click to (de)select, double click for dlg", &cursorToggleSelect, false },
+        { "ctrl, no pin offered", wxMOD_CONTROL, false, false, Mode::mode_dragmulti, false,
+          "drag to move selected objects", &cursorDrag, true },
+        { "ctrl, pin offered", wxMOD_CONTROL, false, true, Mode::mode_drawwire, true, "draw a wire from this pin",
+          &cursorDrawWire, true },
+        { "wire mode, pin offered", 0, true, true, Mode::mode_drawwire, true, "draw a wire from this pin",
+          &cursorDrawWire, true },
+        { "ctrl in wire mode", wxMOD_CONTROL, true, true, Mode::mode_dragmulti, false,
+          "drag to move selected objects", &cursorDrag, true },
+    };
+    for (const KeyedRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        SingleFixture f;
+        f.Habitat()->GetConnectionGenerator()->SetGeneratePinsOnAnyObject(row.objectPins);
+        f.master->SetWireMode(row.wireMode);
+        f.rect1->SetSelected(true);
+        f.rect2->SetSelected(true);
+        f.Move(50, 220, row.mods);
+        EXPECT_EQ(f.master->GetMode(), row.mode);
+        EXPECT_EQ(f.Hint(), wxString(row.hint));
+        EXPECT_EQ(f.Cursor(), *row.cursor);
+        a2dCanvasObject* object = f.master->GetModeObject();
+        if (row.offersPin)
+        {
+            a2dPin* pin = dynamic_cast<a2dPin*>(object);
+            ASSERT_NE(pin, nullptr);
+            EXPECT_TRUE(pin->GetTemporaryPin());
+            EXPECT_EQ(pin->GetParent(), f.rect1.Get());
+        }
+        else
+            EXPECT_EQ(object, f.rect1.Get());
+
+        // The click: a pin starts a wire (the wire tool then owns the selection); a
+        // toggle changes only this object; a drag mode changes nothing.
+        f.Click(50, 220, row.mods);
+        EXPECT_TRUE(f.master->edited.empty());
+        EXPECT_EQ(f.TopAs<a2dDrawWirePolylineLTool>() != nullptr, row.offersPin);
+        if (row.offersPin)
+            continue;
+        EXPECT_EQ(f.rect1->GetSelected(), row.selectedAfterClick);
+        EXPECT_TRUE(f.rect2->GetSelected());
+    }
+}
+
+// Control over the selection without a pin there still drags the whole selection.
+TEST(a2dMasterSingleClickTest, ControlDragWithoutAPinDragsTheSelection)
+{
+    SingleFixture f;
+    f.rect1->SetSelected(true);
+    f.rect2->SetSelected(true);
+    f.Move(50, 220, wxMOD_CONTROL);
+    f.Press(50, 220, wxMOD_CONTROL);
+    f.Drag(80, 220, wxMOD_CONTROL);
+    EXPECT_NE(f.TopAs<a2dDragMultiTool>(), nullptr);
+}
+
+// Control over a selected wire decides to edit it and leaves hint and cursor as they
+// were; the click edits the wire.
+TEST(a2dMasterSingleClickTest, ControlOverASelectedWireEditsIt)
+{
+    SingleFixture f;
+    f.wire->SetSelected(true);
+    f.Move(300, 250);
+    const wxString hint = f.Hint();
+    const long cursor = f.Cursor();
+    f.Move(140, 70, wxMOD_CONTROL);
+    EXPECT_EQ(f.master->GetMode(), Mode::mode_edit);
+    EXPECT_EQ(f.master->GetModeObject(), f.wire.Get());
+    EXPECT_EQ(f.Hint(), hint);
+    EXPECT_EQ(f.Cursor(), cursor);
+    f.Click(140, 70, wxMOD_CONTROL);
+    ASSERT_EQ(f.master->edited.size(), 1u);
+    EXPECT_EQ(f.master->edited[0], f.wire.Get());
 }
