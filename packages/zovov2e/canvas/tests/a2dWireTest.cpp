@@ -478,3 +478,25 @@ TEST(a2dWireTest, GeneratedPinSnapsAlongItsSegmentWithTheWireTargetsAdded)
     EXPECT_EQ(wxPoint2DDouble(dynamic->GetPosX(), dynamic->GetPosY()), wxPoint2DDouble(20, 10.25));
     habitat->SetRestrictionEngine(nullptr);
 }
+
+// A wire start asks with "anyPinClass" for the first class it connects to, "standard":
+// a wire of the stock classes offers a pin of that class, a wire of class
+// "anyPinClass" none, since a wire offers pins only in its own classes.
+TEST(a2dWireTest, AWireStartGetsPinsOnlyOnWiresOfTheClassItAsksFor)
+{
+    ASSERT_TRUE(a2dPinClass::Any->GetConnectionGenerator());
+    ASSERT_TRUE(a2dPinClass::Standard->GetConnectionGenerator());
+    a2dSmrtPtr<a2dWirePolylineL> standard = Wire({ { 0, 0 }, { 10, 0 } });
+    standard->SetWireBeginClass(a2dPinClass::Standard);
+    standard->SetWireEndClass(a2dPinClass::Standard);
+    EXPECT_TRUE(standard->GeneratePinsPossibleConnections(a2dPinClass::Any, a2dConnectTask_StartWire, 4, 0, 1));
+    a2dPin* dynamic = standard->HasPinNamed("dynamic");
+    ASSERT_TRUE(dynamic);
+    EXPECT_EQ(dynamic->GetPinClass(), a2dPinClass::Standard);
+
+    a2dSmrtPtr<a2dWirePolylineL> any = Wire({ { 0, 0 }, { 10, 0 } });
+    any->SetWireBeginClass(a2dPinClass::Any);
+    any->SetWireEndClass(a2dPinClass::Any);
+    EXPECT_FALSE(any->GeneratePinsPossibleConnections(a2dPinClass::Any, a2dConnectTask_StartWire, 4, 0, 1));
+    EXPECT_FALSE(any->HasPins());
+}
