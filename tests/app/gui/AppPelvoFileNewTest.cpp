@@ -81,8 +81,14 @@ struct Program
         processor->CloseDocuments(true);
         connector->DisassociateViewTemplates();
         a2dTheDocviewGlobal->SetDocviewCommandProcessor(previous.Get());
+        // Gone from the display before the next test looks for program windows.
+        frame->Hide();
         frame->Destroy();
-        wxTheApp->ProcessIdle();
+        for (int i = 0; i < 10; ++i)
+        {
+            wxTheApp->Yield(true);
+            wxTheApp->ProcessIdle();
+        }
     }
 };
 
