@@ -1,10 +1,11 @@
 // QzMaster12: the master tool of the function-diagram view and of the symbol editor.
-// Its hover decisions, wiring and simulation popups come with the diagram tools.
+// The kit's wiring master does hover and wiring; the program's own hover decisions
+// and simulation popups come with the diagram tools.
 #pragma once
 
-#include "canvas/a2dMasterDrawBase.h"
+#include "canvas/a2dMasterTagGroups3.h"
 
-class QzMaster12 : public a2dMasterDrawBase
+class QzMaster12 : public a2dMasterTagGroups3
 {
     wxDECLARE_CLASS(QzMaster12);
 
