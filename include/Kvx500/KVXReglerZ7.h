@@ -43,6 +43,17 @@ public:
     // and the references between them follow.
     void MapPasteModule(ReglerZ7* target, bool sameController);
 
+protected:
+    // The devices with several models share these: a model outside 0..count-1 from
+    // a caller is a mistake and the base model stands in; "kvxModel" goes ahead of
+    // the controller's attributes, and a model read that the program does not know is
+    // reported and read as the base model.
+    static int CheckedModel(int model, int count);
+    static void SaveModel(a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts, int model);
+    static int LoadModel(a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts, int count, const wxString& device,
+                         int current);
+
+public:
     Z7Simulation m_Simulation;
     k500IOs m_IOs;
     k500Funktionen m_Funktionen{ this };

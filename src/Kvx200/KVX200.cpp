@@ -1,21 +1,12 @@
 #include "Kvx200/KVX200.h"
 
 #include "QzDrawing.h"
-#include "general/a2dError.h"
-#include "general/a2dGeneralGlobal.h"
-#include "xmlparse/a2dIOHandlerXmlSerIn.h"
-#include "xmlparse/a2dIOHandlerXmlSerOut.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(KVX200, ReglerZ7);
 
 KVX200::KVX200(double x, double y, const wxString& name, bool createDrawing, int model)
-    : ReglerZ7(x, y, name), m_model(model)
+    : ReglerZ7(x, y, name), m_model(CheckedModel(model, ModelCount))
 {
-    if (model < 0 || model >= ModelCount)
-    {
-        wxFAIL_MSG("Assert failure");
-        m_model = 0;
-    }
     if (createDrawing)
         CreateProgramDrawing(GetDrawingIdOfDevice());
 }
@@ -45,26 +36,12 @@ const a2dDrawingId& KVX200::GetDrawingIdOfDevice() const
 void KVX200::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
                    a2dObjectList* towrite)
 {
-    if (xmlparts == a2dXmlSer_attrib)
-        out.WriteAttribute(L"kvxModel", m_model);
+    SaveModel(out, xmlparts, m_model);
     ReglerZ7::DoSave(parent, out, xmlparts, towrite);
 }
 
 void KVX200::DoLoad(wxObject* parent, a2dIOHandlerXmlSerIn& parser, a2dXmlSer_flag xmlparts)
 {
-    if (xmlparts == a2dXmlSer_attrib)
-    {
-        const int model = parser.GetAttributeValueInt(L"kvxModel", 0);
-        // A model the program does not know is read as the base model.
-        if (model < 0 || model >= ModelCount)
-        {
-            if (a2dTheGeneralGlobal)
-                a2dTheGeneralGlobal->ReportErrorFormatted(a2dError_LoadObject, _("Unbekanntes Modell %d von %s"), model,
-                                                          wxS("KVX200"));
-            m_model = 0;
-        }
-        else
-            m_model = model;
-    }
+    m_model = LoadModel(parser, xmlparts, ModelCount, wxS("KVX200"), m_model);
     ReglerZ7::DoLoad(parent, parser, xmlparts);
 }
