@@ -433,10 +433,14 @@ TEST_F(ActivePartTest, ModesPushTheirMasterWithItsSwitches)
         EXPECT_EQ(master->GetLateConnect(), lateConnect);
         EXPECT_EQ(master->GetWiring(), c.wiring) << c.command.GetIdName();
         if (QzMaster12* master12 = dynamic_cast<QzMaster12*>(top))
+        {
             EXPECT_EQ(master12->GetNodeMode(), c.nodeMode) << c.command.GetIdName();
+        }
         EXPECT_TRUE(Update(processor, c.command.GetId()).checked) << c.command.GetIdName();
         if (c.twin)
+        {
             EXPECT_TRUE(Update(processor, c.twin).checked) << c.command.GetIdName();
+        }
     }
 
     // Without a stack tool controller nothing is pushed.

@@ -33,7 +33,9 @@ TEST(QzCommandProcessor, HistoryHoldsSixFilesAndNoElementLibraries)
             ++expected;
         EXPECT_EQ(history->GetCount(), expected) << c.name;
         if (c.listed)
+        {
             EXPECT_EQ(history->GetHistoryFile(0), wxFileName(c.name).GetFullPath()) << c.name;
+        }
     }
 
     for (int i = 0; i < 10; ++i)

@@ -381,7 +381,9 @@ TEST(QzDocumentFile, VersionTablePerExtension)
             EXPECT_EQ(a2dGeneralGlobal::GetErrors().back().GetErrorCode(), a2dError_FileVersion.GetErrorCode());
         }
         if (!c.accepted)
+        {
             EXPECT_EQ(document->GetLastError().GetErrorCode(), a2dError_FileVersion.GetErrorCode());
+        }
         // The stream is left at its start.
         EXPECT_EQ(in.TellI(), 0);
     }

@@ -112,7 +112,9 @@ TEST(QzDocumentNew, EachDeviceTypeGetsItsController)
         EXPECT_EQ(controller->GetName(), wxString(row.name));
         EXPECT_DOUBLE_EQ(controller->GetPosX(), 0);
         if (ReglerZ7* z7 = dynamic_cast<ReglerZ7*>(controller))
+        {
             EXPECT_EQ(z7->GetModel(), row.model);
+        }
         ASSERT_NE(controller->GetDrawing(), nullptr);
         EXPECT_EQ(document->GetShowObject(), controller->GetDrawing()->GetRootObject());
 
