@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "CustomColours.h"
+
+class a2dDocumentCommandProcessor;
 #include "artbase/a2dFill.h"
 #include "artbase/a2dFont.h"
 #include "artbase/a2dStroke.h"
@@ -52,9 +54,18 @@ public:
     bool m_showPageGrid = true;
     bool m_showDrawingGrid = true;
 
-    // Records the document manager's preferred templates (store: into the settings);
-    // the preferred templates come with the settings groups.
-    void UpdatePreferredDocTemplates(bool store) { (void)store; }
+    // Group "/History": the default extension and directory of the templates last
+    // chosen for opening and for import or export.
+    wxString m_lastOpenDoc = wxS("pvz");
+    wxString m_lastOpenDir;
+    wxString m_lastImportDoc = wxS("png");
+    wxString m_lastImportDir;
+
+    // Exchanges the document manager's last chosen templates with the settings: with
+    // store they are kept here, else the drawing templates matching the kept
+    // extensions become the chosen ones again, with the kept directories.
+    void UpdatePreferredDocTemplates(bool store);
+    void UpdatePreferredDocTemplates(a2dDocumentCommandProcessor& processor, bool store);
 
 private:
     ConfigPelvo();

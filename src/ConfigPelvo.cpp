@@ -7,6 +7,9 @@
 #include <wx/wfstream.h>
 
 #include "artbase/a2dStockStyles.h"
+#include "docview/a2dDocumentCommandProcessor.h"
+#include "docview/a2dDocumentTemplate.h"
+#include "docview/a2dDocviewGlobal.h"
 #include "general/a2dFileConfigText.h"
 #include "general/a2dSafeFileWriter.h"
 
@@ -35,9 +38,11 @@ void InitStandardPathsFileLayout()
 }
 
 ConfigPelvo::ConfigPelvo()
-    : m_config(new wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0)),
-      m_globalStroke(*wxBLACK, 20.0, a2dSTROKE_SOLID)
+    : m_globalStroke(*wxBLACK, 20.0, a2dSTROKE_SOLID),
+      m_config(new wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0))
 {
+    m_lastOpenDir = wxStandardPaths::Get().GetDocumentsDir();
+    m_lastImportDir = m_lastOpenDir;
     m_globalStroke.SetCap(wxCAP_ROUND);
     m_globalStroke.SetJoin(wxJOIN_ROUND);
     if (a2dStockTransparentFill)
@@ -98,4 +103,51 @@ bool ConfigPelvo::Write()
         return true;
     wxLogError(_("Cannot write the settings file %s."), GetConfigFile());
     return false;
+}
+
+void ConfigPelvo::UpdatePreferredDocTemplates(bool store)
+{
+    // Without a document manager there is nothing to exchange.
+    if (a2dDocumentCommandProcessor* processor =
+            a2dTheDocviewGlobal ? a2dTheDocviewGlobal->GetDocviewCommandProcessor() : nullptr)
+        UpdatePreferredDocTemplates(*processor, store);
+}
+
+void ConfigPelvo::UpdatePreferredDocTemplates(a2dDocumentCommandProcessor& processor, bool store)
+{
+    const a2dDocumentTemplateList& templates = processor.GetDocTemplates();
+    wxASSERT_MSG(!templates.empty(), "document templates don't exist");
+    if (store)
+    {
+        if (const a2dDocumentTemplate* open = processor.GetLastOpenTemplate())
+        {
+            m_lastOpenDoc = open->GetDefaultExtension();
+            m_lastOpenDir = open->GetDirectory();
+        }
+        const a2dDocumentTemplate* import = processor.GetLastImportTemplate();
+        if (!import)
+            import = processor.GetLastExportTemplate();
+        if (import)
+        {
+            m_lastImportDoc = import->GetDefaultExtension();
+            m_lastImportDir = import->GetDirectory();
+        }
+        return;
+    }
+    for (const a2dSmrtPtr<a2dDocumentTemplate>& docTemplate : templates)
+    {
+        if (!docTemplate || docTemplate->GetDocumentTypeName() != wxS("QzDocument"))
+            continue;
+        if (docTemplate->GetDefaultExtension() == m_lastOpenDoc)
+        {
+            processor.SetLastOpenTemplate(docTemplate.Get());
+            docTemplate->SetDirectory(m_lastOpenDir);
+        }
+        if (docTemplate->GetDefaultExtension() == m_lastImportDoc)
+        {
+            processor.SetLastImportTemplate(docTemplate.Get());
+            processor.SetLastExportTemplate(docTemplate.Get());
+            docTemplate->SetDirectory(m_lastImportDir);
+        }
+    }
 }

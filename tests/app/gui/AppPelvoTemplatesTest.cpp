@@ -212,7 +212,12 @@ TEST(AppPelvoTemplates, DrawingGridSettingSelectsTheSnapStep)
     {
         config.m_showDrawingGrid = coarse;
         config.m_showPageGrid = !coarse;
-        AppPelvo::ApplySettings(config);
+        {
+            // The document manager here has no templates to take back.
+            a2dTest::AssertScope noTemplates;
+            AppPelvo::ApplySettings(config);
+            EXPECT_TRUE(noTemplates.Saw("document templates don't exist"));
+        }
         EXPECT_EQ(QzShowDrawingGrid, coarse);
         EXPECT_EQ(QzShowPageGrid, !coarse);
         const double step = coarse ? 1.0 : 0.1;
@@ -225,6 +230,53 @@ TEST(AppPelvoTemplates, DrawingGridSettingSelectsTheSnapStep)
     EXPECT_EQ(GetHabitatOutKvx()->GetTextTemplateObject(), text);
     EXPECT_EQ(text->GetAlignment(), 41);
     EXPECT_EQ(text->GetTextFlags(), 90u | 0x10u);
+}
+
+TEST(AppPelvoTemplates, LastChosenTemplatesAreExchangedWithTheSettings)
+{
+    a2dSmrtPtr<QzCommandProcessor> processor = new QzCommandProcessor(0, true, -1);
+    AppPelvo::RegisterDocTemplates(*processor, nullptr);
+    const a2dDocumentTemplateList& templates = processor->GetDocTemplates();
+    ASSERT_EQ(templates.size(), 3u);
+    a2dDocumentTemplate* drawings = templates[0].Get();
+    a2dDocumentTemplate* libraries = templates[1].Get();
+    a2dDocumentTemplate* images = templates[2].Get();
+
+    ConfigPelvo::Create();
+    ConfigPelvo& config = *ConfigPelvo::Get();
+    // A new settings object names the drawings for opening and PNG for import/export.
+    EXPECT_EQ(config.m_lastOpenDoc, "pvz");
+    EXPECT_EQ(config.m_lastImportDoc, "png");
+
+    // Back from the settings: the extension is compared exactly.
+    config.m_lastOpenDoc = "lib";
+    config.m_lastOpenDir = "/plans";
+    config.m_lastImportDoc = "PNG";
+    config.m_lastImportDir = "/pictures";
+    config.UpdatePreferredDocTemplates(*processor, false);
+    EXPECT_EQ(processor->GetLastOpenTemplate(), libraries);
+    EXPECT_EQ(libraries->GetDirectory(), "/plans");
+    EXPECT_EQ(processor->GetLastImportTemplate(), nullptr);
+    EXPECT_TRUE(images->GetDirectory().empty());
+    EXPECT_TRUE(drawings->GetDirectory().empty());
+
+    config.m_lastImportDoc = "png";
+    config.UpdatePreferredDocTemplates(*processor, false);
+    EXPECT_EQ(processor->GetLastImportTemplate(), images);
+    EXPECT_EQ(processor->GetLastExportTemplate(), images);
+    EXPECT_EQ(images->GetDirectory(), "/pictures");
+
+    // Into the settings: what the user chose last, with its directory.
+    processor->SetLastOpenTemplate(drawings);
+    drawings->SetDirectory("/work");
+    processor->SetLastImportTemplate(nullptr);
+    processor->SetLastExportTemplate(libraries);
+    config.UpdatePreferredDocTemplates(*processor, true);
+    EXPECT_EQ(config.m_lastOpenDoc, "pvz");
+    EXPECT_EQ(config.m_lastOpenDir, "/work");
+    EXPECT_EQ(config.m_lastImportDoc, "lib");
+    EXPECT_EQ(config.m_lastImportDir, "/plans");
+    ConfigPelvo::Destroy();
 }
 
 TEST(AppPelvoTemplates, OfferedFontsAreInstalledFamiliesOfTheList)

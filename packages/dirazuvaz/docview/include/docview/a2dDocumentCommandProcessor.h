@@ -198,6 +198,14 @@ public:
     // When off, opening a file an open document has activates that document.
     bool GetAllowReopen() const { return m_allowReopen; }
     void SetAllowReopen(bool allowReopen) { m_allowReopen = allowReopen; }
+    // The templates last chosen for opening, importing and exporting; null when none
+    // was chosen or it is gone.
+    a2dDocumentTemplate* GetLastOpenTemplate() const { return m_lastOpenTemplate.Get(); }
+    void SetLastOpenTemplate(a2dDocumentTemplate* docTemplate) { m_lastOpenTemplate = docTemplate; }
+    a2dDocumentTemplate* GetLastImportTemplate() const { return m_lastImportTemplate.Get(); }
+    void SetLastImportTemplate(a2dDocumentTemplate* docTemplate) { m_lastImportTemplate = docTemplate; }
+    a2dDocumentTemplate* GetLastExportTemplate() const { return m_lastExportTemplate.Get(); }
+    void SetLastExportTemplate(a2dDocumentTemplate* docTemplate) { m_lastExportTemplate = docTemplate; }
     const wxString& GetLastDirectory() const { return m_lastDirectory; }
     void SetLastDirectory(const wxString& directory) { m_lastDirectory = directory; }
     bool GetBusyExit() const { return m_busyExit; }
