@@ -54,6 +54,43 @@ bool PassesLayerTest(a2dIterC& ic, a2dCanvasObject* object)
     return true;
 }
 
+// The layers that the objects below object use, for a layer-by-layer hit test: an
+// object only hits itself on its own layer, so a layer that nothing there uses gives
+// no hit and its pass can be left out. Released and hidden objects give no hit at
+// all. An object with children that ignores layers is entered and hits itself on any
+// layer: then false (keep every pass).
+bool MarkHitLayer(const a2dCanvasObject* object, std::vector<bool>& used, bool below);
+
+bool GatherHitLayers(const a2dCanvasObject* object, std::vector<bool>& used)
+{
+    for (const auto& property : object->GetPropertyList())
+        if (const a2dCanvasObjectPtrProperty* objectProperty =
+                dynamic_cast<const a2dCanvasObjectPtrProperty*>(property.Get()))
+            if (objectProperty->GetCanRender() && objectProperty->GetVisible())
+                if (const a2dCanvasObject* held = objectProperty->GetCanvasObject())
+                    if (!MarkHitLayer(held, used, true))
+                        return false;
+    if (const a2dCanvasObjectList* children = object->GetChildObjectList())
+        for (const auto& child : *children)
+            if (child && !MarkHitLayer(child.Get(), used, true))
+                return false;
+    return true;
+}
+
+// The object's own layer, and with below those of the objects below it.
+bool MarkHitLayer(const a2dCanvasObject* object, std::vector<bool>& used, bool below)
+{
+    if (object->GetRelease() || !object->GetVisible())
+        return true;
+    if (object->GetIgnoreLayer() && object->HasChildren())
+        return false;
+    const wxUint16 layer = object->GetLayer();
+    if (layer >= used.size())
+        used.resize(layer + 1u, false);
+    used[layer] = true;
+    return !below || GatherHitLayers(object, used);
+}
+
 wxMouseEvent* MouseOf(const a2dHitEvent& hitEvent)
 {
     return dynamic_cast<wxMouseEvent*>(hitEvent.m_event);
@@ -425,12 +462,35 @@ a2dCanvasObject* a2dCanvasObject::IsHitWorldChildren(a2dIterC& ic, wxUint8& chil
         a2dDrawingPart* part = ic.GetDrawingPart();
         const bool ascending = part && part->GetReverseOrder();
         wxUint8 met = 0;
+        // The layers in use below: a child whose box misses the point is never
+        // entered, so what lies below it does not count.
+        std::vector<bool> used;
+        bool skipUnused = true;
+        wxUint8 allKinds = 0; // what a pass over all children without a hit reports
+        double x, y;
+        ic.GetInverseTransform().TransformPoint(hitEvent.m_xabs, hitEvent.m_yabs, x, y);
+        for (const auto& child : *m_childobjects)
+        {
+            if (!child)
+                continue;
+            allKinds |= child->GetIsProperty() ? 0x4 : child->GetPrerenderaschild() ? 0x1 : 0x2;
+            if (!skipUnused)
+                continue;
+            const bool entered = child->GetChildOnlyTranslate() ||
+                                 child->GetBbox().PointInBox(x, y, child->GetExtendWorld(ic) + ic.GetHitMarginWorld());
+            skipUnused = MarkHitLayer(child.Get(), used, entered);
+        }
         for (wxUint16 layer : LayerOrder(layers, !ascending))
         {
             a2dLayerInfo* info = layers->GetLayerInfo(layer);
             if ((part && !part->GetLayerEntry(layer).Renders()) || !info || !info->GetVisible() ||
                 !info->GetSelectable())
                 continue;
+            if (skipUnused && (layer >= used.size() || !used[layer]))
+            {
+                met |= allKinds;
+                continue;
+            }
             const wxUint16 keepLayer = ic.GetLayer();
             ic.SetLayer(layer);
             wxUint8 kinds = wanted;
