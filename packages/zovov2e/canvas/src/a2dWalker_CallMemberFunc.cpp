@@ -17,9 +17,9 @@ bool a2dWalker_CallMemberFunc::Start(a2dObject* object, Function func)
 
 bool a2dWalker_CallMemberFunc::WalkTask(wxObject*, wxObject* object, int event)
 {
-    if (event == a2dWalker_CanvasObjectStart && m_func)
-        if (a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object))
-            (canvasObject->*m_func)();
+    if (event == a2dWalker_CanvasObjectStart && m_func && object &&
+        object->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
+        (static_cast<a2dCanvasObject*>(object)->*m_func)();
     return event != a2dWalker_CanvasObjectAfterChildren;
 }
 

@@ -140,9 +140,10 @@ bool a2dWalker_SetSpecificFlagsCanvasObjects::Start(a2dObject* object, bool valu
 bool a2dWalker_SetSpecificFlagsCanvasObjects::WalkTask(wxObject*, wxObject* object, int event)
 {
     LimitDepth(event);
-    if (event == a2dWalker_CanvasObjectStart)
-        if (a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object))
-            SetFlagsOf(canvasObject);
+    // The toolkit's class test is much cheaper than the language's cast, and the
+    // pending reset runs this at every object of every idle pass.
+    if (event == a2dWalker_CanvasObjectStart && object && object->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
+        SetFlagsOf(static_cast<a2dCanvasObject*>(object));
     return event != a2dWalker_CanvasObjectAfterChildren;
 }
 

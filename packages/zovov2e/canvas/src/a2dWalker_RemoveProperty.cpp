@@ -46,8 +46,10 @@ bool a2dWalker_RemoveProperty::WalkTask(wxObject*, wxObject* object, int event)
     {
         // The properties are not walked: the list changes here.
         m_stopWalking = true;
-        if (a2dObject* visited = dynamic_cast<a2dObject*>(object))
-            RemoveFrom(visited);
+        // The toolkit's class test: the language's cast compares type names across
+        // libraries, at every object of every idle pass.
+        if (object && object->IsKindOf(wxCLASSINFO(a2dObject)))
+            RemoveFrom(static_cast<a2dObject*>(object));
     }
     else if (event == a2dWalker_ObjectContentEnd)
         m_stopWalking = false;
@@ -76,7 +78,9 @@ bool a2dWalker_RemovePropertyCandoc::WalkTask(wxObject*, wxObject* object, int e
     if (event == a2dWalker_ObjectContentStart)
     {
         m_stopWalking = true;
-        a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object);
+        a2dCanvasObject* canvasObject = object && object->IsKindOf(wxCLASSINFO(a2dCanvasObject))
+                                            ? static_cast<a2dCanvasObject*>(object)
+                                            : nullptr;
         if (canvasObject && canvasObject->CheckMask(m_mask) && RemoveFrom(canvasObject) && m_setPending)
             canvasObject->SetPending(true);
     }
