@@ -21,6 +21,33 @@ a2dDrawing::Clock& IdleClock()
     static a2dDrawing::Clock clock;
     return clock;
 }
+// The walk that ends a pass: clears Pending and select pending where set, as
+// a2dWalker_ResetPendingFlags, and drops the boxes kept for redrawing the old area, as
+// a2dWalker_RemovePropertyCandoc. Both walks visit the same objects in the same order,
+// and neither effect touches the other (the box id announces no change), so one walk
+// does both.
+class ResetPendingAndRemoveBoxes : public a2dWalker_RemovePropertyCandoc
+{
+public:
+    ResetPendingAndRemoveBoxes()
+        : a2dWalker_RemovePropertyCandoc(a2dCanvasObject::PROPID_BoundingBox, a2dCanvasObjectFlags::ALL)
+    {
+    }
+
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override
+    {
+        if (event == a2dWalker_CanvasObjectStart && object && object->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
+        {
+            a2dCanvasObject* canvasObject = static_cast<a2dCanvasObject*>(object);
+            if (canvasObject->GetPending() || canvasObject->GetSelectPending())
+            {
+                canvasObject->SetPending(false);
+                canvasObject->SetSelectPending(false);
+            }
+        }
+        return a2dWalker_RemovePropertyCandoc::WalkTask(parent, object, event);
+    }
+};
 } // namespace
 
 wxDateTime a2dDrawing::ClockNow()
@@ -142,10 +169,23 @@ bool a2dDrawing::ProcessPendingObjects()
         }
     }
 
-    SetUpdatesPending(false);
-    a2dWalker_RemovePropertyCandoc removeBoxes(a2dCanvasObject::PROPID_BoundingBox,
-                                               a2dCanvasObjectFlags::ALL);
-    removeBoxes.Start(m_rootObject);
+    if (m_ignorePendingObjects)
+    {
+        a2dWalker_RemovePropertyCandoc removeBoxes(a2dCanvasObject::PROPID_BoundingBox,
+                                                   a2dCanvasObjectFlags::ALL);
+        removeBoxes.Start(m_rootObject);
+        return true;
+    }
+    // As SetUpdatesPending(false) followed by the removal of the old boxes, in one walk
+    // over the objects instead of two.
+    ResetPendingAndRemoveBoxes resetAndRemove;
+    resetAndRemove.Start(m_rootObject);
+    if (m_layersetup)
+    {
+        a2dWalker_ResetPendingFlags reset;
+        reset.Start(m_layersetup, false);
+    }
+    m_updatesPending = false;
     return true;
 }
 

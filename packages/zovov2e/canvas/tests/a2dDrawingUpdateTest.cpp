@@ -217,3 +217,40 @@ TEST(a2dDrawingUpdateTest, DependencyCycleIsCutWithAWarning)
     EXPECT_TRUE(a2dTest::LogContains("stopped after 100 passes", wxLOG_Warning));
     EXPECT_TRUE(drawing->GetUpdatesPending());
 }
+
+TEST(a2dDrawingUpdateTest, TheEndOfAPassClearsFlagsAndOldBoxesAtEveryDepth)
+{
+    a2dSmrtPtr<a2dDrawing> drawing = DrawingWithLayers();
+    TestRect* group = new TestRect(0, 0, 10, 10, "group");
+    TestRect* child = new TestRect(1, 1, 5, 5, "child");
+    TestRect* deep = new TestRect(2, 2, 1, 1, "deep");
+    TestRect* sibling = new TestRect(20, 0, 1, 1, "sibling");
+    child->Append(deep);
+    group->Append(child);
+    drawing->Append(group);
+    drawing->Append(sibling);
+    EXPECT_TRUE(drawing->ProcessPendingObjects());
+    ASSERT_FALSE(drawing->GetUpdatesPending());
+
+    // Old boxes on an object that is not pending as well: the removal is not limited
+    // to pending objects.
+    for (a2dCanvasObject* object : {static_cast<a2dCanvasObject*>(group), static_cast<a2dCanvasObject*>(deep),
+                                    static_cast<a2dCanvasObject*>(sibling)})
+        a2dCanvasObject::PROPID_BoundingBox->SetPropertyToObject(object, a2dBoundingBox(0, 0, 1, 1));
+    deep->SetPending(true);
+    deep->SetSelectPending(true);
+    sibling->SetSelectPending(true);
+    ASSERT_TRUE(drawing->GetUpdatesPending());
+
+    EXPECT_TRUE(drawing->ProcessPendingObjects());
+    EXPECT_FALSE(drawing->GetUpdatesPending());
+    for (a2dCanvasObject* object : {static_cast<a2dCanvasObject*>(group), static_cast<a2dCanvasObject*>(child),
+                                    static_cast<a2dCanvasObject*>(deep), static_cast<a2dCanvasObject*>(sibling)})
+    {
+        SCOPED_TRACE(object->GetName());
+        EXPECT_FALSE(object->GetPending());
+        EXPECT_FALSE(object->GetSelectPending());
+        EXPECT_FALSE(object->FindProperty(a2dCanvasObject::PROPID_BoundingBox));
+    }
+    EXPECT_FALSE(drawing->GetLayerSetup()->GetPending());
+}
