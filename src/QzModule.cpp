@@ -1,4 +1,5 @@
 #include "QzModule.h"
+#include "QzModuleStore.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -14,38 +15,15 @@
 #include "artbase/a2dFontFreetype.h"
 #include "artbase/a2dGlobal.h"
 #include "artbase/a2dStroke.h"
-#include "canvas/a2dBaseTool.h"
 #include "canvas/a2dCanvasGlobal.h"
-#include "canvas/a2dMasterDrawBase.h"
-#include "canvas/a2dObjectEditTool.h"
 #include "canvas/a2dText.h"
-#include "canvas/a2dToolContr.h"
 #include "docview/a2dDocviewGlobal.h"
 #include "editor/a2dEditorModule.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QzModule, wxModule);
 
-wxString Pelvo2Root;
-wxString TextEingangsvariable;
-wxString TextAusgangsvariable;
-wxString TextLine30(30, '-');
-wxString TextLine35(35, '-');
-wxString TextDoubleLine35(35, '=');
-
 namespace
 {
-
-wxWindow* g_mainFrame = nullptr;
-a2dFont* g_font220Bold = nullptr;
-a2dFont* g_font220 = nullptr;
-a2dFont* g_font190 = nullptr;
-a2dFont* g_font180 = nullptr;
-a2dFont* g_font160 = nullptr;
-a2dStroke* g_strokes[10] = {};
-a2dFill* g_fills[3] = {};
-wxColour* g_colourLightGreen = nullptr;
-a2dSmrtPtr<QzHabitatKvx> g_habitatKvx;
-a2dSmrtPtr<QzHabitatOutKvx> g_habitatOutKvx;
 
 wxString WithSeparator(const wxString& dir)
 {
@@ -136,6 +114,7 @@ QzModule::QzModule()
 
 bool QzModule::OnInit()
 {
+    QzModuleResources& store = QzModuleStore();
     a2dCanvasGlobals = new QzCanvasGlobal;
     a2dCanvasGlobals->SetHabitat(new a2dHabitat);
 
@@ -159,121 +138,56 @@ bool QzModule::OnInit()
 
     wxInitAllImageHandlers();
 
-    g_habitatKvx = new QzHabitatKvx;
-    g_habitatOutKvx = new QzHabitatOutKvx;
+    store.habitatKvx = new QzHabitatKvx;
+    store.habitatOutKvx = new QzHabitatOutKvx;
 
-    g_font220Bold = MakeFont("LiberationSans-Bold.ttf", 2.2 * 100);
-    g_font220 = MakeFont("LiberationSans-Regular.ttf", 2.2 * 100);
-    g_font190 = MakeFont("LiberationSans-Regular.ttf", 190);
-    g_font180 = MakeFont("LiberationSans-Regular.ttf", 180);
-    g_font160 = MakeFont("LiberationSans-Regular.ttf", 160);
+    store.font220Bold = MakeFont("LiberationSans-Bold.ttf", 2.2 * 100);
+    store.font220 = MakeFont("LiberationSans-Regular.ttf", 2.2 * 100);
+    store.font190 = MakeFont("LiberationSans-Regular.ttf", 190);
+    store.font180 = MakeFont("LiberationSans-Regular.ttf", 180);
+    store.font160 = MakeFont("LiberationSans-Regular.ttf", 160);
 
-    g_strokes[0] = WideStroke(wxColour(0, 0, 0), 20);
-    g_strokes[1] = WideStroke(wxColour(0, 0, 0), 10);
-    g_strokes[2] = new a2dStroke(wxColour(0, 0, 255), 0.0);
-    g_strokes[3] = WideStroke(wxColour(0, 128, 0), 20);
-    g_strokes[4] = new a2dStroke(wxColour(128, 0, 128), 0.0);
-    g_strokes[5] = new a2dStroke(wxColour(255, 255, 0), 0.0);
-    g_strokes[6] = new a2dStroke(wxColour(0, 255, 255), 0.0);
-    g_strokes[7] = new a2dStroke(wxColour(0, 128, 255), 0.0);
-    g_strokes[8] = new a2dStroke(wxColour(255, 102, 0), 0.0);
-    g_strokes[9] = new a2dStroke(wxColour(255, 0, 0), 0.0);
-    g_fills[0] = new a2dFill(wxColour(230, 230, 230));
-    g_fills[1] = new a2dFill(wxColour(255, 255, 255));
-    g_fills[2] = new a2dFill(wxColour(25, 154, 239));
-    g_colourLightGreen = new wxColour(135, 255, 135);
+    store.strokes[0] = WideStroke(wxColour(0, 0, 0), 20);
+    store.strokes[1] = WideStroke(wxColour(0, 0, 0), 10);
+    store.strokes[2] = new a2dStroke(wxColour(0, 0, 255), 0.0);
+    store.strokes[3] = WideStroke(wxColour(0, 128, 0), 20);
+    store.strokes[4] = new a2dStroke(wxColour(128, 0, 128), 0.0);
+    store.strokes[5] = new a2dStroke(wxColour(255, 255, 0), 0.0);
+    store.strokes[6] = new a2dStroke(wxColour(0, 255, 255), 0.0);
+    store.strokes[7] = new a2dStroke(wxColour(0, 128, 255), 0.0);
+    store.strokes[8] = new a2dStroke(wxColour(255, 102, 0), 0.0);
+    store.strokes[9] = new a2dStroke(wxColour(255, 0, 0), 0.0);
+    store.fills[0] = new a2dFill(wxColour(230, 230, 230));
+    store.fills[1] = new a2dFill(wxColour(255, 255, 255));
+    store.fills[2] = new a2dFill(wxColour(25, 154, 239));
+    store.colourLightGreen = new wxColour(135, 255, 135);
 
     const wxString textFontPath = a2dGlobal::GetFontPathList().FindValidPath("LiberationSans-Regular.ttf");
     a2dFont textFont(textFontPath, 2.47 * 100);
-    g_habitatKvx->SetFont(textFont);
-    g_habitatOutKvx->SetFont(textFont);
+    store.habitatKvx->SetFont(textFont);
+    store.habitatOutKvx->SetFont(textFont);
     a2dSmrtPtr<a2dText> textTemplate = new a2dText(wxEmptyString, 0, 0, textFont, 0.0);
-    g_habitatKvx->SetTextTemplateObject(textTemplate.Get());
-    g_habitatOutKvx->SetTextTemplateObject(textTemplate.Get());
-    g_habitatKvx->SetAberPolyToArc(100, 1);
-    g_habitatOutKvx->SetAberPolyToArc(100, 1);
+    store.habitatKvx->SetTextTemplateObject(textTemplate.Get());
+    store.habitatOutKvx->SetTextTemplateObject(textTemplate.Get());
+    store.habitatKvx->SetAberPolyToArc(100, 1);
+    store.habitatOutKvx->SetAberPolyToArc(100, 1);
     return true;
 }
 
 void QzModule::OnExit()
 {
-    g_habitatKvx = nullptr;
-    g_habitatOutKvx = nullptr;
-    DeleteAndClear(g_font220Bold);
-    DeleteAndClear(g_font220);
-    DeleteAndClear(g_font190);
-    DeleteAndClear(g_font180);
-    DeleteAndClear(g_font160);
-    for (a2dStroke*& stroke : g_strokes)
+    QzModuleResources& store = QzModuleStore();
+    store.habitatKvx = nullptr;
+    store.habitatOutKvx = nullptr;
+    DeleteAndClear(store.font220Bold);
+    DeleteAndClear(store.font220);
+    DeleteAndClear(store.font190);
+    DeleteAndClear(store.font180);
+    DeleteAndClear(store.font160);
+    for (a2dStroke*& stroke : store.strokes)
         DeleteAndClear(stroke);
-    for (a2dFill*& fill : g_fills)
+    for (a2dFill*& fill : store.fills)
         DeleteAndClear(fill);
-    DeleteAndClear(g_colourLightGreen);
+    DeleteAndClear(store.colourLightGreen);
 }
 
-void SetMainFrame(wxWindow* frame) { g_mainFrame = frame; }
-wxWindow* GetMainFrame() { return g_mainFrame; }
-
-const a2dFont* GetFont220Bold() { return g_font220Bold; }
-const a2dFont* GetFont220() { return g_font220; }
-const a2dFont* GetFont190() { return g_font190; }
-const a2dFont* GetFont180() { return g_font180; }
-const a2dFont* GetFont160() { return g_font160; }
-const a2dStroke* GetStrokeBlackWide() { return g_strokes[0]; }
-const a2dStroke* GetStrokeBlackMedium() { return g_strokes[1]; }
-const a2dStroke* GetStrokeBlue() { return g_strokes[2]; }
-const a2dStroke* GetStrokeGreenWide() { return g_strokes[3]; }
-const a2dStroke* GetStrokePurple() { return g_strokes[4]; }
-const a2dStroke* GetStrokeYellow() { return g_strokes[5]; }
-const a2dStroke* GetStrokeCyan() { return g_strokes[6]; }
-const a2dStroke* GetStrokeSkyBlue() { return g_strokes[7]; }
-const a2dStroke* GetStrokeOrange() { return g_strokes[8]; }
-const a2dStroke* GetStrokeRed() { return g_strokes[9]; }
-const a2dFill* GetStrokePaleGrey() { return g_fills[0]; }
-const a2dFill* GetStrokeWhite() { return g_fills[1]; }
-const a2dFill* GetStrokeLightBlue() { return g_fills[2]; }
-const wxColour* GetColourLightGreen() { return g_colourLightGreen; }
-QzHabitatKvx* GetHabitatKvx() { return g_habitatKvx.Get(); }
-QzHabitatOutKvx* GetHabitatOutKvx() { return g_habitatOutKvx.Get(); }
-
-wxBitmapBundle QzLoadBitmapBundle(const wxString& name, const wxSize& size)
-{
-    const wxString dir = a2dCanvasGlobals ? a2dCanvasGlobals->GetArtDirFromEnvironment(true, true) + "resources/"
-                                          : Pelvo2Root + "art/resources/";
-    wxBitmapBundle bundle;
-    if (wxFileName::FileExists(dir + name + ".svg"))
-        bundle = wxBitmapBundle::FromSVGFile(dir + name + ".svg", size);
-    else if (wxFileName::FileExists(dir + name + ".ico"))
-        bundle = wxBitmapBundle::FromIconBundle(wxIconBundle(dir + name + ".ico", wxBITMAP_TYPE_ICO));
-    else if (wxFileName::FileExists(dir + name + ".png"))
-        bundle = wxBitmapBundle::FromFiles(dir, name, "png");
-    else if (wxFileName::FileExists(dir + name + ".bmp"))
-        bundle = wxBitmapBundle::FromFiles(dir, name, "bmp");
-    if (!bundle.IsOk())
-    {
-        wxLogError("Could not load icon '%s'.", name);
-        return wxBitmapBundle();
-    }
-    return bundle;
-}
-
-void PopToolsToMasterTool(a2dToolContr* controller)
-{
-    if (!controller)
-        return;
-    a2dSmrtPtr<a2dBaseTool> top = controller->GetFirstTool();
-    if (!top)
-        return;
-    a2dSmrtPtr<a2dBaseTool> popped = top;
-    while (popped)
-    {
-        top = controller->GetFirstTool();
-        // The language's cast: the toolkit's first converts to the asked class, which
-        // is undefined for a tool of another kind.
-        if (dynamic_cast<a2dMasterDrawBase*>(top.Get()))
-            return;
-        const bool abort = !dynamic_cast<a2dObjectEditTool*>(top.Get());
-        popped = nullptr;
-        controller->PopTool(popped, abort);
-    }
-}
