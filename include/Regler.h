@@ -62,6 +62,8 @@ protected:
     // keep out of it (roots and pending flags are the drawing's own).
     void DoWalker(wxObject* parent, a2dWalkerIOHandler& handler) override;
     bool DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent) override;
+    // The hit area, so that the hit search reaches DoIsHitWorld; none without a size.
+    a2dBoundingBox DoGetUnTransformedBbox(int flags = 0) const override;
 
     // The "drawing" attribute (its id) and the "drawing" element with the program
     // drawing inside, the latter once per save run.

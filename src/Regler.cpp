@@ -124,6 +124,13 @@ bool Regler::DoIsHitWorld(a2dIterC& ic, a2dHitEvent& hitEvent)
     return hitEvent.m_how.IsHit();
 }
 
+a2dBoundingBox Regler::DoGetUnTransformedBbox(int) const
+{
+    if (m_Breite == 0.0 && m_Hoehe == 0.0)
+        return a2dBoundingBox();
+    return a2dBoundingBox(0.0, 0.0, m_Breite, m_Hoehe);
+}
+
 void Regler::DoSave(wxObject* parent, a2dIOHandlerXmlSerOut& out, a2dXmlSer_flag xmlparts,
                     a2dObjectList* towrite)
 {
