@@ -98,14 +98,12 @@ private:
     double m_handleSize[2];
 };
 
-// The pin classes are made once per process, as the start-up does.
+// The pin classes are made once per process, as the start-up does; other tests of
+// the same process may have made them already.
 void PinClassRulesOnce()
 {
-    static const bool made = [] {
+    if (!PinClass_QzWirePin)
         InitPinClassRules();
-        return true;
-    }();
-    (void)made;
 }
 
 } // namespace
