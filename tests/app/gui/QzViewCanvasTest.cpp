@@ -136,6 +136,10 @@ TEST(QzViewCanvasBuild, ScrollMaximumSettingsAndTools)
               nullptr);
     QzMaster12* master = dynamic_cast<QzMaster12*>(controller->GetFirstTool());
     ASSERT_NE(master, nullptr);
+    // The kit's wiring master by its class information too, in plain (not node) mode.
+    EXPECT_TRUE(master->IsKindOf(wxCLASSINFO(a2dMasterTagGroups3)));
+    EXPECT_FALSE(master->GetNodeMode());
+    EXPECT_TRUE(master->GetWiring());
     EXPECT_EQ(controller->GetTopTool(), master);
     EXPECT_EQ(master->GetInitiatingMenu(), &QzCommandProcessor::CmdMenu_PushTool_Ma1());
     EXPECT_TRUE(master->GetEscapeStopsTool());
