@@ -188,11 +188,7 @@ TEST(a2dDragMultiToolTest, ConnectAfterDragJoinsPinsThatMeetAndFinishMaskedAddsI
     {
         ToolFixture f;
         NoSnap(f);
-        a2dSmrtPtr<a2dRect> block3 = new a2dRect(300, 60, 40, 20);
-        f.root->Append(block3.Get());
-        a2dPin* target = block3->AddPin(wxS("left"), 0, 10, 0, a2dPinClass::Standard);
-        f.root->Update(a2dCanvasObject::updatemask_force);
-        f.block2->SetSelected(true);
+        a2dPin* target = BlockWaitingRightOfBlock2(f);
         f.controller->SetFinishMasked(true);
         a2dSmrtPtr<a2dDragMultiTool> tool = new a2dDragMultiTool(f.controller.Get());
         tool->SetConnectAfterDrag(connect);

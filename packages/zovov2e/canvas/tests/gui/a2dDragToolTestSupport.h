@@ -59,6 +59,18 @@ inline void Gesture(ToolFixture& f, double fromX, double fromY, double toX, doub
     f.Release(toX, toY, mods);
 }
 
+// A third block to the right of block2 whose free left pin lies at (300, 70), where
+// block2's right pin arrives when moved 60 to the right; block2 is selected.
+inline a2dPin* BlockWaitingRightOfBlock2(ToolFixture& f)
+{
+    a2dSmrtPtr<a2dRect> block3 = new a2dRect(300, 60, 40, 20);
+    f.root->Append(block3.Get());
+    a2dPin* target = block3->AddPin(wxS("left"), 0, 10, 0, a2dPinClass::Standard);
+    f.root->Update(a2dCanvasObject::updatemask_force);
+    f.block2->SetSelected(true);
+    return target;
+}
+
 inline wxPoint2DDouble PinAt(a2dCanvasObject* object, const wxString& name)
 {
     a2dPin* pin = object->HasPinNamed(name);

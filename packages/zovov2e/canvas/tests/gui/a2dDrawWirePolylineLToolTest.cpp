@@ -107,7 +107,9 @@ TEST(a2dDrawWirePolylineLToolTest, DoubleClickNearTheStartDropsTheWireFartherKee
         EXPECT_EQ(wire != nullptr, far) << far;
         EXPECT_EQ(f.Groups().size(), far ? 1u : 0u) << far;
         if (wire)
+        {
             EXPECT_EQ(wire->GetSegments()->size(), 2u);
+        }
     }
 }
 

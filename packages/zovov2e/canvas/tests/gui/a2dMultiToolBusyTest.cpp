@@ -12,11 +12,7 @@ TEST(a2dCopyMultiToolTest, ConnectAfterDragJoinsThePinsTheCopiesMeet)
     {
         ToolFixture f;
         NoSnap(f);
-        a2dSmrtPtr<a2dRect> block3 = new a2dRect(300, 60, 40, 20);
-        f.root->Append(block3.Get());
-        a2dPin* target = block3->AddPin(wxS("left"), 0, 10, 0, a2dPinClass::Standard);
-        f.root->Update(a2dCanvasObject::updatemask_force);
-        f.block2->SetSelected(true);
+        a2dPin* target = BlockWaitingRightOfBlock2(f);
         a2dSmrtPtr<a2dCopyMultiTool> tool = new a2dCopyMultiTool(f.controller.Get());
         tool->SetConnectAfterDrag(connect);
         f.Push(tool.Get());
