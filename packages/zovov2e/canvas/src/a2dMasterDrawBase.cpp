@@ -805,6 +805,12 @@ void a2dMasterDrawBase::OnMouseEvent(wxMouseEvent& event)
     event.Skip();
 }
 
+bool a2dMasterDrawBase::SwallowsCharWhileSelecting() const
+{
+    return !HasSelection() && m_busy && m_dragStarted &&
+           (m_mode == mode_zoom || m_mode == mode_select || m_mode == mode_selectnew);
+}
+
 void a2dMasterDrawBase::OnChar(wxKeyEvent& event)
 {
     event.Skip();

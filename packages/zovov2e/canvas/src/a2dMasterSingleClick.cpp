@@ -476,10 +476,8 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
 
 void a2dMasterSingleClick::OnChar(wxKeyEvent& event)
 {
-    if (!HasSelection() && m_busy && m_dragStarted &&
-        (m_mode == mode_zoom || m_mode == mode_select || m_mode == mode_selectnew))
-        return;
-    event.Skip();
+    if (!SwallowsCharWhileSelecting())
+        event.Skip();
 }
 
 void a2dMasterSingleClick::OnKeyDown(wxKeyEvent& event)

@@ -521,10 +521,8 @@ void a2dMasterTagGroups::OnMouseEvent(wxMouseEvent& event)
 
 void a2dMasterTagGroups::OnChar(wxKeyEvent& event)
 {
-    if (!HasSelection() && m_busy && m_dragStarted &&
-        (m_mode == mode_zoom || m_mode == mode_select || m_mode == mode_selectnew))
-        return;
-    event.Skip();
+    if (!SwallowsCharWhileSelecting())
+        event.Skip();
 }
 
 void a2dMasterTagGroups::OnKeyDown(wxKeyEvent& event)

@@ -540,10 +540,8 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
 
 void a2dMasterTagGroups3::OnChar(wxKeyEvent& event)
 {
-    if (!HasSelection() && m_busy && m_dragStarted &&
-        (m_mode == mode_zoom || m_mode == mode_select || m_mode == mode_selectnew))
-        return;
-    event.Skip();
+    if (!SwallowsCharWhileSelecting())
+        event.Skip();
 }
 
 void a2dMasterTagGroups3::OnKeyDown(wxKeyEvent& event)

@@ -141,6 +141,9 @@ public:
     // Pin and wire actions are offered.
     void SetWiring(bool on) { m_wiring = on; }
     bool GetWiring() const { return m_wiring; }
+    // The hover-deciding masters' wire mode: a click on a pin or wire starts a wire.
+    void SetWireMode(bool on) { m_wireMode = on; }
+    bool GetWireMode() const { return m_wireMode; }
     void SetMultiEditOnDClick(bool on) { m_multiEditOnDClick = on; }
     bool GetMultiEditOnDClick() const { return m_multiEditOnDClick; }
     void SetUndoableSelect(bool on) { m_undoableSelect = on; }
@@ -166,6 +169,10 @@ protected:
     void OnChar(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+
+    // While a selecting or zooming drag runs with nothing selected, characters are
+    // swallowed, so that no key action acts on a half-made selection.
+    bool SwallowsCharWhileSelecting() const;
 
     // Pushes tool one-shot with the master's sub-tool option; the stack keeps it.
     bool PushSubTool(a2dStTool* tool);
@@ -233,6 +240,7 @@ protected:
     bool m_pressPending = false;
     bool m_savedSelected = false;
     bool m_multiEditOnDClick = true;
+    bool m_wireMode = false;
     bool m_undoableSelect = false;
     a2dFill m_selectFill;
     a2dStroke m_selectStroke;

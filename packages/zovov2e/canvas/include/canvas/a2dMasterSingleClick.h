@@ -30,8 +30,6 @@ public:
     void DecideMouseAction(bool ctrl, bool shift, bool alt);
 
     // Swaps the meaning of Control for pin generation on objects and wires.
-    void SetWireMode(bool wireMode) { m_wireMode = wireMode; }
-    bool GetWireMode() const { return m_wireMode; }
 
 protected:
     void OnMouseEvent(wxMouseEvent& event);
@@ -43,5 +41,4 @@ protected:
     // Selects or deselects the mode object by the saved selected flag.
     void Toggle();
 
-    bool m_wireMode = false;
 };

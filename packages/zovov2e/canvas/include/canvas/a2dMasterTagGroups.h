@@ -28,8 +28,6 @@ public:
     // first of equal ones); no mode object when none has a stroke code. Always true.
     bool PickWirePart(a2dCanvasObject* wire, const a2dHitEvent& request);
 
-    void SetWireMode(bool on) { m_wireMode = on; }
-    bool GetWireMode() const { return m_wireMode; }
 
 protected:
     void OnMouseEvent(wxMouseEvent& event);
@@ -44,5 +42,4 @@ protected:
     // Sets Selected of object, marking it select-pending when it changes.
     static void SetSelectedMarked(a2dCanvasObject* object, bool on);
 
-    bool m_wireMode = false;
 };

@@ -40,8 +40,6 @@ public:
     virtual void DecideMouseAction(bool ctrl, bool shift, bool alt);
 
     // Swaps the meaning of Control for pin generation on objects and wires.
-    void SetWireMode(bool wireMode) { m_wireMode = wireMode; }
-    bool GetWireMode() const { return m_wireMode; }
     // A Shift double click with at most one selected object edits the object
     // instead of its style.
     void SetEditOnShiftDClick(bool on) { m_editOnShiftDClick = on; }
@@ -65,7 +63,6 @@ protected:
     // Applies a style change of the habitat to the selection or the hovered object.
     void ApplyStyleChange(const a2dComEvent& event);
 
-    bool m_wireMode = false;
     bool m_shiftDown = false;
     bool m_ctrlDown = false;
     bool m_altDown = false;
