@@ -283,6 +283,41 @@ TEST(a2dWalkerTest, TaskThatRemovesPropertiesDuringTheWalkIsSafe)
     EXPECT_EQ(walker.m_depth, 0);
 }
 
+// Short lists and long ones are held in different ways during a walk: both must walk
+// exactly the properties there were when the list's walk started, in order, while a
+// task removes them all and adds new ones.
+TEST(a2dWalkerTest, TaskThatChangesThePropertyListWalksItAsItWas)
+{
+    for (int count : { 1, 4, 5, 9 })
+    {
+        SCOPED_TRACE(count);
+        a2dSmrtPtr<TestObject> object(new TestObject);
+        std::vector<wxObject*> listed;
+        for (int i = 0; i < count; ++i)
+            listed.push_back(AddInt(object, i));
+        RecordingWalker walker;
+        walker.SetNonDynamic();
+        std::vector<a2dNamedProperty*> added;
+        walker.m_hook = [&object, &added](wxObject*, wxObject*, int event) {
+            if (event == a2dWalker_PropertyStart)
+            {
+                // From the first on, the listed properties are held by the walk alone.
+                object->RemoveProperty(TestPropertyObject::PROPID_Count, true);
+                added.push_back(AddInt(object, 100));
+            }
+        };
+        walker.Start(object);
+        std::vector<wxObject*> walked;
+        for (const Visit& visit : walker.m_visits)
+            if (visit.event == a2dWalker_PropertyStart)
+                walked.push_back(visit.object);
+        EXPECT_EQ(walked, listed);
+        ASSERT_EQ(object->GetPropertyList().size(), 1u);
+        EXPECT_EQ(object->GetPropertyList().front(), added.back());
+        EXPECT_EQ(walker.m_depth, 0);
+    }
+}
+
 TEST(a2dWalkerTest, RenumberGivesEveryVisitedObjectAFreshLargerId)
 {
     a2dWalker_Renumber renumber;

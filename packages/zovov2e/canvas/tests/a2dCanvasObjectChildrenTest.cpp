@@ -389,6 +389,80 @@ TEST(a2dCanvasObjectWalkTest, StopKeepsChildrenOutButSiblingsAndEndSignalsStillC
                                       "top:after", "top:end" }));
 }
 
+// Each stage of the children walks the list as it was when the stage started, every
+// entry held, whatever the tasks do to the list meanwhile: a child taken out of the list
+// (held by the walk alone) is still walked, a child added comes in the next stage only,
+// a child flagged for release before its turn is passed over. Short lists and long ones
+// are held in different ways, so both are walked.
+TEST(a2dCanvasObjectWalkTest, TasksThatChangeTheChildListSeeEachStageAsItStarted)
+{
+    class ChangingWalker : public RecordingWalker
+    {
+    public:
+        bool WalkTask(wxObject* parent, wxObject* object, int event) override
+        {
+            const bool answer = RecordingWalker::WalkTask(parent, object, event);
+            // The top walks its children a second time, after them.
+            if (object == m_top)
+                return answer || event == a2dWalker_CanvasObjectAfterChildren;
+            a2dCanvasObject* canvasObject = dynamic_cast<a2dCanvasObject*>(object);
+            if (!canvasObject || event != a2dWalker_CanvasObjectStart)
+                return answer;
+            a2dCanvasObjectList* list = m_top->GetChildObjectList();
+            if (canvasObject->GetName() == "a" && !m_changed)
+            {
+                m_changed = true;
+                for (auto it = list->begin(); it != list->end(); ++it)
+                    if ((*it)->GetName() == "b")
+                    {
+                        list->erase(it);
+                        break;
+                    }
+                m_top->Append(new TestRect(0, 0, 1, 1, "new"));
+            }
+            else if (canvasObject->GetName() == "c")
+            {
+                if (a2dCanvasObject* d = m_top->Find("d"))
+                    d->SetRelease(true);
+            }
+            return answer;
+        }
+        a2dCanvasObject* m_top = nullptr;
+        bool m_changed = false;
+    };
+
+    struct Case
+    {
+        std::initializer_list<const char*> children;
+        std::vector<wxString> expected;
+    };
+    const Case cases[] = {
+        { { "a", "b", "c", "d" },
+          { "top:start", "top:before", "a:start", "a:before", "a:after", "a:end", "b:start", "b:before",
+            "b:after", "b:end", "c:start", "c:before", "c:after", "c:end", "top:after", "a:start", "a:before",
+            "a:after", "a:end", "c:start", "c:before", "c:after", "c:end", "new:start", "new:before", "new:after",
+            "new:end", "top:end" } },
+        { { "a", "b", "c", "d", "e", "f", "g" },
+          { "top:start", "top:before", "a:start", "a:before", "a:after", "a:end", "b:start", "b:before",
+            "b:after", "b:end", "c:start", "c:before", "c:after", "c:end", "e:start", "e:before", "e:after",
+            "e:end", "f:start", "f:before", "f:after", "f:end", "g:start", "g:before", "g:after", "g:end",
+            "top:after", "a:start", "a:before", "a:after", "a:end", "c:start", "c:before", "c:after", "c:end",
+            "e:start", "e:before", "e:after", "e:end", "f:start", "f:before", "f:after", "f:end", "g:start",
+            "g:before", "g:after", "g:end", "new:start", "new:before", "new:after", "new:end", "top:end" } },
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.children.size());
+        a2dCanvasObjectPtr top = Group(c.children);
+        ChangingWalker walker;
+        walker.m_top = top.Get();
+        walker.Start(top);
+        EXPECT_EQ(walker.m_log, c.expected);
+        EXPECT_EQ(walker.m_depth, 0);
+        EXPECT_EQ(top->Find("b"), nullptr);
+    }
+}
+
 TEST(a2dCanvasObjectWalkTest, WalkerWithContextEntersOneLevelPerObject)
 {
     class ContextWalker : public a2dWalkerIOHandlerWithContext
