@@ -7,6 +7,7 @@
 #include "general/a2dPropertyEditEvent.h"
 #include "general/a2dRefMap.h"
 #include "general/a2dGeneralGlobal.h"
+#include "general/a2dWalkSnapshot.h"
 #include "general/a2dWalkerIOHandler.h"
 
 #include <wx/app.h>
@@ -277,8 +278,8 @@ void a2dObject::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
         handler.WalkTask(this, this, a2dWalker_PropertyListStart);
         // A task may add or remove properties: walk the list as it was, keeping
         // each property alive while it is walked.
-        const std::vector<a2dSmrtPtr<a2dNamedProperty>> properties(m_propertylist.begin(),
-                                                                   m_propertylist.end());
+        const a2dWalkSnapshot<a2dNamedProperty> properties(m_propertylist.begin(), m_propertylist.end(),
+                                                           m_propertylist.size());
         for (const auto& property : properties)
             property->Walker(this, handler);
         handler.WalkTask(this, this, a2dWalker_PropertyListEnd);

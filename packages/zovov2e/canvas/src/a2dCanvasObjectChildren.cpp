@@ -12,6 +12,7 @@
 #include "canvas/a2dLayers.h"
 #include "canvas/a2dWalkerIOHandlerWithContext.h"
 #include "canvas/a2dWalker_SetRoot.h"
+#include "general/a2dWalkSnapshot.h"
 #include "general/a2dWalkerIOHandler.h"
 
 #include <vector>
@@ -327,11 +328,14 @@ template <class Visit>
 void WalkChildren(const a2dCanvasObjectList* list,
                   bool recursiveOnes, bool otherOnes, Visit visit)
 {
-    for (const a2dCanvasObjectPtr& child : Snapshot(list))
+    const a2dWalkSnapshot<a2dCanvasObject> children(list->begin(), list->end(), list->size());
+    // IsRecursive only answers; when both kinds are walked it need not be asked.
+    const bool everyKind = recursiveOnes && otherOnes;
+    for (const a2dCanvasObjectPtr& child : children)
     {
         if (!child || child->GetRelease())
             continue;
-        if (child->IsRecursive() ? !recursiveOnes : !otherOnes)
+        if (!everyKind && (child->IsRecursive() ? !recursiveOnes : !otherOnes))
             continue;
         visit(child.Get());
     }
