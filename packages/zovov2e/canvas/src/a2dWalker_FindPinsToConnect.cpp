@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dIterC.h"
@@ -72,7 +73,41 @@ a2dConnectionGenerator* GeneratorOf(const a2dPinClass* pinClass)
     return pinClass ? pinClass->GetConnectionGenerator() : nullptr;
 }
 
+// The pin that object is, found without the language's cast where the class is exactly
+// a2dPin, as nearly every pin's is: that cast compares type names.
+a2dPin* AsPin(a2dCanvasObject* object)
+{
+    if (typeid(*object) == typeid(a2dPin))
+        return static_cast<a2dPin*>(object);
+    return dynamic_cast<a2dPin*>(object);
+}
+
+// Whether the begin or end state would change anything on child: a pin not flagged
+// for release that would go (temporary and unconnected) or shows another state than
+// its connections give, or no such pin at all (RemovePins then clears HasPins).
+bool PinsNeedConnectedState(const a2dCanvasObject* child)
+{
+    bool anyPin = false;
+    for (const a2dCanvasObjectPtr& object : *child->GetChildObjectList())
+    {
+        if (!object || object->GetRelease())
+            continue;
+        const a2dPin* pin = AsPin(object.Get());
+        if (!pin)
+            continue;
+        anyPin = true;
+        const bool connected = pin->IsConnectedTo() != nullptr;
+        if (!connected && pin->GetTemporaryPin())
+            return true;
+        if (pin->GetRenderState() != (connected ? a2dPinStateConnected : a2dPinStateUnconnected))
+            return true;
+    }
+    return !anyPin;
+}
+
 // Begin and end state: unconnected temporary pins go, the others show their state.
+// Only children whose pins need it are changed; on the others the same steps would
+// change nothing.
 bool SetPinsToConnectedState(a2dWalker_FilterCanvasObjects& walker, a2dCanvasObject* parent)
 {
     wxCHECK_MSG(parent, false, "no parent object");
@@ -80,10 +115,12 @@ bool SetPinsToConnectedState(a2dWalker_FilterCanvasObjects& walker, a2dCanvasObj
     {
         if (!IsCandidate(walker, child) || !child->HasPins())
             continue;
+        walker.m_result = true;
+        if (!PinsNeedConnectedState(child))
+            continue;
         child->RemovePins(true, true, false);
         for (const a2dPinPtr& pin : PinsOf(child, nullptr))
             SetStateIfChanged(pin, ConnectedState(pin));
-        walker.m_result = true;
     }
     return walker.m_result;
 }

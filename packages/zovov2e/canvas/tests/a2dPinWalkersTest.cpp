@@ -11,6 +11,7 @@
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dPin.h"
 #include "canvas/a2dPinClass.h"
+#include "canvas/a2dPort.h"
 #include "canvas/a2dWalker_FindPinsToConnect.h"
 #include "canvas/a2dWirePolylineL.h"
 
@@ -284,4 +285,70 @@ TEST_F(a2dPinWalkersTest, BeginAndEndStateKeepConnectedTemporaryPins)
     a2dWalker_SetPinsToEndState end;
     EXPECT_TRUE(end.Start(m_top));
     EXPECT_EQ(partner->GetRenderState(), a2dPinStateConnected);
+}
+
+// The begin state leaves alone the boxes whose pins it would not change, and still
+// handles each kind of pin that needs it, whoever set its state.
+TEST_F(a2dPinWalkersTest, BeginStateChangesOnlyTheBoxesThatNeedIt)
+{
+    Box* clean = AddBox("clean", 0, 0);
+    a2dPin* cleanLoose = Pin(clean, "loose", 0, 5);
+    a2dPin* cleanJoined = Pin(clean, "joined", 10, 5);
+    Box* neighbour = AddBox("neighbour", 10, 0);
+    a2dPin* neighbourPin = Pin(neighbour, "pin", 0, 5);
+    cleanJoined->ConnectTo(neighbourPin);
+    // Set by another walker and left behind.
+    Box* offered = AddBox("offered", 30, 0);
+    a2dPin* offeredPin = Pin(offered, "pin", 0, 5);
+    offeredPin->SetRenderState(a2dPinStateCanConnect);
+    // Temporary and unconnected, but showing the state its connections give.
+    Box* generated = AddBox("generated", 50, 0);
+    a2dPin* kept = Pin(generated, "kept", 0, 5);
+    a2dPinPtr temporary = Pin(generated, "temporary", 5, 5, a2dPin::flag_temporary);
+    // Every pin flagged for release while the object still says it has pins.
+    Box* emptied = AddBox("emptied", 70, 0);
+    a2dPinPtr released = Pin(emptied, "released", 0, 5);
+    released->SetRelease(true);
+    // A pin of a derived class, refused by another walker.
+    Box* derived = AddBox("derived", 90, 0);
+    a2dPinPtr parPin = new a2dParPin(a2dPinClass::Standard, 1, 1);
+    derived->Append(parPin.Get());
+    derived->SetSpecificFlags(true, F::HASPINS);
+    parPin->SetRenderState(a2dPinStateCannotConnect);
+    // Not taking part in connecting: left as it is.
+    Box* apart = AddBox("apart", 110, 0);
+    a2dPin* apartPin = Pin(apart, "pin", 0, 5);
+    apartPin->SetRenderState(a2dPinStateConnectable);
+    apart->SetDoConnect(false);
+
+    for (const a2dCanvasObjectPtr& child : *m_top->GetChildObjectList())
+    {
+        child->SetPending(false);
+        for (const a2dCanvasObjectPtr& pin : *child->GetChildObjectList())
+            pin->SetPending(false);
+    }
+
+    a2dWalker_SetPinsToBeginState begin;
+    EXPECT_TRUE(begin.Start(m_top));
+
+    EXPECT_EQ(cleanLoose->GetRenderState(), a2dPinStateUnconnected);
+    EXPECT_EQ(cleanJoined->GetRenderState(), a2dPinStateConnected);
+    EXPECT_FALSE(cleanLoose->GetPending());
+    EXPECT_FALSE(cleanJoined->GetPending());
+    EXPECT_FALSE(clean->GetPending());
+    EXPECT_TRUE(clean->HasPins());
+
+    EXPECT_EQ(offeredPin->GetRenderState(), a2dPinStateUnconnected);
+    EXPECT_TRUE(offeredPin->GetPending());
+
+    EXPECT_TRUE(temporary->GetRelease());
+    EXPECT_FALSE(kept->GetRelease());
+    EXPECT_TRUE(generated->HasPins());
+
+    EXPECT_FALSE(emptied->HasPins());
+
+    EXPECT_EQ(parPin->GetRenderState(), a2dPinStateUnconnected);
+    EXPECT_TRUE(parPin->GetPending());
+
+    EXPECT_EQ(apartPin->GetRenderState(), a2dPinStateConnectable);
 }
