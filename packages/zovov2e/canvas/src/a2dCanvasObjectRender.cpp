@@ -33,12 +33,24 @@ using a2dCanvasShared::LayerOrder;
 using a2dCanvasShared::LayerSetupOf;
 using a2dCanvasShared::SharesData;
 
+// The property as T when it is one. The toolkit's class test: the language's cast
+// costs a full search of the class tree for every property that is not a T, and the
+// boxes are rebuilt for every moved object at every motion of a drag. The classes
+// asked for here name their C++ base in their class information and have no
+// subclasses, so both tests agree.
+template <class T>
+const T* PropertyAs(const a2dNamedProperty* property)
+{
+    return property && property->IsKindOf(wxCLASSINFO(T)) ? static_cast<const T*>(property) : nullptr;
+}
+
 // An object held by a property that is drawn and hit with its owner.
 a2dCanvasObject* RenderedPropertyObject(const a2dNamedProperty* property)
 {
     if (!property->IsRenderable() || !property->IsVisible())
         return nullptr;
-    return dynamic_cast<a2dCanvasObject*>(property->GetRefObjectOrNull());
+    a2dObject* object = property->GetRefObjectOrNull();
+    return object && object->IsKindOf(wxCLASSINFO(a2dCanvasObject)) ? static_cast<a2dCanvasObject*>(object) : nullptr;
 }
 
 a2dHabitat* HabitatOf(const a2dCanvasObject* object)
@@ -99,7 +111,7 @@ void a2dCanvasObject::UpdateOwnExtend()
         const a2dPropertyId* id = property->GetId();
         if (id && id == PROPID_Stroke)
         {
-            const a2dStrokeProperty* strokeProperty = dynamic_cast<const a2dStrokeProperty*>(property.Get());
+            const a2dStrokeProperty* strokeProperty = PropertyAs<a2dStrokeProperty>(property.Get());
             if (!strokeProperty)
                 continue;
             hasStroke = true;
@@ -145,7 +157,7 @@ void a2dCanvasObject::CollectPropertyBoxes(int mode, a2dBoundingBox& propbox, a2
     {
         if (!property)
             continue;
-        if (const a2dClipPathProperty* clip = dynamic_cast<const a2dClipPathProperty*>(property.Get()))
+        if (const a2dClipPathProperty* clip = PropertyAs<a2dClipPathProperty>(property.Get()))
         {
             a2dPolygonL* polygon = clip->GetClipObject();
             if (!polygon)
@@ -165,8 +177,7 @@ void a2dCanvasObject::CollectPropertyBoxes(int mode, a2dBoundingBox& propbox, a2
         }
         else if ((mode & updatemask_include_boundingbox) && property->GetId() == PROPID_BoundingBox)
         {
-            if (const a2dBoudingBoxProperty* boxProperty =
-                    dynamic_cast<const a2dBoudingBoxProperty*>(property.Get()))
+            if (const a2dBoudingBoxProperty* boxProperty = PropertyAs<a2dBoudingBoxProperty>(property.Get()))
                 propbox.Expand(boxProperty->GetValue());
         }
     }
@@ -176,7 +187,7 @@ void a2dCanvasObject::AddShadowBox(a2dBoundingBox& propbox) const
 {
     const a2dShadowStyleProperty* shadow = nullptr;
     for (const auto& property : GetPropertyList())
-        if (const a2dShadowStyleProperty* found = dynamic_cast<const a2dShadowStyleProperty*>(property.Get()))
+        if (const a2dShadowStyleProperty* found = PropertyAs<a2dShadowStyleProperty>(property.Get()))
             shadow = found;
     if (!shadow || !m_bbox.GetValid())
         return;
@@ -422,7 +433,7 @@ void a2dCanvasObject::AddPending(a2dIterC& ic)
     {
         if (!property || property->GetId() != PROPID_BoundingBox)
             continue;
-        if (const a2dBoudingBoxProperty* boxProperty = dynamic_cast<const a2dBoudingBoxProperty*>(property.Get()))
+        if (const a2dBoudingBoxProperty* boxProperty = PropertyAs<a2dBoudingBoxProperty>(property.Get()))
         {
             part->AddPendingUpdateArea(this, boxProperty->GetValue());
             boxProperties = true;

@@ -45,6 +45,15 @@ public:
                 canvasObject->SetSelectPending(false);
             }
         }
+        else if (event == a2dWalker_ObjectContentStart && object &&
+                 object->IsKindOf(wxCLASSINFO(a2dCanvasObject)) &&
+                 !static_cast<a2dCanvasObject*>(object)->HasProperties())
+        {
+            // Nothing to remove (RemoveProperty is a2dObject's own and finds nothing in
+            // an empty list): only the stop the base would set here.
+            m_stopWalking = true;
+            return true;
+        }
         return a2dWalker_RemovePropertyCandoc::WalkTask(parent, object, event);
     }
 };
