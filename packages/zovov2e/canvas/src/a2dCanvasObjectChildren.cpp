@@ -474,9 +474,25 @@ bool a2dCanvasObject::ProcessChildEvents(a2dIterC& ic, wxUint8& state, a2dHitEve
     return hitEvent.m_processed;
 }
 
+namespace
+{
+// Whether an object below object holds the mouse; asks nothing else.
+bool HoldsMouseBelow(const a2dCanvasObjectList* children)
+{
+    if (children == wxNullCanvasObjectList)
+        return false;
+    for (const a2dCanvasObjectPtr& child : *children)
+        if (child && (child->GetMouseInObject() || HoldsMouseBelow(child->GetChildObjectList())))
+            return true;
+    return false;
+}
+} // namespace
+
 void a2dCanvasObject::LeaveInObjects(a2dIterC& ic, a2dHitEvent& hitEvent)
 {
-    if (m_childobjects == wxNullCanvasObjectList)
+    // Without an object below that holds the mouse no event goes and no flag changes:
+    // the pointer leaving the drawing need not copy every list below it.
+    if (!HoldsMouseBelow(m_childobjects))
         return;
     const std::vector<a2dCanvasObjectPtr> children = Snapshot(m_childobjects);
     for (const a2dCanvasObjectPtr& child : children)

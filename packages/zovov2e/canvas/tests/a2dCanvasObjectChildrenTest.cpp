@@ -602,6 +602,38 @@ TEST(a2dCanvasObjectEventTest, OtherLayerReachesOnlyGroupsAndLayerlessChildren)
     EXPECT_EQ(TestRect::EventLog(), Strings({ "same", "ignore", "group" }));
 }
 
+// Only the objects that hold the mouse hear of it, also two levels below a child that
+// does not; with none, nothing is sent and the hit keeps its state.
+TEST(a2dCanvasObjectEventTest, LeaveInObjectsFindsTheMouseDeepBelowAChildThatDoesNotHoldIt)
+{
+    a2dCanvasObjectPtr parent = Group({ "first", "middle", "last" });
+    a2dCanvasObject* middle = parent->Find("middle");
+    middle->Append(new TestRect(0, 0, 1, 1, "inner"));
+    a2dCanvasObject* inner = middle->Find("inner");
+    inner->Append(new TestRect(0, 0, 1, 1, "deepest"));
+    a2dCanvasObject* deepest = inner->Find("deepest");
+
+    std::vector<wxString> left;
+    for (a2dCanvasObject* object : { parent->Find("first"), middle, inner, deepest, parent->Find("last") })
+        object->Bind(a2dEVT_OBJECT_LEAVE, [&left](a2dCanvasObjectMouseEvent& event) {
+            left.push_back(event.GetCanvasObject()->GetName());
+        });
+
+    a2dIterC ic;
+    a2dHitEvent quiet(7, 8);
+    parent->LeaveInObjects(ic, quiet);
+    EXPECT_TRUE(left.empty());
+    EXPECT_FALSE(quiet.m_processed);
+
+    deepest->SetMouseInObject(true);
+    parent->Find("last")->SetMouseInObject(true);
+    a2dHitEvent hit(7, 8);
+    parent->LeaveInObjects(ic, hit);
+    EXPECT_EQ(left, Strings({ "deepest", "last" }));
+    EXPECT_FALSE(deepest->GetMouseInObject());
+    EXPECT_FALSE(parent->Find("last")->GetMouseInObject());
+}
+
 TEST(a2dCanvasObjectEventTest, LeaveInObjectsSendsLeaveToChildrenThatHoldTheMouse)
 {
     a2dCanvasObjectPtr parent = Group({ "in", "out" });
