@@ -142,5 +142,24 @@ bool a2dCanvasObjectFlags::CheckMask(a2dCanvasObjectFlagsMask mask) const
         return m_visible;
     // Bits that name no flag, and the two layout flags, ask for nothing.
     mask &= DEFINED & ~(CHILDONLYTRANSLATE | IGNORELAYER);
-    return (GetFlags() & mask) == mask;
+    // Bit by bit: a hit test asks this of every object, mostly with two or three bits.
+    while (mask != NON)
+    {
+        const a2dCanvasObjectFlagsMask bit = mask & (~mask + 1);
+        mask &= mask - 1;
+        switch (bit)
+        {
+#define A2D_TEST(flag, member) \
+    case flag:                \
+        if (!(member))        \
+            return false;     \
+        break;
+            A2D_CANVAS_FLAGS(A2D_TEST)
+#undef A2D_TEST
+            default:
+                // A defined bit without a flag is never set.
+                return false;
+        }
+    }
+    return true;
 }

@@ -55,6 +55,27 @@ TEST(a2dCanvasObjectFlagsTest, CheckMaskSpecialCases)
     }
 }
 
+// Asking bit by bit gives what the whole flag word gives, for masks of a few bits.
+TEST(a2dCanvasObjectFlagsTest, CheckMaskAgreesWithTheFlagWord)
+{
+    const a2dCanvasObjectFlagsMask asked = F::DEFINED & ~(F::CHILDONLYTRANSLATE | F::IGNORELAYER);
+    uint64_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    for (int round = 0; round < 3000; ++round)
+    {
+        const a2dCanvasObjectFlagsMask setOn = (next() << 31) ^ next();
+        a2dCanvasObjectFlagsMask mask = F::NON;
+        for (int bits = static_cast<int>(next() % 4) + 1; bits > 0; --bits)
+            mask |= 1ULL << (next() % 48);
+        a2dCanvasObjectFlags flags(setOn);
+        const a2dCanvasObjectFlagsMask wanted = mask & asked;
+        EXPECT_EQ(flags.CheckMask(mask), (flags.GetFlags() & wanted) == wanted) << std::hex << setOn << " " << mask;
+    }
+}
+
 TEST(a2dCanvasObjectFlagsTest, SetSpecificFlagsLeavesTheseAlone)
 {
     // Each of these keeps its value when all flags are set to the opposite.
