@@ -42,10 +42,10 @@ wxString a2dNamedProperty::GetName() const
 
 void a2dNamedProperty::Walker(wxObject* parent, a2dWalkerIOHandler& handler)
 {
-    handler.WalkTask(parent, this, a2dWalker_PropertyStart);
+    handler.Signal(parent, this, a2dWalker_PropertyStart);
     ++handler.m_depth;
     DoWalker(parent, handler);
-    handler.WalkTask(parent, this, a2dWalker_PropertyEnd);
+    handler.Signal(parent, this, a2dWalker_PropertyEnd);
     --handler.m_depth;
 }
 

@@ -263,28 +263,28 @@ bool a2dObject::Walker(wxObject* parent, a2dWalkerIOHandler& handler)
     if (handler.m_useCheck && m_check)
         return false;
     ++handler.m_depth;
-    handler.WalkTask(parent, this, a2dWalker_ObjectStart);
+    handler.Signal(parent, this, a2dWalker_ObjectStart);
     DoWalker(parent, handler);
-    const bool answer = handler.WalkTask(parent, this, a2dWalker_ObjectEnd);
+    const bool answer = handler.Signal(parent, this, a2dWalker_ObjectEnd);
     --handler.m_depth;
     return answer;
 }
 
 void a2dObject::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
 {
-    handler.WalkTask(parent, this, a2dWalker_ObjectContentStart);
+    handler.Signal(parent, this, a2dWalker_ObjectContentStart);
     if (!handler.m_stopWalking)
     {
-        handler.WalkTask(this, this, a2dWalker_PropertyListStart);
+        handler.Signal(this, this, a2dWalker_PropertyListStart);
         // A task may add or remove properties: walk the list as it was, keeping
         // each property alive while it is walked.
         const a2dWalkSnapshot<a2dNamedProperty> properties(m_propertylist.begin(), m_propertylist.end(),
                                                            m_propertylist.size());
         for (const auto& property : properties)
             property->Walker(this, handler);
-        handler.WalkTask(this, this, a2dWalker_PropertyListEnd);
+        handler.Signal(this, this, a2dWalker_PropertyListEnd);
     }
-    handler.WalkTask(parent, this, a2dWalker_ObjectContentEnd);
+    handler.Signal(parent, this, a2dWalker_ObjectContentEnd);
 }
 
 // ----------------------------------------------------------------------------

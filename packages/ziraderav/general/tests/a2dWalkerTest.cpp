@@ -318,6 +318,63 @@ TEST(a2dWalkerTest, TaskThatChangesThePropertyListWalksItAsItWas)
     }
 }
 
+// A walker that said it acts at two signals only is called there alone, the walk goes
+// on below as before and answers the other signals as such a walker would. A walker
+// derived from it may act at more signals, so it gets them all; so does one walked
+// without its Start.
+TEST(a2dWalkerTest, LimitedSignalsHoldForThatWalkerClassOnly)
+{
+    class LimitedWalker : public RecordingWalker
+    {
+    public:
+        LimitedWalker() { LimitSignals(typeid(LimitedWalker), { a2dWalker_ObjectStart, a2dWalker_PropertyStart }); }
+        bool Start(a2dObject* object)
+        {
+            ApplySignalLimit();
+            return RecordingWalker::Start(object);
+        }
+    };
+    class DerivedWalker : public LimitedWalker
+    {
+    public:
+        bool WalkTask(wxObject* parent, wxObject* object, int event) override
+        {
+            return LimitedWalker::WalkTask(parent, object, event);
+        }
+    };
+
+    a2dSmrtPtr<TestTreeObject> root(new TestTreeObject);
+    AddInt(root, 1);
+    TestObject* child = new TestObject;
+    root->m_children.emplace_back(child);
+    AddInt(child, 2);
+    AddInt(child, 3);
+
+    RecordingWalker full;
+    full.SetNonDynamic();
+    EXPECT_TRUE(full.Start(root));
+
+    LimitedWalker limited;
+    limited.SetNonDynamic();
+    EXPECT_TRUE(limited.Start(root));
+    EXPECT_EQ(limited.Events(), (std::vector<int>{ a2dWalker_ObjectStart, a2dWalker_PropertyStart,
+                                                   a2dWalker_ObjectStart, a2dWalker_PropertyStart,
+                                                   a2dWalker_PropertyStart }));
+    EXPECT_EQ(limited.m_visits[2].object, child);
+    EXPECT_EQ(limited.m_visits[2].depth, 2);
+    EXPECT_EQ(limited.m_depth, 0);
+
+    DerivedWalker derived;
+    derived.SetNonDynamic();
+    EXPECT_TRUE(derived.Start(root));
+    EXPECT_EQ(derived.Events(), full.Events());
+
+    LimitedWalker direct;
+    direct.SetNonDynamic();
+    EXPECT_TRUE(root->Walker(nullptr, direct));
+    EXPECT_EQ(direct.Events(), full.Events());
+}
+
 TEST(a2dWalkerTest, RenumberGivesEveryVisitedObjectAFreshLargerId)
 {
     a2dWalker_Renumber renumber;

@@ -344,20 +344,20 @@ void WalkChildren(const a2dCanvasObjectList* list,
 
 void a2dCanvasObject::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
 {
-    handler.WalkTask(parent, this, a2dWalker_CanvasObjectStart);
+    handler.Signal(parent, this, a2dWalker_CanvasObjectStart);
     a2dObject::DoWalker(parent, handler);
 
     const bool recursiveFirst = handler.m_recursiveChildrenFirst;
     auto visit = [this, &handler](a2dCanvasObject* child) { child->Walker(this, handler); };
     if (recursiveFirst && HasChildren() && !handler.m_stopWalking)
         WalkChildren(m_childobjects, true, false, visit);
-    if (handler.WalkTask(parent, this, a2dWalker_CanvasObjectBeforeChildren) && HasChildren() &&
+    if (handler.Signal(parent, this, a2dWalker_CanvasObjectBeforeChildren) && HasChildren() &&
         !handler.m_stopWalking)
         WalkChildren(m_childobjects, !recursiveFirst, true, visit);
-    if (handler.WalkTask(parent, this, a2dWalker_CanvasObjectAfterChildren) && HasChildren() &&
+    if (handler.Signal(parent, this, a2dWalker_CanvasObjectAfterChildren) && HasChildren() &&
         !handler.m_stopWalking)
         WalkChildren(m_childobjects, !recursiveFirst, true, visit);
-    handler.WalkTask(parent, this, a2dWalker_CanvasObjectEnd);
+    handler.Signal(parent, this, a2dWalker_CanvasObjectEnd);
 }
 
 void a2dCanvasObject::DependencyPending(a2dWalkerIOHandler& handler)

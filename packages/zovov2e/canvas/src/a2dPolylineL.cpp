@@ -250,13 +250,13 @@ a2dPin* a2dPolylineL::GetNextEndPin(int& state)
 
 void a2dPolylineL::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
 {
-    handler.WalkTask(parent, this, a2dWalker_AttachedStart);
+    handler.Signal(parent, this, a2dWalker_AttachedStart);
     a2dPolygonL::DoWalker(parent, handler);
     if (m_begin)
         m_begin->Walker(this, handler);
     if (m_end)
         m_end->Walker(this, handler);
-    handler.WalkTask(parent, this, a2dWalker_AttachedEnd);
+    handler.Signal(parent, this, a2dWalker_AttachedEnd);
 }
 
 a2dDerivedSlots a2dPolylineL::DerivedSlots()

@@ -2,14 +2,18 @@
 
 #include "canvas/a2dCanvasObject.h"
 
+// Both walkers act only when a canvas object starts: the walks leave out the calls for
+// the other signals.
 a2dWalker_CallMemberFunc::a2dWalker_CallMemberFunc()
 {
     m_recursiveChildrenFirst = true;
+    LimitSignals(typeid(a2dWalker_CallMemberFunc), { a2dWalker_CanvasObjectStart });
 }
 
 bool a2dWalker_CallMemberFunc::Start(a2dObject* object, Function func)
 {
     m_func = func;
+    ApplySignalLimit();
     if (object)
         object->Walker(nullptr, *this);
     return true;
@@ -23,9 +27,15 @@ bool a2dWalker_CallMemberFunc::WalkTask(wxObject*, wxObject* object, int event)
     return event != a2dWalker_CanvasObjectAfterChildren;
 }
 
+a2dWalker_CallMemberFuncW::a2dWalker_CallMemberFuncW()
+{
+    LimitSignals(typeid(a2dWalker_CallMemberFuncW), { a2dWalker_CanvasObjectStart });
+}
+
 bool a2dWalker_CallMemberFuncW::Start(a2dObject* object, Function func)
 {
     m_func = func;
+    ApplySignalLimit();
     if (object)
         object->Walker(nullptr, *this);
     return true;

@@ -5,17 +5,27 @@
 a2dWalker_RemoveProperty::a2dWalker_RemoveProperty(const a2dPropertyId* id, bool all)
     : m_all(all)
 {
+    LimitToContent(typeid(a2dWalker_RemoveProperty));
     AddPropertyId(id);
 }
 
 a2dWalker_RemoveProperty::a2dWalker_RemoveProperty(const a2dPropertyIdList& ids, bool all)
     : m_all(all), m_propertyIds(ids)
 {
+    LimitToContent(typeid(a2dWalker_RemoveProperty));
 }
 
 a2dWalker_RemoveProperty::a2dWalker_RemoveProperty(bool all)
     : m_all(all)
 {
+    LimitToContent(typeid(a2dWalker_RemoveProperty));
+}
+
+void a2dWalker_RemoveProperty::LimitToContent(const std::type_info& walkerClass)
+{
+    // Both kinds act only where an object's content starts and ends; a kind derived
+    // from them may act at more signals, which ApplySignalLimit sees.
+    LimitSignals(walkerClass, { a2dWalker_ObjectContentStart, a2dWalker_ObjectContentEnd });
 }
 
 void a2dWalker_RemoveProperty::AddPropertyId(const a2dPropertyId* id)
@@ -26,6 +36,7 @@ void a2dWalker_RemoveProperty::AddPropertyId(const a2dPropertyId* id)
 
 bool a2dWalker_RemoveProperty::Start(a2dObject* object)
 {
+    ApplySignalLimit();
     if (object)
         object->Walker(nullptr, *this);
     return m_result;
@@ -60,17 +71,20 @@ a2dWalker_RemovePropertyCandoc::a2dWalker_RemovePropertyCandoc(const a2dProperty
                                                                a2dCanvasObjectFlagsMask mask, bool all)
     : a2dWalker_RemoveProperty(id, all), m_mask(mask)
 {
+    LimitToContent(typeid(a2dWalker_RemovePropertyCandoc));
 }
 
 a2dWalker_RemovePropertyCandoc::a2dWalker_RemovePropertyCandoc(const a2dPropertyIdList& ids,
                                                                a2dCanvasObjectFlagsMask mask, bool all)
     : a2dWalker_RemoveProperty(ids, all), m_mask(mask)
 {
+    LimitToContent(typeid(a2dWalker_RemovePropertyCandoc));
 }
 
 a2dWalker_RemovePropertyCandoc::a2dWalker_RemovePropertyCandoc(a2dCanvasObjectFlagsMask mask, bool all)
     : a2dWalker_RemoveProperty(all), m_mask(mask)
 {
+    LimitToContent(typeid(a2dWalker_RemovePropertyCandoc));
 }
 
 bool a2dWalker_RemovePropertyCandoc::WalkTask(wxObject*, wxObject* object, int event)

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "a2dCanvasTestObjects.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dLayers.h"
@@ -373,6 +374,104 @@ TEST(a2dWalkerCallTest, DependencyPendingReachesHighlightedParents)
     EXPECT_TRUE(a->GetPending());
     EXPECT_FALSE(b->GetPending());
     EXPECT_FALSE(top->GetPending());
+}
+
+namespace
+{
+// Records each dependency call with the parent the walker gave.
+class CallRecordingRect : public TestRect
+{
+public:
+    CallRecordingRect(const wxString& name, std::vector<wxString>* log)
+        : TestRect(0, 0, 1, 1, name), m_log(log)
+    {
+    }
+    void DependencyPending(a2dWalkerIOHandler& handler) override
+    {
+        const a2dObject* parent = handler.m_currentParent;
+        m_log->push_back(GetName() + "<" + (parent ? parent->GetName() : wxString("-")));
+    }
+    std::vector<wxString>* m_log;
+};
+} // namespace
+
+// The member-call and property-removal walkers act at one or two signals, and the walks
+// call them there only: every object is still reached once, at any depth and through a
+// rendered property pointer, with the right parent. A walker derived from them gets
+// every signal (it may act at more), and comes to the same.
+TEST(a2dWalkerCallTest, EveryObjectIsReachedOnceWhateverTheWalkerKind)
+{
+    class CountingCall : public a2dWalker_CallMemberFuncW
+    {
+    public:
+        bool WalkTask(wxObject* parent, wxObject* object, int event) override
+        {
+            ++m_signals;
+            return a2dWalker_CallMemberFuncW::WalkTask(parent, object, event);
+        }
+        int m_signals = 0;
+    };
+    class CountingRemove : public a2dWalker_RemovePropertyCandoc
+    {
+    public:
+        using a2dWalker_RemovePropertyCandoc::a2dWalker_RemovePropertyCandoc;
+        bool WalkTask(wxObject* parent, wxObject* object, int event) override
+        {
+            ++m_signals;
+            return a2dWalker_RemovePropertyCandoc::WalkTask(parent, object, event);
+        }
+        int m_signals = 0;
+    };
+
+    std::vector<wxString> log;
+    // top( a( a1( a11 ) ), b [property: held] )
+    auto build = [&log]() {
+        a2dCanvasObjectPtr top = new CallRecordingRect("top", &log);
+        a2dCanvasObject* a = new CallRecordingRect("a", &log);
+        a2dCanvasObject* a1 = new CallRecordingRect("a1", &log);
+        a2dCanvasObject* a11 = new CallRecordingRect("a11", &log);
+        a2dCanvasObject* b = new CallRecordingRect("b", &log);
+        top->Append(a);
+        a->Append(a1);
+        a1->Append(a11);
+        top->Append(b);
+        b->AddProperty(new a2dCanvasObjectPtrProperty(a2dCanvasObject::PROPID_Begin,
+                                                      new CallRecordingRect("held", &log), false, true));
+        for (a2dCanvasObject* object : { top.Get(), a, a1, a11, b })
+            a2dCanvasObject::PROPID_Allowskew->SetPropertyToObject(object, true);
+        return top;
+    };
+    const std::vector<wxString> expected = { "top<-", "a<top", "a1<a", "a11<a1", "b<top", "held<-" };
+
+    a2dCanvasObjectPtr top = build();
+    a2dWalker_CallMemberFuncW call;
+    EXPECT_TRUE(call.Start(top, &a2dCanvasObject::DependencyPending));
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    CountingCall counting;
+    EXPECT_TRUE(counting.Start(top, &a2dCanvasObject::DependencyPending));
+    EXPECT_EQ(log, expected);
+    EXPECT_GT(counting.m_signals, 6 * 10);
+
+    for (bool derived : { false, true })
+    {
+        SCOPED_TRACE(derived);
+        a2dCanvasObjectPtr tree = build();
+        CountingRemove counted(a2dCanvasObject::PROPID_Allowskew, F::ALL);
+        a2dWalker_RemovePropertyCandoc plain(a2dCanvasObject::PROPID_Allowskew, F::ALL);
+        EXPECT_TRUE(derived ? counted.Start(tree) : plain.Start(tree));
+        std::vector<a2dCanvasObject*> objects = { tree.Get() };
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (objects[i]->HasChildren())
+                for (const a2dCanvasObjectPtr& child : *objects[i]->GetChildObjectList())
+                    objects.push_back(child.Get());
+        EXPECT_EQ(objects.size(), 5u);
+        for (a2dCanvasObject* object : objects)
+            EXPECT_EQ(object->FindProperty(a2dCanvasObject::PROPID_Allowskew, 0), nullptr) << object->GetName();
+        if (derived)
+            EXPECT_EQ(counted.m_signals, 5 * 8);
+    }
 }
 
 TEST(a2dWalkerLayersTest, SetAvailableAddsMissingLayers)

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <typeinfo>
 
 #include "general/a2dIOHandler.h"
 
@@ -52,6 +54,20 @@ public:
     // object and answers true; false when none is registered.
     virtual bool WalkTask(wxObject* parent, wxObject* object, int event);
 
+    // What the generic walks call for a signal: WalkTask, unless this walker said that
+    // it does nothing at that signal (LimitSignals); then the answer such a walker gives
+    // without a call: true, false for a2dWalker_CanvasObjectAfterChildren.
+    bool Signal(wxObject* parent, wxObject* object, int event)
+    {
+        if (m_signals != allSignals)
+        {
+            const unsigned offset = static_cast<unsigned>(event - a2dWalker_ObjectStart);
+            if (offset < 32 && !(m_signals & (1u << offset)))
+                return event != a2dWalker_CanvasObjectAfterChildren;
+        }
+        return WalkTask(parent, object, event);
+    }
+
     // Walks the tree under object (no parent). True; false for a null object.
     bool Start(a2dObject* object);
 
@@ -78,7 +94,31 @@ public:
     bool m_skipAppearances = false;
 
 protected:
+    // For a walker whose task acts only at the signals listed and answers every other
+    // signal true (false for a2dWalker_CanvasObjectAfterChildren) without doing anything,
+    // so that the walks may leave those calls out. It holds for a walker of exactly the
+    // class given (a derived class may act at more signals); ApplySignalLimit, called by
+    // the walker's Start, checks that.
+    void LimitSignals(const std::type_info& walkerClass, std::initializer_list<int> signals)
+    {
+        m_limitedClass = &walkerClass;
+        m_signalLimit = 0;
+        for (int signal : signals)
+            m_signalLimit |= 1u << static_cast<unsigned>(signal - a2dWalker_ObjectStart);
+    }
+    void ApplySignalLimit()
+    {
+        m_signals = m_limitedClass && typeid(*this) == *m_limitedClass ? m_signalLimit : allSignals;
+    }
+
     std::map<wxString, a2dWalkerClassHandler> m_classHandlers;
+
+private:
+    static constexpr uint32_t allSignals = 0xffffffffu;
+    // The signals whose WalkTask the walks call; every one unless limited.
+    uint32_t m_signals = allSignals;
+    uint32_t m_signalLimit = allSignals;
+    const std::type_info* m_limitedClass = nullptr;
 };
 
 // Gives every visited object a new id, so that pasted or dropped copies never

@@ -26,7 +26,7 @@ class a2dWalker_CallMemberFuncW : public a2dWalkerIOHandler
 public:
     typedef void (a2dCanvasObject::*Function)(a2dWalkerIOHandler& walker);
 
-    a2dWalker_CallMemberFuncW() = default;
+    a2dWalker_CallMemberFuncW();
 
     bool Start(a2dObject* object, Function func);
     // Records the parent of each canvas object as the current parent before calling.

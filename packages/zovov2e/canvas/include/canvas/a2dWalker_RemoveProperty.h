@@ -25,6 +25,8 @@ public:
 protected:
     // Removes the listed ids from object; whether one went.
     bool RemoveFrom(a2dObject* object);
+    // The walks call this walker of exactly walkerClass only where content starts and ends.
+    void LimitToContent(const std::type_info& walkerClass);
 };
 
 class a2dWalker_RemovePropertyCandoc : public a2dWalker_RemoveProperty
