@@ -5,11 +5,19 @@
 #include <wx/log.h>
 
 #include <ctime>
+#include <typeinfo>
 
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dLayerInfo.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dLayers.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPolylineL.h"
+#include "canvas/a2dRect.h"
+#include "canvas/a2dStyleProperties.h"
+#include "canvas/a2dWirePolylineL.h"
+#include "general/a2dWalkSnapshot.h"
 #include "canvas/a2dWalker_CallMemberFunc.h"
 #include "canvas/a2dWalker_FilterCanvasObjects.h"
 #include "canvas/a2dWalker_RemoveProperty.h"
@@ -21,6 +29,104 @@ a2dDrawing::Clock& IdleClock()
     static a2dDrawing::Clock clock;
     return clock;
 }
+// Whether object is of exactly class T: the class information first, which is only
+// a pointer, then the language's exact type, so that a subclass that gives no class
+// information of its own never passes.
+template <class T>
+bool IsExactly(const wxObject* object)
+{
+    return object->GetClassInfo() == wxCLASSINFO(T) && typeid(*object) == typeid(T);
+}
+
+// Whether the dependency walk (propertiesWalked) or the walk that ends a pass would
+// enter object for nothing. Such an object is of exactly one of the classes below,
+// none of which overrides DependencyPending or walks more than its properties and
+// children, and a polyline its begin and end objects (a subclass may do more, so it
+// never passes). It is neither pending nor select pending and has no begin or end
+// object. Where the walk enters properties, it carries only fill and stroke and
+// object links that are not rendered (the walk of all three reaches nothing); where
+// it does not, it carries no old box. When children are allowed, its children pass
+// the same test without children of their own. Entering such an object gives only
+// a2dCanvasObject::DependencyPending calls, which return at once for objects that
+// are not pending, and finds no flag to reset and no box to remove: nothing of the
+// visit outlasts it. During a drag most objects of a drawing and nearly all pins are
+// such objects.
+bool IsQuiet(const a2dCanvasObject* object, bool propertiesWalked, bool withChildren)
+{
+    const bool line = IsExactly<a2dWirePolylineL>(object) || IsExactly<a2dPolylineL>(object);
+    if (!line && !IsExactly<a2dPin>(object) && !IsExactly<a2dRect>(object) && !IsExactly<a2dCanvasObject>(object))
+        return false;
+    if (object->GetPending() || object->GetSelectPending())
+        return false;
+    if (line)
+    {
+        const a2dPolylineL* polyline = static_cast<const a2dPolylineL*>(object);
+        if (polyline->GetBeginObject() || polyline->GetEndObject())
+            return false;
+    }
+    for (const auto& property : object->GetPropertyList())
+    {
+        if (!property)
+            return false;
+        if (!propertiesWalked)
+        {
+            if (property->GetId() == a2dCanvasObject::PROPID_BoundingBox)
+                return false;
+            continue;
+        }
+        if (IsExactly<a2dStrokeProperty>(property.Get()) || IsExactly<a2dFillProperty>(property.Get()))
+            continue;
+        if (IsExactly<a2dCanvasObjectPtrProperty>(property.Get()) &&
+            (!property->IsRenderable() || !property->GetRefObjectOrNull()))
+            continue;
+        return false;
+    }
+    if (!object->HasChildren())
+        return true;
+    if (!withChildren)
+        return false;
+    for (const a2dCanvasObjectPtr& child : *object->GetChildObjectList())
+        if (child && !child->GetRelease() && !IsQuiet(child.Get(), propertiesWalked, false))
+            return false;
+    return true;
+}
+
+// Called by the two walks before the children of object: runs the children stage
+// as a2dCanvasObject::DoWalker would (the list as it is now, released children left
+// out, every child in order, as recursive ones do not come first in these walks),
+// leaving out quiet children, and returns false so that DoWalker does not walk them
+// again. The base tasks of both walks return true before the children and do nothing
+// else there. Returns true, for DoWalker to go on as always, where it does not apply.
+bool WalkChildrenButQuietOnes(a2dWalkerIOHandler& handler, wxObject* object, bool propertiesWalked)
+{
+    if (handler.m_recursiveChildrenFirst || !object || !object->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
+        return true;
+    a2dCanvasObject* canvasObject = static_cast<a2dCanvasObject*>(object);
+    if (!canvasObject->HasChildren() || handler.m_stopWalking)
+        return true;
+    const a2dCanvasObjectList* list = canvasObject->GetChildObjectList();
+    const a2dWalkSnapshot<a2dCanvasObject> children(list->begin(), list->end(), list->size());
+    for (const a2dCanvasObjectPtr& child : children)
+    {
+        if (!child || child->GetRelease() || IsQuiet(child.Get(), propertiesWalked, true))
+            continue;
+        child->Walker(canvasObject, handler);
+    }
+    return false;
+}
+
+// The dependency walk, leaving out quiet objects. It enters properties.
+class DependencyWalk : public a2dWalker_CallMemberFuncW
+{
+public:
+    bool WalkTask(wxObject* parent, wxObject* object, int event) override
+    {
+        if (event == a2dWalker_CanvasObjectBeforeChildren)
+            return WalkChildrenButQuietOnes(*this, object, true);
+        return a2dWalker_CallMemberFuncW::WalkTask(parent, object, event);
+    }
+};
+
 // The walk that ends a pass: clears Pending and select pending where set, as
 // a2dWalker_ResetPendingFlags, and drops the boxes kept for redrawing the old area, as
 // a2dWalker_RemovePropertyCandoc. Both walks visit the same objects in the same order,
@@ -45,6 +151,8 @@ public:
                 canvasObject->SetSelectPending(false);
             }
         }
+        else if (event == a2dWalker_CanvasObjectBeforeChildren)
+            return WalkChildrenButQuietOnes(*this, object, false);
         else if (event == a2dWalker_ObjectContentStart && object &&
                  object->IsKindOf(wxCLASSINFO(a2dCanvasObject)) &&
                  !static_cast<a2dCanvasObject*>(object)->HasProperties())
@@ -104,7 +212,7 @@ void a2dDrawing::CheckDependencies()
         }
         ++passes;
         m_updatesPending = false;
-        a2dWalker_CallMemberFuncW walker;
+        DependencyWalk walker;
         walker.Start(m_rootObject, &a2dCanvasObject::DependencyPending);
     } while (m_updatesPending);
     m_updatesPending = true;

@@ -10,6 +10,11 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dLayers.h"
+#include "canvas/a2dCanvasObjectPtrProperty.h"
+#include "canvas/a2dPin.h"
+#include "canvas/a2dPinClass.h"
+#include "canvas/a2dRect.h"
+#include "canvas/a2dWirePolylineL.h"
 
 #include <map>
 
@@ -72,6 +77,20 @@ struct Listener
     a2dDrawing* m_drawing;
     std::vector<wxString> m_log;
     std::map<a2dCanvasObject*, wxUint16> m_oldLayers;
+};
+
+// A rectangle of its own class (without class information of its own) that counts
+// the dependency checks it is given.
+class CountingRect : public a2dRect
+{
+public:
+    CountingRect() : a2dRect(0, 0, 4, 4) {}
+    void DependencyPending(a2dWalkerIOHandler& handler) override
+    {
+        ++m_calls;
+        a2dRect::DependencyPending(handler);
+    }
+    int m_calls = 0;
 };
 
 a2dSmrtPtr<a2dDrawing> DrawingWithLayers()
@@ -253,4 +272,81 @@ TEST(a2dDrawingUpdateTest, TheEndOfAPassClearsFlagsAndOldBoxesAtEveryDepth)
         EXPECT_FALSE(object->FindProperty(a2dCanvasObject::PROPID_BoundingBox));
     }
     EXPECT_FALSE(drawing->GetLayerSetup()->GetPending());
+}
+
+// The walks of a pass leave out plain objects and pins with nothing to do; whatever
+// has something to do, at any depth, is still reached.
+TEST(a2dDrawingUpdateTest, PlainObjectsAndPinsWithSomethingToDoAreStillReached)
+{
+    a2dPinClass pinClass("standard");
+    pinClass.AddConnectable(&pinClass);
+    a2dSmrtPtr<a2dDrawing> drawing = DrawingWithLayers();
+    a2dRect* first = new a2dRect(0, 0, 10, 10);
+    a2dRect* second = new a2dRect(20, 0, 10, 10);
+    a2dCanvasObject* group = new a2dCanvasObject(0, 40);
+    a2dRect* inner = new a2dRect(0, 0, 10, 10);
+    a2dVertexList* points = new a2dVertexList;
+    points->push_back(new a2dLineSegment(0, 20));
+    points->push_back(new a2dLineSegment(30, 20));
+    a2dWirePolylineL* wire = new a2dWirePolylineL(points);
+    a2dRect* quiet = new a2dRect(50, 0, 10, 10);
+    drawing->Append(first);
+    drawing->Append(second);
+    drawing->Append(group);
+    group->Append(inner);
+    drawing->Append(wire);
+    drawing->Append(quiet);
+    a2dPin* firstPin = first->AddPin("out", 10, 5, 0, &pinClass);
+    a2dPin* secondPin = second->AddPin("in", 0, 5, 0, &pinClass);
+    a2dPin* innerPin = inner->AddPin("in", 0, 5, 0, &pinClass);
+    a2dPin* wireBegin = wire->AddPin("begin", 0, 20, 0, &pinClass);
+    wire->AddPin("end", 30, 20, 0, &pinClass);
+    quiet->AddPin("in", 0, 5, 0, &pinClass);
+    drawing->ProcessPendingObjects();
+    ASSERT_FALSE(drawing->GetUpdatesPending());
+
+    // The end of a pass: flags and old boxes of pins below objects that have none.
+    firstPin->SetPending(true);
+    secondPin->SetSelectPending(true);
+    innerPin->SetPending(true);
+    a2dCanvasObject::PROPID_BoundingBox->SetPropertyToObject(wireBegin, a2dBoundingBox(0, 0, 1, 1));
+    a2dCanvasObject::PROPID_BoundingBox->SetPropertyToObject(quiet, a2dBoundingBox(0, 0, 1, 1));
+    drawing->SetUpdatesPending(true);
+    EXPECT_TRUE(drawing->ProcessPendingObjects());
+    for (a2dCanvasObject* object : {static_cast<a2dCanvasObject*>(firstPin), static_cast<a2dCanvasObject*>(secondPin),
+                                    static_cast<a2dCanvasObject*>(innerPin), static_cast<a2dCanvasObject*>(wireBegin),
+                                    static_cast<a2dCanvasObject*>(quiet), static_cast<a2dCanvasObject*>(inner)})
+    {
+        SCOPED_TRACE(object->GetName());
+        EXPECT_FALSE(object->GetPending());
+        EXPECT_FALSE(object->GetSelectPending());
+        EXPECT_FALSE(object->FindProperty(a2dCanvasObject::PROPID_BoundingBox));
+    }
+
+    // The dependency pass: a pending pin makes its highlighted owner pending, one or
+    // two levels down; an object of a class of its own and an object linked for
+    // rendering are checked even below and beside objects that need nothing; a link
+    // that is not rendered is not entered, as before.
+    first->SetHighLight(true);
+    inner->SetHighLight(true);
+    firstPin->SetPending(true);
+    innerPin->SetPending(true);
+    CountingRect* own = new CountingRect;
+    second->Append(own);
+    a2dSmrtPtr<CountingRect> rendered = new CountingRect;
+    a2dSmrtPtr<CountingRect> notRendered = new CountingRect;
+    quiet->AddProperty(new a2dCanvasObjectPtrProperty(a2dCanvasObject::PROPID_Objecttip, rendered.Get(), true, true));
+    second->AddProperty(new a2dCanvasObjectPtrProperty(a2dCanvasObject::PROPID_Original, notRendered.Get()));
+    for (a2dCanvasObject* object : {static_cast<a2dCanvasObject*>(own), static_cast<a2dCanvasObject*>(second),
+                                    static_cast<a2dCanvasObject*>(quiet), static_cast<a2dCanvasObject*>(group)})
+        object->SetPending(false);
+    drawing->SetUpdatesPending(true);
+    drawing->CheckDependencies();
+    EXPECT_TRUE(first->GetPending());
+    EXPECT_TRUE(inner->GetPending());
+    EXPECT_FALSE(second->GetPending());
+    EXPECT_FALSE(group->GetPending());
+    EXPECT_GT(own->m_calls, 0);
+    EXPECT_GT(rendered->m_calls, 0);
+    EXPECT_EQ(notRendered->m_calls, 0);
 }
