@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 // The handlers: a2dCanvasObjectEventHandlers.cpp and a2dCanvasObjectEditing.cpp.
@@ -91,8 +92,12 @@ bool MarkHitLayer(const a2dCanvasObject* object, std::vector<bool>& used, bool b
     return !below || GatherHitLayers(object, used);
 }
 
+// Asked for every object an event passes: a plain mouse event is told by its type, as
+// the language's cast compares type names across libraries.
 wxMouseEvent* MouseOf(const a2dHitEvent& hitEvent)
 {
+    if (hitEvent.m_event && typeid(*hitEvent.m_event) == typeid(wxMouseEvent))
+        return static_cast<wxMouseEvent*>(hitEvent.m_event);
     return dynamic_cast<wxMouseEvent*>(hitEvent.m_event);
 }
 
