@@ -96,10 +96,13 @@ bool PinsNeedConnectedState(const a2dCanvasObject* child)
         if (!pin)
             continue;
         anyPin = true;
+        const a2dPinState state = pin->GetRenderState();
+        if (state != a2dPinStateConnected && state != a2dPinStateUnconnected)
+            return true;
         const bool connected = pin->IsConnectedTo() != nullptr;
         if (!connected && pin->GetTemporaryPin())
             return true;
-        if (pin->GetRenderState() != (connected ? a2dPinStateConnected : a2dPinStateUnconnected))
+        if (state != (connected ? a2dPinStateConnected : a2dPinStateUnconnected))
             return true;
     }
     return !anyPin;
