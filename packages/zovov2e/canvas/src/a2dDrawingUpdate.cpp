@@ -29,13 +29,13 @@ a2dDrawing::Clock& IdleClock()
     static a2dDrawing::Clock clock;
     return clock;
 }
-// Whether object is of exactly class T: the class information first, which is only
-// a pointer, then the language's exact type, so that a subclass that gives no class
-// information of its own never passes.
+// Whether object, whose class information is info, is of exactly class T: the class
+// information first, which is only a pointer, then the language's exact type, so
+// that a subclass that gives no class information of its own never passes.
 template <class T>
-bool IsExactly(const wxObject* object)
+bool IsExactly(const wxObject* object, const wxClassInfo* info)
 {
-    return object->GetClassInfo() == wxCLASSINFO(T) && typeid(*object) == typeid(T);
+    return info == wxCLASSINFO(T) && typeid(*object) == typeid(T);
 }
 
 // Whether the dependency walk (propertiesWalked) or the walk that ends a pass would
@@ -53,8 +53,10 @@ bool IsExactly(const wxObject* object)
 // such objects.
 bool IsQuiet(const a2dCanvasObject* object, bool propertiesWalked, bool withChildren)
 {
-    const bool line = IsExactly<a2dWirePolylineL>(object) || IsExactly<a2dPolylineL>(object);
-    if (!line && !IsExactly<a2dPin>(object) && !IsExactly<a2dRect>(object) && !IsExactly<a2dCanvasObject>(object))
+    const wxClassInfo* info = object->GetClassInfo();
+    const bool line = IsExactly<a2dWirePolylineL>(object, info) || IsExactly<a2dPolylineL>(object, info);
+    if (!line && !IsExactly<a2dPin>(object, info) && !IsExactly<a2dRect>(object, info) &&
+        !IsExactly<a2dCanvasObject>(object, info))
         return false;
     if (object->GetPending() || object->GetSelectPending())
         return false;
@@ -74,9 +76,11 @@ bool IsQuiet(const a2dCanvasObject* object, bool propertiesWalked, bool withChil
                 return false;
             continue;
         }
-        if (IsExactly<a2dStrokeProperty>(property.Get()) || IsExactly<a2dFillProperty>(property.Get()))
+        const wxClassInfo* propertyInfo = property->GetClassInfo();
+        if (IsExactly<a2dStrokeProperty>(property.Get(), propertyInfo) ||
+            IsExactly<a2dFillProperty>(property.Get(), propertyInfo))
             continue;
-        if (IsExactly<a2dCanvasObjectPtrProperty>(property.Get()) &&
+        if (IsExactly<a2dCanvasObjectPtrProperty>(property.Get(), propertyInfo) &&
             (!property->IsRenderable() || !property->GetRefObjectOrNull()))
             continue;
         return false;
@@ -119,6 +123,12 @@ bool WalkChildrenButQuietOnes(a2dWalkerIOHandler& handler, wxObject* object, boo
 class DependencyWalk : public a2dWalker_CallMemberFuncW
 {
 public:
+    // The task acts only where an object starts and before its children.
+    DependencyWalk()
+    {
+        LimitSignals(typeid(DependencyWalk), { a2dWalker_CanvasObjectStart, a2dWalker_CanvasObjectBeforeChildren });
+    }
+
     bool WalkTask(wxObject* parent, wxObject* object, int event) override
     {
         if (event == a2dWalker_CanvasObjectBeforeChildren)
@@ -135,9 +145,14 @@ public:
 class ResetPendingAndRemoveBoxes : public a2dWalker_RemovePropertyCandoc
 {
 public:
+    // The task acts only where an object starts, before its children and where its
+    // content starts and ends.
     ResetPendingAndRemoveBoxes()
         : a2dWalker_RemovePropertyCandoc(a2dCanvasObject::PROPID_BoundingBox, a2dCanvasObjectFlags::ALL)
     {
+        LimitSignals(typeid(ResetPendingAndRemoveBoxes),
+                     { a2dWalker_CanvasObjectStart, a2dWalker_CanvasObjectBeforeChildren, a2dWalker_ObjectContentStart,
+                       a2dWalker_ObjectContentEnd });
     }
 
     bool WalkTask(wxObject* parent, wxObject* object, int event) override
