@@ -363,6 +363,11 @@ TEST(a2dWalkerTest, LimitedSignalsHoldForThatWalkerClassOnly)
     EXPECT_EQ(limited.m_visits[2].object, child);
     EXPECT_EQ(limited.m_visits[2].depth, 2);
     EXPECT_EQ(limited.m_depth, 0);
+    // Ids that are not walk signals always reach the task.
+    limited.m_visits.clear();
+    EXPECT_TRUE(limited.Signal(nullptr, root.Get(), a2dWalker_DrawingEnd + 1));
+    EXPECT_FALSE(limited.Signal(nullptr, root.Get(), a2dWalker_CanvasObjectAfterChildren));
+    EXPECT_EQ(limited.Events(), std::vector<int>{ a2dWalker_DrawingEnd + 1 });
 
     DerivedWalker derived;
     derived.SetNonDynamic();

@@ -59,12 +59,10 @@ public:
     // without a call: true, false for a2dWalker_CanvasObjectAfterChildren.
     bool Signal(wxObject* parent, wxObject* object, int event)
     {
-        if (m_signals != allSignals)
-        {
-            const unsigned offset = static_cast<unsigned>(event - a2dWalker_ObjectStart);
-            if (offset < 32 && !(m_signals & (1u << offset)))
-                return event != a2dWalker_CanvasObjectAfterChildren;
-        }
+        // Other ids (a2dComEvent's follow the walk signals) are always passed on.
+        if (m_signals != allSignals && event >= a2dWalker_ObjectStart && event <= a2dWalker_DrawingEnd &&
+            !(m_signals & (1u << static_cast<unsigned>(event - a2dWalker_ObjectStart))))
+            return event != a2dWalker_CanvasObjectAfterChildren;
         return WalkTask(parent, object, event);
     }
 
@@ -104,7 +102,8 @@ protected:
         m_limitedClass = &walkerClass;
         m_signalLimit = 0;
         for (int signal : signals)
-            m_signalLimit |= 1u << static_cast<unsigned>(signal - a2dWalker_ObjectStart);
+            if (signal >= a2dWalker_ObjectStart && signal <= a2dWalker_DrawingEnd)
+                m_signalLimit |= 1u << static_cast<unsigned>(signal - a2dWalker_ObjectStart);
     }
     void ApplySignalLimit()
     {
