@@ -5,6 +5,7 @@
 #include "a2dCanvasObjectShared.h"
 #include "artbase/a2dStockStyles.h"
 #include "canvas/a2dCanvasObjectEvent.h"
+#include "canvas/a2dCanvasObjectFilter.h"
 #include "canvas/a2dCanvasObjectList.h"
 #include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dDrawer2D.h"
@@ -417,14 +418,21 @@ a2dCanvasObject* a2dCanvasObject::IsHitWorldChildren(a2dIterC& ic, wxUint8& chil
     const bool collectAll = (savedOptions & a2dHitEvent::option_collectall) != 0;
     const wxUint8 wanted = childKinds;
 
+    // Per child, in list order, whether its box (with extend and margin) holds the point,
+    // when known; see the layer-by-layer passes below.
+    std::vector<const a2dCanvasObject*> gathered;
+    std::vector<char> entered;
+    bool outsideKnown = false;
+
     // One pass over the children, last to first.
     auto pass = [&](wxUint8& kinds) -> a2dCanvasObject* {
         a2dCanvasObject* result = nullptr;
         wxUint8 met = 0;
         const std::vector<a2dCanvasObjectPtr> children(m_childobjects->begin(), m_childobjects->end());
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
+        const bool sameChildren = outsideKnown && children.size() == gathered.size();
+        for (size_t index = children.size(); index-- > 0;)
         {
-            a2dCanvasObject* child = it->Get();
+            a2dCanvasObject* child = children[index].Get();
             if (!child)
                 continue;
             wxUint8 kind = child->GetIsProperty() ? 0x4 : child->GetPrerenderaschild() ? 0x1 : 0x2;
@@ -433,6 +441,9 @@ a2dCanvasObject* a2dCanvasObject::IsHitWorldChildren(a2dIterC& ic, wxUint8& chil
                 continue;
             if (ic.GetLayer() != wxLAYER_ALL && ic.GetLayer() != child->GetLayer() && !child->HasChildren() &&
                 !child->GetIgnoreLayer())
+                continue;
+            // IsHitWorld ends at the box test for it, with nothing left behind.
+            if (sameChildren && gathered[index] == child && !entered[index] && child->GetRoot() == m_root)
                 continue;
             a2dCanvasObject* hit;
             if (child->GetChildOnlyTranslate())
@@ -474,17 +485,51 @@ a2dCanvasObject* a2dCanvasObject::IsHitWorldChildren(a2dIterC& ic, wxUint8& chil
         wxUint8 allKinds = 0; // what a pass over all children without a hit reports
         double x, y;
         ic.GetInverseTransform().TransformPoint(hitEvent.m_xabs, hitEvent.m_yabs, x, y);
+        std::vector<bool> ownLayers; // the layers of the children themselves
+        gathered.reserve(m_childobjects->size());
+        entered.reserve(m_childobjects->size());
         for (const auto& child : *m_childobjects)
         {
+            gathered.push_back(child.Get());
+            entered.push_back(false);
             if (!child)
                 continue;
             allKinds |= child->GetIsProperty() ? 0x4 : child->GetPrerenderaschild() ? 0x1 : 0x2;
             if (!skipUnused)
                 continue;
-            const bool entered = child->GetChildOnlyTranslate() ||
-                                 child->GetBbox().PointInBox(x, y, child->GetExtendWorld(ic) + ic.GetHitMarginWorld());
-            skipUnused = MarkHitLayer(child.Get(), used, entered);
+            if (child->GetLayer() >= ownLayers.size())
+                ownLayers.resize(child->GetLayer() + 1u, false);
+            ownLayers[child->GetLayer()] = true;
+            entered.back() = child->GetChildOnlyTranslate() ||
+                             child->GetBbox().PointInBox(x, y, child->GetExtendWorld(ic) + ic.GetHitMarginWorld());
+            skipUnused = MarkHitLayer(child.Get(), used, entered.back() != 0);
         }
+        // A child whose box misses the point gives no hit: IsHitWorld ends at its box
+        // test, after the layer look-ups and the filter. The passes leave such a child
+        // out when all these change nothing: the filter is none or one of the kit's
+        // layer-and-mask filters for all layers, the child belongs to this drawing, and
+        // its layer is already in the layer setup and in the view's layer table (a
+        // look-up of a missing layer adds it). Its box was made valid above.
+        auto outsideMayBeLeftOut = [&]() {
+            const a2dCanvasObjectFilter* filter = ic.GetObjectFilter();
+            if (filter)
+            {
+                if (typeid(*filter) != typeid(a2dCanvasObjectFilterLayerMask) &&
+                    typeid(*filter) != typeid(a2dCanvasObjectFilterLayerMaskNoToolNoEdit))
+                    return false;
+                if (static_cast<const a2dCanvasObjectFilterLayerMask*>(filter)->GetLayer() != wxLAYER_ALL)
+                    return false;
+            }
+            if (!skipUnused || hitEvent.m_relativetochilds)
+                return false;
+            const a2dLayerIndex& index = layers->GetLayerIndex();
+            for (wxUint16 layer = 0; layer < ownLayers.size(); ++layer)
+                if (ownLayers[layer] &&
+                    (!index.count(layer) || (part && !part->GetLayerTable().count(layer))))
+                    return false;
+            return true;
+        };
+        bool asked = false;
         for (wxUint16 layer : LayerOrder(layers, !ascending))
         {
             a2dLayerInfo* info = layers->GetLayerInfo(layer);
@@ -499,6 +544,11 @@ a2dCanvasObject* a2dCanvasObject::IsHitWorldChildren(a2dIterC& ic, wxUint8& chil
             const wxUint16 keepLayer = ic.GetLayer();
             ic.SetLayer(layer);
             wxUint8 kinds = wanted;
+            if (!asked)
+            {
+                outsideKnown = outsideMayBeLeftOut();
+                asked = true;
+            }
             a2dCanvasObject* hit = pass(kinds);
             met |= kinds;
             ic.SetLayer(keepLayer);

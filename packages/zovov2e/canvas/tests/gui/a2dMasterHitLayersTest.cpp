@@ -2,12 +2,16 @@
 // object uses: what it finds must stay what a pass over every layer finds.
 #include "a2dMasterToolTestSupport.h"
 
+#include "canvas/a2dCanvasObjectFilter.h"
+#include "canvas/a2dHitEvent.h"
+#include "canvas/a2dIterC.h"
 #include "canvas/a2dLayers.h"
 #include "canvas/a2dMasterTagGroups3.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace
@@ -95,5 +99,41 @@ TEST(a2dMasterHitLayersTest, AGroupThatIgnoresLayersIsFoundOnTheFirstLayer)
         // Without children it hits on its own layer only, after the other object.
         EXPECT_EQ(f.HitAt(340, 220), withChild ? static_cast<a2dCanvasObject*>(group) : above);
     }
+}
+// Objects far from the point are left out of the passes only under the kit's own
+// layer-and-mask filter: any other filter still sees every object, as it may count or
+// collect what it is shown. Both give the same hit.
+TEST(a2dMasterHitLayersTest, AFilterOfItsOwnStillSeesEveryObject)
+{
+    struct Counting : a2dCanvasObjectFilter
+    {
+        std::map<const a2dCanvasObject*, int> seen;
+        bool Filter(a2dIterC&, a2dCanvasObject* object) override
+        {
+            ++seen[object];
+            return true;
+        }
+    };
+    LayerFixture f;
+    ASSERT_GE(f.order.size(), 1u);
+    // The target lies below the others, so that every one of them is asked first.
+    a2dRect* target = f.Add(f.root, 340, 220, 20, f.order[0]);
+    std::vector<a2dRect*> far;
+    for (int i = 0; i < 4; ++i)
+    {
+        a2dRect* object = f.Add(f.root, 100 + 30 * i, 100, 10, f.order[0]);
+        f.Add(object, 2, 2, 3, f.order[0]);
+        far.push_back(object);
+    }
+    EXPECT_EQ(f.HitAt(350, 230), target);
+
+    a2dSmrtPtr<Counting> counting = new Counting;
+    a2dIterC ic(f.part.Get());
+    ic.SetLayer(wxLAYER_ALL);
+    ic.SetObjectFilter(counting.Get());
+    a2dHitEvent hit(350, 230, true, a2dHitEvent::option_layerbylayer | a2dHitEvent::option_childrenonly, true);
+    EXPECT_EQ(f.root->IsHitWorld(ic, hit), target);
+    for (a2dRect* object : far)
+        EXPECT_GE(counting->seen[object], 1);
 }
 } // namespace
