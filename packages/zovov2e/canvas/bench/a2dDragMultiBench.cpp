@@ -10,6 +10,7 @@
 //
 // Usage: a2dDragMultiBench [motions]
 #include "a2dBenchKit.h"
+#include "a2dWiredBlocks.h"
 
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dConnectionGenerator.h"
@@ -49,25 +50,8 @@ struct Scene
     Scene()
     {
         a2dCanvasObject* root = drawing->GetRootObject();
-        for (int i = 0; i < s_pairs; ++i)
-        {
-            const double x = 20 + (i % s_columns) * 90;
-            const double y = 20 + (i / s_columns) * 80;
-            a2dRect* moved = new a2dRect(x, y, 20, 10);
-            a2dRect* fixed = new a2dRect(x + 50, y + 40, 20, 10);
-            root->Append(moved);
-            root->Append(fixed);
-            moved->SetSelected(true);
-            a2dPin* from = moved->AddPin("out", 20, 5, 0, a2dPinClass::Standard);
-            a2dPin* to = fixed->AddPin("in", 0, 5, 0, a2dPinClass::Standard);
-            a2dVertexList* points = new a2dVertexList;
-            points->push_back(new a2dLineSegment(from->GetAbsX(), from->GetAbsY()));
-            points->push_back(new a2dLineSegment(to->GetAbsX(), to->GetAbsY()));
-            a2dWirePolylineL* wire = new a2dWirePolylineL(points);
-            root->Append(wire);
-            wire->AddPin("begin", from->GetAbsX(), from->GetAbsY(), 0, a2dPinClass::Standard)->ConnectTo(from);
-            wire->AddPin("end", to->GetAbsX(), to->GetAbsY(), 0, a2dPinClass::Standard)->ConnectTo(to);
-        }
+        for (a2dRect* block : a2dBench::AppendBlockPairs(root, s_pairs, s_columns))
+            block->SetSelected(true);
         root->SetRoot(drawing.Get());
         root->Update(a2dCanvasObject::updatemask_force);
         part->GetDrawer2D()->SetYaxis(false);

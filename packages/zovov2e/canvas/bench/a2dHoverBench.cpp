@@ -12,6 +12,7 @@
 //
 // Usage: a2dHoverBench [motions]
 #include "a2dBenchKit.h"
+#include "a2dWiredBlocks.h"
 
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dConnectionGenerator.h"
@@ -73,13 +74,7 @@ struct Scene
         {
             a2dPin* from = blocks[2 * i]->HasPinNamed("right");
             a2dPin* to = blocks[2 * i + 1]->HasPinNamed("left");
-            a2dVertexList* vertices = new a2dVertexList;
-            vertices->push_back(new a2dLineSegment(from->GetAbsX(), from->GetAbsY()));
-            vertices->push_back(new a2dLineSegment(to->GetAbsX(), to->GetAbsY()));
-            a2dWirePolylineL* wire = new a2dWirePolylineL(vertices);
-            root->Append(wire);
-            wire->AddPin("begin", from->GetAbsX(), from->GetAbsY(), 0, a2dPinClass::Standard)->ConnectTo(from);
-            wire->AddPin("end", to->GetAbsX(), to->GetAbsY(), 0, a2dPinClass::Standard)->ConnectTo(to);
+            a2dBench::AppendWire(root, from, to);
         }
         root->SetRoot(drawing.Get());
         root->Update(a2dCanvasObject::updatemask_force);

@@ -470,7 +470,9 @@ TEST(a2dWalkerCallTest, EveryObjectIsReachedOnceWhateverTheWalkerKind)
         for (a2dCanvasObject* object : objects)
             EXPECT_EQ(object->FindProperty(a2dCanvasObject::PROPID_Allowskew, 0), nullptr) << object->GetName();
         if (derived)
+        {
             EXPECT_EQ(counted.m_signals, 5 * 8);
+        }
     }
 }
 

@@ -64,7 +64,7 @@ TEST(a2dMasterHitLayersTest, AChildOnALayerOnlyItUsesIsFound)
     EXPECT_EQ(f.HitAt(360, 240), holder);
     bool childListed = false;
     for (const auto& item : f.master->m_hitRequest.m_extended)
-        childListed |= item.m_object == child;
+        childListed |= item.m_object.Get() == child;
     EXPECT_TRUE(childListed);
     EXPECT_EQ(f.HitAt(390, 280), nullptr);
 }
