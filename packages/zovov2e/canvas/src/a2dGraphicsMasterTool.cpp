@@ -18,11 +18,6 @@ a2dGraphicsMasterTool::a2dGraphicsMasterTool(a2dStToolContr* controller)
     : a2dMasterDrawBase(controller)
 {
     m_toolcursor = a2dCanvasCursor(cursorSelect);
-    m_mode = mode_none;
-    m_modeObject = nullptr;
-    m_canvasobject = nullptr;
-    if (controller)
-        controller->SetOptions(controller->GetOptions() | 0x1 | 0x4);
 }
 
 void a2dGraphicsMasterTool::OnMouseEvent(wxMouseEvent& event)

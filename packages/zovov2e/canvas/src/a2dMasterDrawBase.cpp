@@ -51,6 +51,7 @@
 #include <wx/log.h>
 
 #include <cfloat>
+#include <cstdlib>
 
 wxIMPLEMENT_ABSTRACT_CLASS(a2dMasterDrawBase, a2dStTool);
 
@@ -66,6 +67,9 @@ namespace
 // Controller options of a master tool: keys pass the controller, and Control held
 // pushes no temporary drag tool.
 constexpr wxUint32 masterControllerOptions = 0x1 | 0x4;
+
+// A press turns into a drag beyond this many device pixels in x or y.
+constexpr int dragThreshold = 4;
 
 // What the objects passing mask share of their strokes (fills), each taken object
 // flagged Bin2; released objects and fixed styles are passed over, and objects that
@@ -165,6 +169,12 @@ a2dMasterDrawBase::a2dMasterDrawBase(a2dStToolContr* controller)
 }
 
 a2dMasterDrawBase::~a2dMasterDrawBase() = default;
+
+void a2dMasterDrawBase::FinishOrAbort(bool abort)
+{
+    a2dStTool::FinishOrAbort(abort);
+    m_pressPending = false;
+}
 
 a2dCanvasObject* a2dMasterDrawBase::GetModeObject() const
 {
@@ -773,28 +783,13 @@ void a2dMasterDrawBase::OnMouseEvent(wxMouseEvent& event)
                 PushWireTool(object);
             break;
         case mode_editwire_segment:
-            if (object)
-                PushEditWireSegmentTool(object, m_wirePartIndex);
-            break;
         case mode_editwire_horizontal:
-            if (object)
-                PushEditWireHorizontalTool(object, m_wirePartIndex);
-            break;
         case mode_editwire_vertical:
-            if (object)
-                PushEditWireVerticalTool(object, m_wirePartIndex);
-            break;
         case mode_editwire_insert:
-            if (object)
-                PushEditWireInsertTool(object, m_wirePartIndex);
-            break;
         case mode_editwire_vertex:
-            if (object)
-                PushEditWireVertexTool(object, m_wirePartIndex);
-            break;
         case mode_movepin:
             if (object)
-                PushMovePinTool(object);
+                PushModeTool(m_mode, object);
             break;
         case mode_none:
             break;
@@ -1132,6 +1127,55 @@ void a2dMasterDrawBase::ResendPress(const wxMouseEvent& event)
     InitMouseEvent(this, press, m_xprev2, m_yprev2, event);
     press.SetLeftDown(true);
     top->ProcessEvent(press);
+}
+
+void a2dMasterDrawBase::ResendWireClick(int x, int y)
+{
+    a2dStToolContr* controller = GetStToolContr();
+    a2dDrawingPart* part = GetDrawingPart();
+    const int id = part && part->GetDisplayWindow() ? part->GetDisplayWindow()->GetId() : wxID_ANY;
+    for (const wxEventType type : { wxEVT_LEFT_DOWN, wxEVT_LEFT_UP })
+    {
+        a2dSmrtPtr<a2dBaseTool> top = controller ? controller->GetFirstTool() : nullptr;
+        if (!top || top.Get() == this)
+            break;
+        wxMouseEvent synthetic(type);
+        synthetic.m_x = x;
+        synthetic.m_y = y;
+        synthetic.SetControlDown(true);
+        synthetic.SetLeftDown(true);
+        synthetic.SetEventObject(this);
+        synthetic.SetId(id);
+        top->ProcessEvent(synthetic);
+    }
+}
+
+bool a2dMasterDrawBase::PressMovedBeyondThreshold() const
+{
+    return std::abs(m_x - m_xprev2) > dragThreshold || std::abs(m_y - m_yprev2) > dragThreshold;
+}
+
+bool a2dMasterDrawBase::PushModeTool(int mode, a2dCanvasObject* object)
+{
+    switch (mode)
+    {
+        case mode_editwire_segment:
+            return PushEditWireSegmentTool(object, m_wirePartIndex);
+        case mode_editwire_horizontal:
+            return PushEditWireHorizontalTool(object, m_wirePartIndex);
+        case mode_editwire_vertical:
+            return PushEditWireVerticalTool(object, m_wirePartIndex);
+        case mode_editwire_insert:
+            return PushEditWireInsertTool(object, m_wirePartIndex);
+        case mode_editwire_vertex:
+            return PushEditWireVertexTool(object, m_wirePartIndex);
+        case mode_movepin:
+            return PushMovePinTool(object);
+        case mode_rewirepin:
+            return PushRewirePinTool(object);
+        default:
+            return false;
+    }
 }
 
 a2dPin* a2dMasterDrawBase::PinSearch(a2dCanvasObject* hit)

@@ -18,8 +18,6 @@ wxEND_EVENT_TABLE()
 a2dMasterDrawSelectFirst::a2dMasterDrawSelectFirst(a2dStToolContr* controller)
     : a2dMasterDrawBase(controller)
 {
-    if (controller)
-        controller->SetOptions(controller->GetOptions() | 0x1 | 0x4);
 }
 
 void a2dMasterDrawSelectFirst::DecideSelectFirst(a2dCanvasObject* hit, bool shift, bool control)

@@ -26,7 +26,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-constexpr int dragThreshold = 4;
 // A rectangle smaller than this in both directions at the release is a click.
 constexpr int clickSize = 3;
 } // namespace
@@ -34,8 +33,6 @@ constexpr int clickSize = 3;
 a2dMasterDrawZoomFirst::a2dMasterDrawZoomFirst(a2dStToolContr* controller)
     : a2dMasterDrawBase(controller)
 {
-    if (controller)
-        controller->SetOptions(controller->GetOptions() | 0x1 | 0x4);
     m_toolcursor = a2dCanvasCursor(cursorZoom);
 }
 
@@ -51,12 +48,6 @@ a2dRect* a2dMasterDrawZoomFirst::RubberBand() const
 bool a2dMasterDrawZoomFirst::RubberBandMode() const
 {
     return m_mode == mode_zoom || m_mode == mode_select || m_mode == mode_selectnew;
-}
-
-void a2dMasterDrawZoomFirst::FinishOrAbort(bool abort)
-{
-    a2dMasterDrawBase::FinishOrAbort(abort);
-    m_pressPending = false;
 }
 
 void a2dMasterDrawZoomFirst::EndRubberBand()
@@ -203,7 +194,7 @@ void a2dMasterDrawZoomFirst::OnMouseEvent(wxMouseEvent& event)
     }
     if (event.Dragging() && m_pressPending && !m_dragStarted && !event.AltDown())
     {
-        if (std::abs(m_x - m_xprev2) <= dragThreshold && std::abs(m_y - m_yprev2) <= dragThreshold)
+        if (!PressMovedBeyondThreshold())
             return;
         a2dCanvasObjectPtr object = GetModeObject();
         if (control && !shift)

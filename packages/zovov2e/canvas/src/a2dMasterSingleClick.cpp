@@ -20,8 +20,6 @@
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dUiRunner.h"
 
-#include <cstdlib>
-
 wxIMPLEMENT_CLASS(a2dMasterSingleClick, a2dMasterDrawBase);
 
 typedef void (wxEvtHandler::*a2dSingleClickComEventFunction)(a2dComEvent&);
@@ -35,17 +33,9 @@ wxBEGIN_EVENT_TABLE(a2dMasterSingleClick, a2dMasterDrawBase)
     wx__DECLARE_EVT0(wxEVT_COM_EVENT, a2dSingleClickComEventHandler(a2dMasterSingleClick::OnComEvent))
 wxEND_EVENT_TABLE()
 
-namespace
-{
-constexpr int dragThreshold = 4;
-} // namespace
-
 a2dMasterSingleClick::a2dMasterSingleClick(a2dStToolContr* controller)
     : a2dMasterDrawBase(controller)
 {
-    if (controller)
-        controller->SetOptions(controller->GetOptions() | 0x1 | 0x4);
-    m_toolcursor = a2dCanvasCursor(cursorMaster);
     if (a2dCanvasGlobals)
         a2dCanvasGlobals->ConnectEvent(wxEVT_COM_EVENT, this);
 }
@@ -79,12 +69,6 @@ void a2dMasterSingleClick::AbortBusyMode()
     // On the idle master only the selection goes.
     if (m_busy)
         a2dMasterDrawBase::AbortBusyMode();
-}
-
-void a2dMasterSingleClick::FinishOrAbort(bool abort)
-{
-    a2dMasterDrawBase::FinishOrAbort(abort);
-    m_pressPending = false;
 }
 
 bool a2dMasterSingleClick::PushEditTool(a2dCanvasObject* object)
@@ -286,7 +270,7 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
 
     if (event.Dragging() && m_pressPending && !m_dragStarted)
     {
-        if (std::abs(m_x - m_xprev2) <= dragThreshold && std::abs(m_y - m_yprev2) <= dragThreshold)
+        if (!PressMovedBeyondThreshold())
             return;
         m_dragStarted = true;
         DecideMouseAction(ctrl, shift, alt);
@@ -315,49 +299,21 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
                     PushCopyMultiTool(object);
                 return;
             case mode_editwire_segment:
-                m_dragStarted = false;
-                pushed = object && PushEditWireSegmentTool(object, m_wirePartIndex);
-                break;
             case mode_editwire_horizontal:
-                m_dragStarted = false;
-                pushed = object && PushEditWireHorizontalTool(object, m_wirePartIndex);
-                break;
             case mode_editwire_vertical:
-                m_dragStarted = false;
-                pushed = object && PushEditWireVerticalTool(object, m_wirePartIndex);
-                break;
             case mode_editwire_insert:
-                m_dragStarted = false;
-                pushed = object && PushEditWireInsertTool(object, m_wirePartIndex);
-                break;
             case mode_editwire_vertex:
-                m_dragStarted = false;
-                pushed = object && PushEditWireVertexTool(object, m_wirePartIndex);
-                break;
             case mode_movepin:
-                m_dragStarted = false;
-                pushed = object && PushMovePinTool(object);
-                break;
             case mode_rewirepin:
                 m_dragStarted = false;
-                pushed = object && PushRewirePinTool(object);
+                pushed = object && PushModeTool(m_mode, object);
                 break;
             default:
                 m_pressPending = true;
                 return;
         }
         if (pushed)
-        {
-            a2dStToolContr* controller = GetStToolContr();
-            a2dSmrtPtr<a2dBaseTool> top = controller ? controller->GetFirstTool() : nullptr;
-            if (top && top.Get() != this)
-            {
-                wxMouseEvent press(wxEVT_LEFT_DOWN);
-                InitMouseEvent(this, press, m_xprev2, m_yprev2, event);
-                press.SetLeftDown(true);
-                top->ProcessEvent(press);
-            }
-        }
+            ResendPress(event);
         return;
     }
     if (event.Dragging() && m_pressPending)
@@ -439,25 +395,7 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
             ShowCursor(cursorDrawWire);
             m_mode = mode_drawwire;
             if (PushWireTool(pin))
-            {
-                a2dStToolContr* controller = GetStToolContr();
-                a2dDrawingPart* part = GetDrawingPart();
-                const int id = part && part->GetDisplayWindow() ? part->GetDisplayWindow()->GetId() : wxID_ANY;
-                for (const wxEventType type : { wxEVT_LEFT_DOWN, wxEVT_LEFT_UP })
-                {
-                    a2dSmrtPtr<a2dBaseTool> top = controller ? controller->GetFirstTool() : nullptr;
-                    if (!top || top.Get() == this)
-                        break;
-                    wxMouseEvent synthetic(type);
-                    synthetic.m_x = m_xprev2;
-                    synthetic.m_y = m_yprev2;
-                    synthetic.SetControlDown(true);
-                    synthetic.SetLeftDown(true);
-                    synthetic.SetEventObject(this);
-                    synthetic.SetId(id);
-                    top->ProcessEvent(synthetic);
-                }
-            }
+                ResendWireClick(m_xprev2, m_yprev2);
         }
         else if (m_mode == mode_edit && object && !pin)
         {

@@ -9,7 +9,6 @@
 #include "canvas/a2dWirePolylineL.h"
 
 #include <cfloat>
-#include <cstdlib>
 
 wxIMPLEMENT_CLASS(a2dMasterTagGroups, a2dMasterDrawBase);
 
@@ -22,9 +21,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// A press turns into a drag beyond this many device pixels in x or y.
-constexpr int dragThreshold = 4;
-
 bool IsWire(const a2dCanvasObject* object)
 {
     return dynamic_cast<const a2dWirePolylineL*>(object) != nullptr;
@@ -34,9 +30,6 @@ bool IsWire(const a2dCanvasObject* object)
 a2dMasterTagGroups::a2dMasterTagGroups(a2dStToolContr* controller)
     : a2dMasterDrawBase(controller)
 {
-    if (controller)
-        controller->SetOptions(controller->GetOptions() | 0x1 | 0x4);
-    m_toolcursor = a2dCanvasCursor(cursorMaster);
 }
 
 void a2dMasterTagGroups::AbortBusyMode()
@@ -47,12 +40,6 @@ void a2dMasterTagGroups::AbortBusyMode()
     // its cursor are ended only when there is one.
     if (m_busy)
         a2dStTool::AbortBusyMode();
-}
-
-void a2dMasterTagGroups::FinishOrAbort(bool abort)
-{
-    a2dMasterDrawBase::FinishOrAbort(abort);
-    m_pressPending = false;
 }
 
 void a2dMasterTagGroups::SetSelectedMarked(a2dCanvasObject* object, bool on)
@@ -290,7 +277,7 @@ void a2dMasterTagGroups::OnMouseEvent(wxMouseEvent& event)
         }
         if (m_dragStarted)
             return;
-        if (std::abs(m_x - m_xprev2) <= dragThreshold && std::abs(m_y - m_yprev2) <= dragThreshold)
+        if (!PressMovedBeyondThreshold())
             return;
 
         a2dCanvasObjectPtr object = GetModeObject();
@@ -330,19 +317,11 @@ void a2dMasterTagGroups::OnMouseEvent(wxMouseEvent& event)
                     PushCopyMultiTool(object.Get());
                     return;
                 case mode_editwire_segment:
-                    pushed = PushEditWireSegmentTool(object.Get(), m_wirePartIndex);
-                    break;
                 case mode_editwire_horizontal:
-                    pushed = PushEditWireHorizontalTool(object.Get(), m_wirePartIndex);
-                    break;
                 case mode_editwire_vertical:
-                    pushed = PushEditWireVerticalTool(object.Get(), m_wirePartIndex);
-                    break;
                 case mode_editwire_insert:
-                    pushed = PushEditWireInsertTool(object.Get(), m_wirePartIndex);
-                    break;
                 case mode_editwire_vertex:
-                    pushed = PushEditWireVertexTool(object.Get(), m_wirePartIndex);
+                    pushed = PushModeTool(m_mode, object.Get());
                     break;
                 case mode_movepin:
                     PushMovePinTool(object.Get());

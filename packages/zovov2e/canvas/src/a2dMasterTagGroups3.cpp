@@ -18,8 +18,6 @@
 #include "canvas/a2dWirePolylineL.h"
 #include "general/a2dComEvent.h"
 
-#include <cstdlib>
-
 bool a2dClickReplacesSelection = false;
 
 wxIMPLEMENT_CLASS(a2dMasterTagGroups3, a2dMasterDrawBase);
@@ -37,9 +35,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// A press turns into a drag beyond this many device pixels in x or y.
-constexpr int dragThreshold = 4;
-
 bool SameStyleData(const wxObject& a, const wxObject& b)
 {
     return a.GetRefData() == b.GetRefData();
@@ -49,9 +44,6 @@ bool SameStyleData(const wxObject& a, const wxObject& b)
 a2dMasterTagGroups3::a2dMasterTagGroups3(a2dStToolContr* controller)
     : a2dMasterDrawBase(controller)
 {
-    if (controller)
-        controller->SetOptions(controller->GetOptions() | 0x1 | 0x4);
-    m_toolcursor = a2dCanvasCursor(cursorMaster);
     if (a2dCanvasGlobals)
         a2dCanvasGlobals->ConnectEvent(wxEVT_COM_EVENT, this);
 }
@@ -90,12 +82,6 @@ void a2dMasterTagGroups3::AbortBusyMode()
     // As on the tag-groups master: only a busy state is ended.
     if (m_busy)
         a2dMasterDrawBase::AbortBusyMode();
-}
-
-void a2dMasterTagGroups3::FinishOrAbort(bool abort)
-{
-    a2dMasterDrawBase::FinishOrAbort(abort);
-    m_pressPending = false;
 }
 
 // ----------------------------------------------------------------------------
@@ -330,7 +316,7 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
 
     if (event.Dragging() && m_pressPending && !m_dragStarted)
     {
-        if (std::abs(m_x - m_xprev2) <= dragThreshold && std::abs(m_y - m_yprev2) <= dragThreshold)
+        if (!PressMovedBeyondThreshold())
             return;
         m_dragStarted = true;
         if (GetModeObject())
@@ -388,32 +374,7 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
             case mode_rewirepin:
             {
                 m_dragStarted = false;
-                bool pushed = false;
-                if (object)
-                    switch (m_mode)
-                    {
-                        case mode_editwire_segment:
-                            pushed = PushEditWireSegmentTool(object, m_wirePartIndex);
-                            break;
-                        case mode_editwire_horizontal:
-                            pushed = PushEditWireHorizontalTool(object, m_wirePartIndex);
-                            break;
-                        case mode_editwire_vertical:
-                            pushed = PushEditWireVerticalTool(object, m_wirePartIndex);
-                            break;
-                        case mode_editwire_insert:
-                            pushed = PushEditWireInsertTool(object, m_wirePartIndex);
-                            break;
-                        case mode_editwire_vertex:
-                            pushed = PushEditWireVertexTool(object, m_wirePartIndex);
-                            break;
-                        case mode_movepin:
-                            pushed = PushMovePinTool(object);
-                            break;
-                        default:
-                            pushed = PushRewirePinTool(object);
-                            break;
-                    }
+                const bool pushed = object && PushModeTool(m_mode, object);
                 if (pushed)
                     ResendPress(event);
                 return;
@@ -510,25 +471,8 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
             ShowCursor(cursorDrawWire);
             m_modeObject = pin;
             m_mode = mode_drawwire;
-            if (!PushWireTool(pin))
-                return;
-            a2dStToolContr* controller = GetStToolContr();
-            a2dDrawingPart* part = GetDrawingPart();
-            const int id = part && part->GetDisplayWindow() ? part->GetDisplayWindow()->GetId() : wxID_ANY;
-            for (const wxEventType type : { wxEVT_LEFT_DOWN, wxEVT_LEFT_UP })
-            {
-                a2dSmrtPtr<a2dBaseTool> top = controller ? controller->GetFirstTool() : nullptr;
-                if (!top || top.Get() == this)
-                    break;
-                wxMouseEvent synthetic(type);
-                synthetic.m_x = m_pinPointX;
-                synthetic.m_y = m_pinPointY;
-                synthetic.SetControlDown(true);
-                synthetic.SetLeftDown(true);
-                synthetic.SetEventObject(this);
-                synthetic.SetId(id);
-                top->ProcessEvent(synthetic);
-            }
+            if (PushWireTool(pin))
+                ResendWireClick(m_pinPointX, m_pinPointY);
         }
         return;
     }
@@ -546,34 +490,15 @@ void a2dMasterTagGroups3::OnChar(wxKeyEvent& event)
 
 void a2dMasterTagGroups3::OnKeyDown(wxKeyEvent& event)
 {
-    if (!GetActive())
-    {
-        event.Skip();
-        return;
-    }
-    const int code = event.GetKeyCode();
-    const bool anyModifier = event.ControlDown() || event.ShiftDown() || event.AltDown() || event.MetaDown();
-    if (code == 'W' || code == 'w')
-    {
-        if (anyModifier)
-        {
-            event.Skip();
-            return;
-        }
-        m_wireMode = !m_wireMode;
-        DecideMouseAction(false, false, false);
-        return;
-    }
-    if (code == WXK_SHIFT || code == WXK_ALT || code == WXK_CONTROL)
-    {
-        DecideMouseAction(event.ControlDown(), event.ShiftDown(), event.AltDown());
-        if (event.ShiftDown() && (m_mode == mode_select || m_mode == mode_copymulti))
-            return;
-    }
-    event.Skip();
+    DecideOnKey(event, true);
 }
 
 void a2dMasterTagGroups3::OnKeyUp(wxKeyEvent& event)
+{
+    DecideOnKey(event, false);
+}
+
+void a2dMasterTagGroups3::DecideOnKey(wxKeyEvent& event, bool toggleWireMode)
 {
     if (!GetActive())
     {
@@ -588,6 +513,8 @@ void a2dMasterTagGroups3::OnKeyUp(wxKeyEvent& event)
             event.Skip();
             return;
         }
+        if (toggleWireMode)
+            m_wireMode = !m_wireMode;
         DecideMouseAction(false, false, false);
         return;
     }

@@ -67,6 +67,8 @@ public:
     explicit a2dMasterDrawBase(a2dStToolContr* controller);
     ~a2dMasterDrawBase() override;
     bool IsInterruptible() const override { return true; }
+    // A press that waited for its drag or click is forgotten with the gesture.
+    void FinishOrAbort(bool abort) override;
 
     // Rotates the selection of the shown object by 90 degrees, undoably; false with
     // nothing selected.
@@ -200,6 +202,15 @@ protected:
     a2dCanvasObject* HitTestPointer(wxUint32 options);
     // A press at the press point, sent as from this tool to the tool now on top.
     void ResendPress(const wxMouseEvent& event);
+    // A press and a release with Control at (x, y), sent as from this tool to each
+    // tool then on top: a wire tool just pushed starts its wire there.
+    void ResendWireClick(int x, int y);
+    // Whether the pointer (m_x, m_y) is more than the drag threshold away from the
+    // press point in x or y: the press becomes a drag.
+    bool PressMovedBeyondThreshold() const;
+    // The sub-tool of a wire-edit mode (at m_wirePartIndex), of mode_movepin or of
+    // mode_rewirepin for object; false for any other mode or when none was pushed.
+    bool PushModeTool(int mode, a2dCanvasObject* object);
     // Empties the pending decision.
     void ClearModeObject();
     // The shared body of the five wire-edit pushes.

@@ -20,7 +20,6 @@ public:
     // The rectangle is an overlay object of the drawing.
     void Render() override {}
     void AbortBusyMode() override;
-    void FinishOrAbort(bool abort) override;
 
 protected:
     void OnMouseEvent(wxMouseEvent& event);

@@ -22,7 +22,6 @@ public:
     void SetActive(bool active = true) override;
     void AbortBusyMode() override;
     void Render() override {}
-    void FinishOrAbort(bool abort) override;
     // As the base's, without selecting the object first.
     bool PushEditTool(a2dCanvasObject* object) override;
 

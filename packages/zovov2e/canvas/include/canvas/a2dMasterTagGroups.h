@@ -20,7 +20,6 @@ public:
     // Deselects, then the stack tool's abort.
     void AbortBusyMode() override;
     void Render() override {}
-    void FinishOrAbort(bool abort) override;
 
     // The hover decision at the world pointer: mode, mode object, wire part, cursor.
     void DecideAction(bool ctrlDown, bool shiftDown);

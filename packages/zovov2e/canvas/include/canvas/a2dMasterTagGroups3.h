@@ -34,7 +34,6 @@ public:
     // Deselects, then the stack tool's abort.
     void AbortBusyMode() override;
     void Render() override {}
-    void FinishOrAbort(bool abort) override;
 
     // Decides mode and mode object for the pointer, and shows hint and cursor.
     virtual void DecideMouseAction(bool ctrl, bool shift, bool alt);
@@ -55,6 +54,9 @@ protected:
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void OnComEvent(a2dComEvent& event);
+    // A plain W (toggling the wire mode on its key-down) or a modifier key decides
+    // again for the pointer; other keys pass.
+    void DecideOnKey(wxKeyEvent& event, bool toggleWireMode);
 
     // The objects selected before a press that replaced the selection come back.
     void RestoreSavedSelection();
