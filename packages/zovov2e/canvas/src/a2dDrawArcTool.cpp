@@ -36,18 +36,6 @@ void SetArcRadius(a2dArc& arc, double r, double startAngle, double endAngle)
     a2dArc::PROPID_X2->SetPropertyToObject(&arc, r * std::cos(ea));
     a2dArc::PROPID_Y2->SetPropertyToObject(&arc, r * std::sin(ea));
 }
-
-// The pointer preamble shared by both arc tools; false when inactive.
-bool Preamble(a2dStTool& tool, wxMouseEvent& event, double& x, double& y)
-{
-    if (!tool.GetActive())
-    {
-        event.Skip();
-        return false;
-    }
-    WorldPoint(tool, event, x, y);
-    return true;
-}
 } // namespace
 
 // ----------------------------------------------------------------------------
@@ -98,12 +86,7 @@ void a2dDrawArcTool::SetMode(int mode)
 void a2dDrawArcTool::UpdateAnnotation()
 {
     a2dArc* copy = dynamic_cast<a2dArc*>(m_canvasobject.Get());
-    AddAnnotationArea();
-    m_annotation = copy ? wxString::Format(wxS("radius %6.3f"), copy->GetRadius()) : wxString();
-    const int h = TextHeight(m_annotateFont, m_annotation);
-    m_xanno = m_x + h;
-    m_yanno = m_y + h;
-    AddAnnotationArea();
+    AnnotateBesidePointer(copy ? wxString::Format(wxS("radius %6.3f"), copy->GetRadius()) : wxString());
 }
 
 void a2dDrawArcTool::RecordAndShape()
@@ -135,12 +118,8 @@ void a2dDrawArcTool::OnMouseEvent(wxMouseEvent& event)
 {
     double x = 0.0;
     double y = 0.0;
-    if (!Preamble(*this, event, x, y))
+    if (!TakeDrawPoint(event, x, y))
         return;
-    m_x = event.GetX();
-    m_y = event.GetY();
-    m_xwprev = x;
-    m_ywprev = y;
 
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN && !m_busy)
@@ -148,13 +127,9 @@ void a2dDrawArcTool::OnMouseEvent(wxMouseEvent& event)
         StoreLastPosition(*this, x, y);
         a2dSmrtPtr<a2dArc> arc = new a2dArc(x, y, 0.00001, m_startAngle, m_endAngle, false, 0.0);
         arc->SetChord(m_chord);
-        m_original = arc.Get();
         m_startX = x;
         m_startY = y;
-        if (EnterBusyMode())
-            AddCurrent(m_original.Get());
-        else
-            m_original = nullptr;
+        BeginWith(arc.Get());
         return;
     }
     if (type == wxEVT_LEFT_DOWN && m_busy)
@@ -203,9 +178,7 @@ void a2dDrawArcTool::OnChar(wxKeyEvent& event)
     switch (event.GetKeyCode())
     {
     case WXK_RETURN:
-        m_stage = m_stage >= 2 ? 0 : m_stage + 1;
-        if (m_canvasobject)
-            m_pending = true;
+        SetStage(m_stage + 1);
         break;
     case WXK_SPACE:
         RecordAndShape();
@@ -221,12 +194,7 @@ void a2dDrawArcTool::OnChar(wxKeyEvent& event)
 
 void a2dDrawArcTool::OnIdle(wxIdleEvent& event)
 {
-    if (m_pending && m_busy)
-    {
-        RemoveAllDecorObjectsNoUpdate();
-        AddCircleOverlay(*this, m_canvasobject.Get(), m_xwprev, m_ywprev, m_startX, m_startY, true);
-    }
-    event.Skip();
+    IdleCircleOverlay(*this, event, m_startX, m_startY, true);
 }
 
 // ----------------------------------------------------------------------------
@@ -277,12 +245,8 @@ void a2dDrawEllipticArcTool::SetMode(int mode)
 void a2dDrawEllipticArcTool::UpdateAnnotation()
 {
     a2dEllipticArc* copy = dynamic_cast<a2dEllipticArc*>(m_canvasobject.Get());
-    AddAnnotationArea();
-    m_annotation = copy ? wxString::Format(wxS("w %6.3f h %6.3f"), copy->GetWidth(), copy->GetHeight()) : wxString();
-    const int h = TextHeight(m_annotateFont, m_annotation);
-    m_xanno = m_x + h;
-    m_yanno = m_y + h;
-    AddAnnotationArea();
+    AnnotateBesidePointer(copy ? wxString::Format(wxS("w %6.3f h %6.3f"), copy->GetWidth(), copy->GetHeight())
+                               : wxString());
 }
 
 void a2dDrawEllipticArcTool::Shape()
@@ -310,12 +274,8 @@ void a2dDrawEllipticArcTool::OnMouseEvent(wxMouseEvent& event)
 {
     double x = 0.0;
     double y = 0.0;
-    if (!Preamble(*this, event, x, y))
+    if (!TakeDrawPoint(event, x, y))
         return;
-    m_x = event.GetX();
-    m_y = event.GetY();
-    m_xwprev = x;
-    m_ywprev = y;
 
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN && !m_busy)
@@ -346,11 +306,7 @@ void a2dDrawEllipticArcTool::OnMouseEvent(wxMouseEvent& event)
         }
         if (!arc)
             return;
-        m_original = arc;
-        if (EnterBusyMode())
-            AddCurrent(m_original.Get());
-        else
-            m_original = nullptr;
+        BeginWith(arc.Get());
         m_startX = x;
         m_startY = y;
         return;
@@ -402,9 +358,7 @@ void a2dDrawEllipticArcTool::OnChar(wxKeyEvent& event)
     switch (event.GetKeyCode())
     {
     case WXK_RETURN:
-        m_stage = m_stage >= 2 ? 0 : m_stage + 1;
-        if (m_canvasobject)
-            m_pending = true;
+        SetStage(m_stage + 1);
         break;
     case WXK_SPACE:
         // The width comes third and is never negative: the blank flag only pads it.
@@ -424,10 +378,5 @@ void a2dDrawEllipticArcTool::OnChar(wxKeyEvent& event)
 
 void a2dDrawEllipticArcTool::OnIdle(wxIdleEvent& event)
 {
-    if (m_pending && m_busy)
-    {
-        RemoveAllDecorObjectsNoUpdate();
-        AddCircleOverlay(*this, m_canvasobject.Get(), m_xwprev, m_ywprev, m_startX, m_startY, true);
-    }
-    event.Skip();
+    IdleCircleOverlay(*this, event, m_startX, m_startY, true);
 }

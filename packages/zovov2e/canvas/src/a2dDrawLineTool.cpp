@@ -39,10 +39,7 @@ a2dDrawLineTool::a2dDrawLineTool(a2dStToolContr* controller, a2dEndsLine* templa
     m_followHabitat = true;
     if (templateObject)
     {
-        m_layer = templateObject->GetLayer();
-        m_fill = templateObject->GetFill();
-        m_stroke = templateObject->GetStroke();
-        m_contourwidth = templateObject->GetContourWidth();
+        TakeTemplateStyle(*templateObject);
         return;
     }
     a2dEndsLine* line = new a2dEndsLine();
@@ -133,36 +130,21 @@ void a2dDrawLineTool::StartLine(double x, double y)
     line->SetTransformMatrix(matrix);
     line->SetPending(true);
     line->EliminateMatrix();
-    line->SetContourWidth(m_contourwidth);
-    line->SetStroke(m_stroke);
-    line->SetFill(m_fill);
-    line->SetLayer(m_layer);
+    ApplyDrawStyle(line.Get());
     // The clone has its own end objects: each line scales its own copy once.
     a2dDrawing* drawing = GetDrawing();
     const double factor = drawing ? drawing->GetNormalizeScale() : 1.0;
     Normalize(line->GetBeginObject(), factor);
     Normalize(line->GetEndObject(), factor);
-    m_original = line.Get();
-    if (EnterBusyMode())
-        AddCurrent(m_original.Get());
-    else
-        m_original = nullptr;
+    BeginWith(line.Get());
 }
 
 void a2dDrawLineTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive())
-    {
-        event.Skip();
-        return;
-    }
-    m_x = event.GetX();
-    m_y = event.GetY();
     double x = 0.0;
     double y = 0.0;
-    WorldPoint(*this, event, x, y);
-    m_xwprev = x;
-    m_ywprev = y;
+    if (!TakeDrawPoint(event, x, y))
+        return;
 
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN && !m_busy)

@@ -62,10 +62,7 @@ a2dDrawPolygonLTool::a2dDrawPolygonLTool(a2dStToolContr* controller, a2dPolygonL
     m_contourwidth = habitat ? habitat->GetContourWidth().GetValue() / units : 0.0;
     if (templateObject)
     {
-        m_layer = templateObject->GetLayer();
-        m_fill = templateObject->GetFill();
-        m_stroke = templateObject->GetStroke();
-        m_contourwidth = templateObject->GetContourWidth();
+        TakeTemplateStyle(*templateObject);
         return;
     }
     a2dPolygonL* polygon = new a2dPolygonL();
@@ -150,29 +147,29 @@ size_t a2dDrawPolygonLTool::OriginalVertexCount() const
     return polygon && polygon->GetSegments() ? polygon->GetSegments()->size() : 0;
 }
 
-void a2dDrawPolygonLTool::StartPolygon(double x, double y)
+a2dCanvasObjectPtr a2dDrawPolygonLTool::PlacedTemplateClone(double x, double y) const
 {
-    SnapPoint(x, y);
     if (!m_templateObject)
-        return;
-    a2dCanvasObjectPtr created = static_cast<a2dCanvasObject*>(m_templateObject->Clone(a2dObject::clone_deep));
+        return nullptr;
+    a2dCanvasObjectPtr created = dynamic_cast<a2dCanvasObject*>(m_templateObject->Clone(a2dObject::clone_deep));
     if (!created)
-        return;
+        return nullptr;
     created->SetPosXY(x, y);
     created->SetPending(true);
     created->SetRoot(GetDrawing(), true);
     created->EliminateMatrix();
-    created->SetContourWidth(m_contourwidth);
-    created->SetStroke(m_stroke);
-    created->SetFill(m_fill);
-    created->SetLayer(m_layer);
-    m_original = created;
-    if (!EnterBusyMode())
-    {
-        m_original = nullptr;
+    return created;
+}
+
+void a2dDrawPolygonLTool::StartPolygon(double x, double y)
+{
+    SnapPoint(x, y);
+    a2dCanvasObjectPtr created = PlacedTemplateClone(x, y);
+    if (!created)
         return;
-    }
-    AddCurrent(created.Get());
+    ApplyDrawStyle(created.Get());
+    if (!BeginWith(created.Get()))
+        return;
     if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
         processor->Submit(new a2dCommand_AddPoint(created.Get(), x, y, -1, false));
     a2dPolygonL* copy = dynamic_cast<a2dPolygonL*>(m_canvasobject.Get());
@@ -243,12 +240,7 @@ void a2dDrawPolygonLTool::OnMouseEvent(wxMouseEvent& event)
     a2dSmrtPtr<a2dDrawPolygonLTool> hold;
     if (GetRefCount() > 0)
         hold = this;
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
-        engine->SetOrthogonal(event.ShiftDown());
+    TakeMousePoint(event);
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN)
     {

@@ -6,7 +6,6 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dPolylineL.h"
-#include "canvas/a2dRestrictionEngine.h"
 #include "general/a2dComEvent.h"
 #include "general/a2dCommandProcessorEvent.h"
 #include "general/a2dNumberText.h"
@@ -40,10 +39,7 @@ a2dDrawPolylineLTool::a2dDrawPolylineLTool(a2dStToolContr* controller, a2dPolyli
     if (templatePolyline)
     {
         m_templateObject = templatePolyline;
-        m_layer = templatePolyline->GetLayer();
-        m_fill = templatePolyline->GetFill();
-        m_stroke = templatePolyline->GetStroke();
-        m_contourwidth = templatePolyline->GetContourWidth();
+        TakeTemplateStyle(*templatePolyline);
         return;
     }
     a2dPolylineL* polyline = new a2dPolylineL();
@@ -116,28 +112,22 @@ void a2dDrawPolylineLTool::SetEndScaleY(double scale)
 void a2dDrawPolylineLTool::StartPolyline(double x, double y)
 {
     SnapPoint(x, y);
-    if (!m_templateObject)
-        return;
-    a2dCanvasObjectPtr created = static_cast<a2dCanvasObject*>(m_templateObject->Clone(a2dObject::clone_deep));
+    a2dCanvasObjectPtr created = PlacedTemplateClone(x, y);
     if (!created)
         return;
-    created->SetPosXY(x, y);
-    created->SetPending(true);
-    created->SetRoot(GetDrawing(), true);
-    created->EliminateMatrix();
     if (m_contourwidth != 0.0)
         created->SetContourWidth(m_contourwidth);
     created->SetStroke(m_stroke);
     if (created->GetFilled())
         created->SetFill(m_fill);
     created->SetLayer(m_layer);
-    m_original = created;
-    if (!EnterBusyMode())
-    {
-        m_original = nullptr;
+    if (!BeginWith(created.Get()))
         return;
-    }
-    AddCurrent(created.Get());
+    FirstPolylinePoint(created.Get(), x, y);
+}
+
+void a2dDrawPolylineLTool::FirstPolylinePoint(a2dCanvasObject* created, double x, double y)
+{
     if (m_canvasobject)
     {
         m_canvasobject->SetContourWidth(m_contourwidth);
@@ -147,7 +137,8 @@ void a2dDrawPolylineLTool::StartPolyline(double x, double y)
     m_points = copy ? copy->GetSegments() : nullptr;
     Record(wxS("polyline"));
     if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-        processor->Submit(new a2dCommand_AddPoint(created.Get(), x, y, m_reverse ? 0 : -1, false));
+        processor->Submit(new a2dCommand_AddPoint(created, x, y, m_reverse ? 0 : -1, false),
+                          StoresVertexCommands());
     AppendToCopy(x, y);
     Record(a2dFormatC("addpoint %f %f ", x, y));
     m_point = AppendToCopy(x, y);
@@ -167,12 +158,7 @@ void a2dDrawPolylineLTool::OnMouseEvent(wxMouseEvent& event)
     a2dSmrtPtr<a2dDrawPolylineLTool> hold;
     if (GetRefCount() > 0)
         hold = this;
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
-        engine->SetOrthogonal(event.ShiftDown());
+    TakeMousePoint(event);
     StartPolyline(m_xwprev, m_ywprev);
 }
 

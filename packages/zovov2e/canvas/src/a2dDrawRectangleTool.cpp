@@ -35,10 +35,7 @@ a2dDrawRectangleTool::a2dDrawRectangleTool(a2dStToolContr* controller, a2dRect* 
     m_followHabitat = true;
     if (templateObject)
     {
-        m_layer = templateObject->GetLayer();
-        m_fill = templateObject->GetFill();
-        m_stroke = templateObject->GetStroke();
-        m_contourwidth = templateObject->GetContourWidth();
+        TakeTemplateStyle(*templateObject);
         return;
     }
     m_contourwidth = HabitatContourWidth(*this);
@@ -60,12 +57,8 @@ wxString a2dDrawRectangleTool::GetCommandGroupName() const
 void a2dDrawRectangleTool::UpdateAnnotation()
 {
     a2dRect* copy = dynamic_cast<a2dRect*>(m_canvasobject.Get());
-    AddAnnotationArea();
-    m_annotation = copy ? wxString::Format(wxS("w %6.3f h %6.3f"), copy->GetWidth(), copy->GetHeight()) : wxString();
-    const int h = TextHeight(m_annotateFont, m_annotation);
-    m_xanno = m_x + h;
-    m_yanno = m_y + h;
-    AddAnnotationArea();
+    AnnotateBesidePointer(copy ? wxString::Format(wxS("w %6.3f h %6.3f"), copy->GetWidth(), copy->GetHeight())
+                               : wxString());
 }
 
 void a2dDrawRectangleTool::PopPressCursor()
@@ -97,18 +90,10 @@ wxEND_EVENT_TABLE()
 
 void a2dDrawRectangleTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive())
-    {
-        event.Skip();
-        return;
-    }
-    m_x = event.GetX();
-    m_y = event.GetY();
     double x = 0.0;
     double y = 0.0;
-    WorldPoint(*this, event, x, y);
-    m_xwprev = x;
-    m_ywprev = y;
+    if (!TakeDrawPoint(event, x, y))
+        return;
 
     a2dRect* copy = dynamic_cast<a2dRect*>(m_canvasobject.Get());
     const wxEventType type = event.GetEventType();
@@ -132,19 +117,13 @@ void a2dDrawRectangleTool::OnMouseEvent(wxMouseEvent& event)
         matrix.Translate(x, y);
         original->SetTransformMatrix(matrix);
         original->SetPending(true);
-        original->SetContourWidth(m_contourwidth);
-        original->SetStroke(m_stroke);
-        original->SetFill(m_fill);
-        original->SetLayer(m_layer);
-        m_original = original;
-        if (!EnterBusyMode())
+        ApplyDrawStyle(original.Get());
+        if (!BeginWith(original.Get()))
         {
             // Refused: the pushed cursor goes with the attempt.
-            m_original = nullptr;
             PopPressCursor();
             return;
         }
-        AddCurrent(m_original.Get());
         if (a2dRect* made = dynamic_cast<a2dRect*>(m_canvasobject.Get()))
             ShowPositionSize(*this, made->GetPosX(), made->GetPosY(), made->GetWidth(), made->GetHeight());
         return;
@@ -219,28 +198,15 @@ void a2dDrawCircleTool::SetMode(int mode)
 
 void a2dDrawCircleTool::UpdateAnnotation()
 {
-    AddAnnotationArea();
-    m_annotation = wxString::Format(wxS("radius %6.3f"), m_radius);
-    const int h = TextHeight(m_annotateFont, m_annotation);
-    m_xanno = m_x + h;
-    m_yanno = m_y + h;
-    AddAnnotationArea();
+    AnnotateBesidePointer(wxString::Format(wxS("radius %6.3f"), m_radius));
 }
 
 void a2dDrawCircleTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive())
-    {
-        event.Skip();
-        return;
-    }
-    m_x = event.GetX();
-    m_y = event.GetY();
     double x = 0.0;
     double y = 0.0;
-    WorldPoint(*this, event, x, y);
-    m_xwprev = x;
-    m_ywprev = y;
+    if (!TakeDrawPoint(event, x, y))
+        return;
 
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN && !m_busy)
@@ -248,17 +214,10 @@ void a2dDrawCircleTool::OnMouseEvent(wxMouseEvent& event)
         StoreLastPosition(*this, x, y);
         m_radius = 0.0;
         a2dCanvasObjectPtr circle = new a2dCircle(x, y, 0.0, 0.0);
-        circle->SetContourWidth(m_contourwidth);
-        circle->SetStroke(m_stroke);
-        circle->SetFill(m_fill);
-        circle->SetLayer(m_layer);
-        m_original = circle;
+        ApplyDrawStyle(circle.Get());
         m_startX = x;
         m_startY = y;
-        if (EnterBusyMode())
-            AddCurrent(m_original.Get());
-        else
-            m_original = nullptr;
+        BeginWith(circle.Get());
         return;
     }
     if (type == wxEVT_LEFT_DOWN && m_busy)
@@ -286,22 +245,12 @@ void a2dDrawCircleTool::OnMouseEvent(wxMouseEvent& event)
 
 void a2dDrawCircleTool::OnChar(wxKeyEvent& event)
 {
-    if (!m_busy || event.GetKeyCode() != WXK_TAB)
-    {
-        event.Skip();
-        return;
-    }
-    SetMode(m_mode + 1);
+    NextModeOnTab(*this, event);
 }
 
 void a2dDrawCircleTool::OnIdle(wxIdleEvent& event)
 {
-    if (m_pending && m_busy)
-    {
-        RemoveAllDecorObjectsNoUpdate();
-        AddCircleOverlay(*this, m_canvasobject.Get(), m_xwprev, m_ywprev, m_startX, m_startY, false);
-    }
-    event.Skip();
+    IdleCircleOverlay(*this, event, m_startX, m_startY, false);
 }
 
 // ----------------------------------------------------------------------------
@@ -342,28 +291,16 @@ void a2dDrawEllipseTool::SetMode(int mode)
 void a2dDrawEllipseTool::UpdateAnnotation()
 {
     a2dEllipse* copy = dynamic_cast<a2dEllipse*>(m_canvasobject.Get());
-    AddAnnotationArea();
-    m_annotation = copy ? wxString::Format(wxS("w %6.3f h %6.3f"), copy->GetWidth(), copy->GetHeight()) : wxString();
-    const int h = TextHeight(m_annotateFont, m_annotation);
-    m_xanno = m_x + h;
-    m_yanno = m_y + h;
-    AddAnnotationArea();
+    AnnotateBesidePointer(copy ? wxString::Format(wxS("w %6.3f h %6.3f"), copy->GetWidth(), copy->GetHeight())
+                               : wxString());
 }
 
 void a2dDrawEllipseTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive())
-    {
-        event.Skip();
-        return;
-    }
-    m_x = event.GetX();
-    m_y = event.GetY();
     double x = 0.0;
     double y = 0.0;
-    WorldPoint(*this, event, x, y);
-    m_xwprev = x;
-    m_ywprev = y;
+    if (!TakeDrawPoint(event, x, y))
+        return;
 
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN && !m_busy)
@@ -372,13 +309,9 @@ void a2dDrawEllipseTool::OnMouseEvent(wxMouseEvent& event)
         a2dCanvasObjectPtr ellipse = new a2dEllipse(x, y, 0.0, 0.0, 0.0);
         if (a2dDrawing* drawing = GetDrawing())
             ellipse->SetRoot(drawing, true);
-        m_original = ellipse;
         m_startX = x;
         m_startY = y;
-        if (EnterBusyMode())
-            AddCurrent(m_original.Get());
-        else
-            m_original = nullptr;
+        BeginWith(ellipse.Get());
         return;
     }
     if (type == wxEVT_LEFT_DOWN && m_busy)
@@ -410,20 +343,10 @@ void a2dDrawEllipseTool::OnMouseEvent(wxMouseEvent& event)
 
 void a2dDrawEllipseTool::OnChar(wxKeyEvent& event)
 {
-    if (!m_busy || event.GetKeyCode() != WXK_TAB)
-    {
-        event.Skip();
-        return;
-    }
-    SetMode(m_mode + 1);
+    NextModeOnTab(*this, event);
 }
 
 void a2dDrawEllipseTool::OnIdle(wxIdleEvent& event)
 {
-    if (m_pending && m_busy)
-    {
-        RemoveAllDecorObjectsNoUpdate();
-        AddCircleOverlay(*this, m_canvasobject.Get(), m_xwprev, m_ywprev, m_startX, m_startY, false);
-    }
-    event.Skip();
+    IdleCircleOverlay(*this, event, m_startX, m_startY, false);
 }

@@ -73,18 +73,10 @@ wxEND_EVENT_TABLE()
 
 void a2dDrawTextTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive())
-    {
-        event.Skip();
-        return;
-    }
-    m_x = event.GetX();
-    m_y = event.GetY();
     double x = 0.0;
     double y = 0.0;
-    WorldPoint(*this, event, x, y);
-    m_xwprev = x;
-    m_ywprev = y;
+    if (!TakeDrawPoint(event, x, y))
+        return;
     a2dDrawingPart* part = GetDrawingPart();
 
     const wxEventType type = event.GetEventType();

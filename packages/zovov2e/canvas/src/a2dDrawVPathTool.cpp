@@ -122,18 +122,10 @@ void a2dDrawVPathTool::StartPath(double x, double y)
     else
     {
         path = new a2dVectorPath();
-        path->SetContourWidth(m_contourwidth);
-        path->SetStroke(m_stroke);
-        path->SetFill(m_fill);
-        path->SetLayer(m_layer);
+        ApplyDrawStyle(path.Get());
     }
-    m_original = path.Get();
-    if (!EnterBusyMode())
-    {
-        m_original = nullptr;
+    if (!BeginWith(path.Get()))
         return;
-    }
-    AddCurrent(path.Get());
     if (a2dDrawing* drawing = GetDrawing())
         path->SetRoot(drawing, true);
     path->ChangeSegments().push_back(new a2dVpathSegment(x, y, a2dVpathSegment::a2dPATHSEG_MOVETO));
@@ -178,18 +170,10 @@ void a2dDrawVPathTool::Commit(double x, double y)
 
 void a2dDrawVPathTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive())
-    {
-        event.Skip();
-        return;
-    }
-    m_x = event.GetX();
-    m_y = event.GetY();
     double x = 0.0;
     double y = 0.0;
-    WorldPoint(*this, event, x, y);
-    m_xwprev = x;
-    m_ywprev = y;
+    if (!TakeDrawPoint(event, x, y))
+        return;
 
     const wxEventType type = event.GetEventType();
     if (!m_busy)

@@ -465,12 +465,7 @@ void a2dDrawWirePolylineLTool::OnMouseEvent(wxMouseEvent& event)
     a2dSmrtPtr<a2dDrawWirePolylineLTool> hold;
     if (GetRefCount() > 0)
         hold = this;
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
-        engine->SetOrthogonal(event.ShiftDown());
+    TakeMousePoint(event);
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN)
     {
@@ -504,12 +499,7 @@ void a2dDrawWirePolylineLTool::OnMouseEvent(wxMouseEvent& event)
     if (type == wxEVT_LEFT_DCLICK && m_busy)
     {
         m_ignoreNextLeftUp = true;
-        double x = m_xwprev;
-        double y = m_ywprev;
-        SnapPoint(x, y);
-        Record(wxS("end"));
-        SettleWire();
-        FinishOrAbortByStart();
+        EndAtPointer();
         return;
     }
     if (type == wxEVT_RIGHT_UP && m_busy)
@@ -559,12 +549,7 @@ void a2dDrawWirePolylineLTool::OnKeyDown(wxKeyEvent& event)
         AddVertexOrEnd();
         if (!m_busy)
             return;
-        double x = m_xwprev;
-        double y = m_ywprev;
-        SnapPoint(x, y);
-        Record(wxS("end"));
-        SettleWire();
-        FinishOrAbortByStart();
+        EndAtPointer();
         return;
     }
     default:
@@ -616,6 +601,34 @@ void a2dDrawWirePolylineLTool::OnChar(wxKeyEvent& event)
         m_pending = true;
 }
 
+void a2dDrawWirePolylineLTool::EndAtPointer()
+{
+    double x = m_xwprev;
+    double y = m_ywprev;
+    SnapPoint(x, y);
+    Record(wxS("end"));
+    SettleWire();
+    FinishOrAbortByStart();
+}
+
+void a2dDrawWirePolylineLTool::RenewWireCopy(double cornerX, double cornerY, double x, double y)
+{
+    a2dStDrawTool::CreateToolObjects();
+    if (m_canvasobject)
+        m_canvasobject->RemovePins(true, false, true);
+    a2dPolygonL* copy = dynamic_cast<a2dPolygonL*>(m_canvasobject.Get());
+    m_points = copy ? copy->GetSegments() : nullptr;
+    m_corner = m_cornerOn ? AppendToCopy(cornerX, cornerY) : nullptr;
+    m_point = AppendToCopy(x, y);
+}
+
+void a2dDrawWirePolylineLTool::PinAtMovingPoint()
+{
+    if (a2dPin* moving = MovingEndPin(m_original.Get()))
+        if (m_point)
+            moving->SetAbsXY(m_point->m_x, m_point->m_y);
+}
+
 void a2dDrawWirePolylineLTool::SetPolylineMode(int mode)
 {
     m_polylineMode = mode;
@@ -631,17 +644,9 @@ void a2dDrawWirePolylineLTool::SetPolylineMode(int mode)
         RemoveToolObjects();
         if (a2dDrawingPart* part = GetDrawingPart())
             part->Update(41);
-        a2dStDrawTool::CreateToolObjects();
-        if (m_canvasobject)
-            m_canvasobject->RemovePins(true, false, true);
-        a2dPolygonL* copy = dynamic_cast<a2dPolygonL*>(m_canvasobject.Get());
-        m_points = copy ? copy->GetSegments() : nullptr;
-        m_corner = m_cornerOn ? AppendToCopy(m_cornerX, m_cornerY) : nullptr;
-        m_point = AppendToCopy(m_xwprev, m_ywprev);
+        RenewWireCopy(m_cornerX, m_cornerY, m_xwprev, m_ywprev);
     }
-    if (a2dPin* moving = MovingEndPin(m_original.Get()))
-        if (m_point)
-            moving->SetAbsXY(m_point->m_x, m_point->m_y);
+    PinAtMovingPoint();
     if (m_original)
         m_original->SetPending(true);
     if (m_canvasobject)
@@ -659,19 +664,11 @@ void a2dDrawWirePolylineLTool::RebuildCopyAfterUndo()
         const double x = last->m_x;
         const double y = last->m_y;
         RemoveToolObjects();
-        a2dStDrawTool::CreateToolObjects();
-        if (m_canvasobject)
-            m_canvasobject->RemovePins(true, false, true);
-        a2dPolygonL* copy = dynamic_cast<a2dPolygonL*>(m_canvasobject.Get());
-        m_points = copy ? copy->GetSegments() : nullptr;
-        m_corner = m_cornerOn ? AppendToCopy(x, y) : nullptr;
-        m_point = AppendToCopy(x, y);
+        RenewWireCopy(x, y, x, y);
         m_xwprev = m_prevX = x;
         m_ywprev = m_prevY = y;
     }
-    if (a2dPin* moving = MovingEndPin(m_original.Get()))
-        if (m_point)
-            moving->SetAbsXY(m_point->m_x, m_point->m_y);
+    PinAtMovingPoint();
 }
 
 void a2dDrawWirePolylineLTool::OnUndoEvent(a2dCommandProcessorEvent& event)

@@ -64,12 +64,8 @@ int a2dImageTool::TypeOfExtension(const wxString& extension)
 void a2dImageTool::UpdateAnnotation()
 {
     a2dRect* band = dynamic_cast<a2dRect*>(m_canvasobject.Get());
-    AddAnnotationArea();
-    m_annotation = band ? wxString::Format(wxS("w %6.3f h %6.3f"), band->GetWidth(), band->GetHeight()) : wxString();
-    const int h = TextHeight(m_annotateFont, m_annotation);
-    m_xanno = m_x + h;
-    m_yanno = m_y + h;
-    AddAnnotationArea();
+    AnnotateBesidePointer(band ? wxString::Format(wxS("w %6.3f h %6.3f"), band->GetWidth(), band->GetHeight())
+                               : wxString());
 }
 
 wxBEGIN_EVENT_TABLE(a2dImageTool, a2dStDrawTool)
@@ -79,39 +75,15 @@ wxEND_EVENT_TABLE()
 
 void a2dImageTool::OnChar(wxKeyEvent& event)
 {
-    a2dStToolContr* controller = GetStToolContr();
-    if (m_busy || !controller)
-    {
-        event.Skip();
-        return;
-    }
-    switch (event.GetKeyCode())
-    {
-    case WXK_RETURN:
-        controller->Zoomout();
-        break;
-    case WXK_SUBTRACT:
-        controller->ZoomUndo();
-        break;
-    default:
-        event.Skip();
-    }
+    ZoomKeys(*this, event);
 }
 
 void a2dImageTool::OnMouseEvent(wxMouseEvent& event)
 {
-    if (!GetActive())
-    {
-        event.Skip();
-        return;
-    }
-    m_x = event.GetX();
-    m_y = event.GetY();
     double x = 0.0;
     double y = 0.0;
-    WorldPoint(*this, event, x, y);
-    m_xwprev = x;
-    m_ywprev = y;
+    if (!TakeDrawPoint(event, x, y))
+        return;
 
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DCLICK)

@@ -55,14 +55,9 @@ bool a2dMeasureTool::EnterBusyMode()
 
 void a2dMeasureTool::UpdateAnnotation()
 {
-    AddAnnotationArea();
     a2dPolylineL* copy = dynamic_cast<a2dPolylineL*>(m_canvasobject.Get());
     const double length = copy && copy->GetSegments() ? copy->GetSegments()->Length() : 0.0;
-    m_annotation = wxString::Format(wxS("x %6.3f y %6.3f l %6.3f"), m_xwprev, m_ywprev, length);
-    const int h = TextHeight(m_annotateFont, m_annotation);
-    m_xanno = m_x + h;
-    m_yanno = m_y + h;
-    AddAnnotationArea();
+    AnnotateBesidePointer(wxString::Format(wxS("x %6.3f y %6.3f l %6.3f"), m_xwprev, m_ywprev, length));
 }
 
 wxBEGIN_EVENT_TABLE(a2dMeasureTool, a2dDrawPolylineLTool)
@@ -72,41 +67,16 @@ wxEND_EVENT_TABLE()
 
 void a2dMeasureTool::OnChar(wxKeyEvent& event)
 {
-    a2dStToolContr* controller = GetStToolContr();
-    if (m_busy || !controller)
-    {
-        event.Skip();
-        return;
-    }
-    switch (event.GetKeyCode())
-    {
-    case WXK_RETURN:
-        controller->Zoomout();
-        break;
-    case WXK_SUBTRACT:
-        controller->ZoomUndo();
-        break;
-    default:
-        event.Skip();
-    }
+    ZoomKeys(*this, event);
 }
 
 void a2dMeasureTool::StartMeasure(double x, double y)
 {
     StoreLastPosition(*this, x, y);
-    if (!m_templateObject)
-        return;
-    a2dCanvasObjectPtr created = dynamic_cast<a2dCanvasObject*>(m_templateObject->Clone(a2dObject::clone_deep));
+    a2dCanvasObjectPtr created = PlacedTemplateClone(x, y);
     if (!created)
         return;
-    created->SetPosXY(x, y);
-    created->SetPending(true);
-    created->SetRoot(GetDrawing(), true);
-    created->EliminateMatrix();
-    created->SetContourWidth(m_contourwidth);
-    created->SetStroke(m_stroke);
-    created->SetFill(m_fill);
-    created->SetLayer(m_layer);
+    ApplyDrawStyle(created.Get());
     m_original = created;
     // As the polyline tool: nothing more when the drawing may not be edited.
     if (!EnterBusyMode())
@@ -116,24 +86,7 @@ void a2dMeasureTool::StartMeasure(double x, double y)
     }
     // Shown with the view only; no document change.
     AddDecorationObject(created.Get());
-    if (m_canvasobject)
-    {
-        m_canvasobject->SetContourWidth(m_contourwidth);
-        m_canvasobject->SetRoot(GetDrawing(), true);
-    }
-    a2dPolygonL* copy = dynamic_cast<a2dPolygonL*>(m_canvasobject.Get());
-    m_points = copy ? copy->GetSegments() : nullptr;
-    Record(wxS("polyline"));
-    if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-        processor->Submit(new a2dCommand_AddPoint(created.Get(), x, y, m_reverse ? 0 : -1, false),
-                          StoresVertexCommands());
-    AppendToCopy(x, y);
-    Record(a2dFormatC("addpoint %f %f ", x, y));
-    m_point = AppendToCopy(x, y);
-    m_prevX = x;
-    m_prevY = y;
-    SetEngineLastPoint(x, y);
-    m_pending = true;
+    FirstPolylinePoint(created.Get(), x, y);
 }
 
 void a2dMeasureTool::OnMouseEvent(wxMouseEvent& event)

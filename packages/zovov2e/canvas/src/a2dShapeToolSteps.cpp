@@ -154,6 +154,47 @@ void AddCircleOverlay(a2dStTool& tool, a2dCanvasObject* editCopy, double pointer
     tool.AddDecorationObject(dot.Get());
 }
 
+void IdleCircleOverlay(a2dStTool& tool, wxIdleEvent& event, double startX, double startY, bool lineFirst)
+{
+    if (tool.GetPending() && tool.GetBusy())
+    {
+        tool.RemoveAllDecorObjectsNoUpdate();
+        AddCircleOverlay(tool, tool.GetEditCopy(), tool.GetWorldX(), tool.GetWorldY(), startX, startY, lineFirst);
+    }
+    event.Skip();
+}
+
+void NextModeOnTab(a2dStTool& tool, wxKeyEvent& event)
+{
+    if (!tool.GetBusy() || event.GetKeyCode() != WXK_TAB)
+    {
+        event.Skip();
+        return;
+    }
+    tool.SetMode(tool.GetMode() + 1);
+}
+
+void ZoomKeys(a2dStTool& tool, wxKeyEvent& event)
+{
+    a2dStToolContr* controller = tool.GetStToolContr();
+    if (tool.GetBusy() || !controller)
+    {
+        event.Skip();
+        return;
+    }
+    switch (event.GetKeyCode())
+    {
+    case WXK_RETURN:
+        controller->Zoomout();
+        break;
+    case WXK_SUBTRACT:
+        controller->ZoomUndo();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
 void CircleOfMode(int mode, double sx, double sy, double x, double y, double& cx, double& cy, double& r)
 {
     const double dx = x - sx;

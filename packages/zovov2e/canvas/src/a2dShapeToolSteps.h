@@ -50,6 +50,17 @@ void WorldToDevice(const a2dStTool& tool, double x, double y, int& dx, int& dy);
 void AddCircleOverlay(a2dStTool& tool, a2dCanvasObject* editCopy, double pointerX, double pointerY, double startX,
                       double startY, bool lineFirst);
 
+// The idle step of the circle-like tools: busy with a change pending, the overlay
+// made again at the pointer; the event passes on in any case.
+void IdleCircleOverlay(a2dStTool& tool, wxIdleEvent& event, double startX, double startY, bool lineFirst);
+
+// Tab while busy: the next mode; any other key, or Tab while idle, passes on.
+void NextModeOnTab(a2dStTool& tool, wxKeyEvent& event);
+
+// Idle, with a controller: Return zooms out, keypad minus undoes the last zoom;
+// anything else passes on.
+void ZoomKeys(a2dStTool& tool, wxKeyEvent& event);
+
 // Centre and radius of the circle tools' modes from the start point (sx, sy) and
 // the pointer (x, y): 0 the circle in the square spanned from the start point, 1
 // centre and rim, 2 diameter.

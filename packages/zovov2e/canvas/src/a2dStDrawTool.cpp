@@ -1,5 +1,6 @@
 #include "canvas/a2dStDrawTool.h"
 
+#include "a2dShapeToolSteps.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dDrawing.h"
@@ -39,6 +40,59 @@ a2dStDrawTool::~a2dStDrawTool()
 {
     if (a2dCanvasGlobals)
         a2dCanvasGlobals->DisconnectEvent(wxEVT_COM_EVENT, this);
+}
+
+bool a2dStDrawTool::TakeDrawPoint(wxMouseEvent& event, double& x, double& y)
+{
+    if (!GetActive())
+    {
+        event.Skip();
+        return false;
+    }
+    m_x = event.GetX();
+    m_y = event.GetY();
+    a2dShapeToolSteps::WorldPoint(*this, event, x, y);
+    m_xwprev = x;
+    m_ywprev = y;
+    return true;
+}
+
+void a2dStDrawTool::AnnotateBesidePointer(const wxString& text)
+{
+    AddAnnotationArea();
+    m_annotation = text;
+    const int h = a2dShapeToolSteps::TextHeight(m_annotateFont, m_annotation);
+    m_xanno = m_x + h;
+    m_yanno = m_y + h;
+    AddAnnotationArea();
+}
+
+void a2dStDrawTool::TakeTemplateStyle(const a2dCanvasObject& templ)
+{
+    m_layer = templ.GetLayer();
+    m_fill = templ.GetFill();
+    m_stroke = templ.GetStroke();
+    m_contourwidth = templ.GetContourWidth();
+}
+
+void a2dStDrawTool::ApplyDrawStyle(a2dCanvasObject* object)
+{
+    object->SetContourWidth(m_contourwidth);
+    object->SetStroke(m_stroke);
+    object->SetFill(m_fill);
+    object->SetLayer(m_layer);
+}
+
+bool a2dStDrawTool::BeginWith(a2dCanvasObject* object)
+{
+    m_original = object;
+    if (!EnterBusyMode())
+    {
+        m_original = nullptr;
+        return false;
+    }
+    AddCurrent(m_original.Get());
+    return true;
 }
 
 bool a2dStDrawTool::EnterBusyMode()

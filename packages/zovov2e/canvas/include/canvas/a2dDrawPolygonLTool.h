@@ -54,6 +54,9 @@ protected:
     void Record(const wxString& line);
     // Appends a vertex to the edit copy's list (at the front when reversed).
     a2dLineSegment* AppendToCopy(double x, double y);
+    // A deep clone of the template at (x, y) in the tool's drawing, its matrix folded
+    // in; null without a template.
+    a2dCanvasObjectPtr PlacedTemplateClone(double x, double y) const;
     void StartPolygon(double x, double y);
     void AddVertex(double x, double y);
     // The rubber band: the moving vertex to (x, y), status fields 10 and 11.

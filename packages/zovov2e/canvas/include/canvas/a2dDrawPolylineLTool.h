@@ -32,6 +32,9 @@ protected:
     void OnComEvent(a2dComEvent& event);
     // The left press while idle.
     void StartPolyline(double x, double y);
+    // Once busy with the new polyline created: the edit copy's width and drawing, the
+    // first vertex recorded and submitted, and the moving vertex appended at (x, y).
+    void FirstPolylinePoint(a2dCanvasObject* created, double x, double y);
     // The template, the edit copy and the original while busy, each set pending.
     template <class F>
     void ForEachPolyline(F&& change);

@@ -70,7 +70,15 @@ protected:
     // Ends an attempt that opened the group but made no wire, or whose busy mode was
     // refused: the group is closed and undone.
     void UndoAttempt();
+    // The pointer snapped, "end" recorded, the wire settled, then finished or aborted
+    // by the start.
+    void EndAtPointer();
     void RemoveRepeatedVertices();
+    // A fresh edit copy without pins, its corner (when on) and its moving point
+    // appended.
+    void RenewWireCopy(double cornerX, double cornerY, double x, double y);
+    // The moving end pin to the copy's moving point.
+    void PinAtMovingPoint();
     void RebuildCopyAfterUndo();
 
     int m_pinClassMode = 0;

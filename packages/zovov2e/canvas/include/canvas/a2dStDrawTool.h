@@ -31,6 +31,21 @@ public:
     bool GetFollowHabitat() const { return m_followHabitat; }
 
 protected:
+    // The drawing tools' pointer step. Inactive: the event is skipped, false. Else
+    // the tool point (m_x, m_y) and its world point, snapped with all snap sources,
+    // in (x, y) and (m_xwprev, m_ywprev).
+    bool TakeDrawPoint(wxMouseEvent& event, double& x, double& y);
+    // The annotation text a text height right of and below the tool point; the old
+    // and the new area are refreshed.
+    void AnnotateBesidePointer(const wxString& text);
+    // The template's layer, fill, stroke and contour width become the tool's.
+    void TakeTemplateStyle(const a2dCanvasObject& templ);
+    // The tool's contour width, stroke, fill and layer on a new object.
+    void ApplyDrawStyle(a2dCanvasObject* object);
+    // The new object becomes the original and, once busy mode is entered, is added
+    // to the drawing; refused, the original is dropped and false returned.
+    bool BeginWith(a2dCanvasObject* object);
+
     // While busy: Escape aborts, Space finishes; everything else passes on.
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
