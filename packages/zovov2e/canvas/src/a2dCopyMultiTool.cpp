@@ -35,18 +35,8 @@ void a2dCopyMultiTool::AdjustDragOffset(double& dx, double& dy)
 
 bool a2dCopyMultiTool::StartDragging(int x, int y, a2dCanvasObject* object)
 {
-    m_x = x;
-    m_y = y;
-    MouseToToolWorld(x, y, m_xwprev, m_ywprev);
-    a2dKeepLastToolPosition(GetToolHabitat(), m_xwprev, m_ywprev);
-    m_original = object;
-    if (!m_original)
+    if (!TakeLead(x, y, object))
         return false;
-    if (!(m_original->GetSelected() && m_original->GetDraggable()))
-    {
-        m_original = nullptr;
-        return false;
-    }
     // A drawing that may not be edited refuses here, before anything is copied; the
     // group would otherwise hold copies that nobody drags.
     a2dDrawing* drawing = GetDrawing();
@@ -91,12 +81,7 @@ bool a2dCopyMultiTool::StartDragging(int x, int y, a2dCanvasObject* object)
     wxASSERT_MSG(originalFound, "originalfound");
     for (const a2dCanvasObjectPtr& copy : m_objects)
     {
-        if (copy->GetSelectable())
-        {
-            if (!copy->GetSelected())
-                copy->SetSelectPending(true);
-            copy->SetSelected(true);
-        }
+        a2dSelectWithPending(*copy);
         if (processor)
             processor->Submit(new a2dCommand_AddObject(m_parentobject.Get(), copy.Get()));
     }
@@ -149,8 +134,7 @@ void a2dCopyMultiTool::OnMouseEvent(wxMouseEvent& event)
     double x = 0.0;
     double y = 0.0;
     MouseToToolWorld(event.GetX(), event.GetY(), x, y);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
         engine->SetOrthogonal(event.ShiftDown());
     if (event.GetEventType() == wxEVT_LEFT_DOWN && !m_busy)
     {

@@ -48,12 +48,7 @@ bool a2dCopyTool::StartCopy(double x, double y)
     }
     m_xwprev = m_startPointerX = x;
     m_ywprev = m_startPointerY = y;
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
-    {
-        engine->SetRestrictPoint(x, y);
-        engine->SignalChange();
-    }
+    a2dSetRestrictPoint(GetToolHabitat(), x, y);
     double dx = 0.0;
     double dy = 0.0;
     AdjustShift(dx, dy);
@@ -68,12 +63,7 @@ bool a2dCopyTool::CreateToolObjects()
     m_canvasobject = static_cast<a2dCanvasObject*>(m_original->Clone(CloneOptions(0xB5)));
     if (!m_canvasobject)
         return false;
-    if (m_canvasobject->GetSelectable())
-    {
-        if (m_canvasobject->GetSelected())
-            m_canvasobject->SetSelectPending(true);
-        m_canvasobject->SetSelected(false);
-    }
+    a2dDeselectWithPending(*m_canvasobject);
     AddEditobject(m_canvasobject.Get());
     m_pending = true;
     return true;
@@ -81,13 +71,8 @@ bool a2dCopyTool::CreateToolObjects()
 
 bool a2dCopyTool::EnterBusyMode()
 {
-    if (!a2dBaseTool::EnterBusyMode())
+    if (!a2dEnterBusyWithToolObjects(*this))
         return false;
-    if (!CreateToolObjects())
-    {
-        a2dBaseTool::AbortBusyMode();
-        return false;
-    }
     CaptureMouse();
     m_savedDoConnect = m_original->GetDoConnect();
     m_original->SetDoConnect(false);
@@ -150,14 +135,11 @@ void a2dCopyTool::OnMouseEvent(wxMouseEvent& event)
     double x = 0.0;
     double y = 0.0;
     MouseToToolWorld(event.GetX(), event.GetY(), x, y);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
         engine->SetOrthogonal(event.ShiftDown());
-    a2dDrawingPart* part = GetDrawingPart();
     if (event.Moving() && !m_busy)
     {
-        if (part)
-            part->SetCursor(a2dDraggableAt(part, x, y) ? a2dToolArtCursor(a2dCursorId_Hand) : m_toolcursor);
+        a2dShowDragHoverCursor(GetDrawingPart(), x, y, m_toolcursor);
         return;
     }
     const wxEventType type = event.GetEventType();

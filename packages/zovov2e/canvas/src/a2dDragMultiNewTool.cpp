@@ -63,12 +63,7 @@ bool a2dDragMultiNewTool::StartDragging(int x, int y)
         if (!copy)
             continue;
         copy->SetRoot(GetDrawing(), true);
-        if (copy->GetSelectable())
-        {
-            if (!copy->GetSelected())
-                copy->SetSelectPending(true);
-            copy->SetSelected(true);
-        }
+        a2dSelectWithPending(*copy);
         m_objects.push_back(copy);
         a2dAffineMatrix matrix = copy->GetTransformMatrix();
         matrix.Translate(m_xwprev, m_ywprev);
@@ -144,18 +139,11 @@ void a2dDragMultiNewTool::FinishBusyMode(bool closeCommandGroup)
             m_original->SetSelected2(true);
         }
         for (const a2dCanvasObjectPtr& object : m_objects)
-            if (object->GetSelectable())
-            {
-                if (!object->GetSelected())
-                    object->SetSelectPending(true);
-                object->SetSelected(true);
-            }
+            a2dSelectWithPending(*object);
     }
     SubmitFinishMasked();
     RestoreObjects();
-    if (m_busyEventPushed && processor)
-        processor->PopSendBusyEvent();
-    m_busyEventPushed = false;
+    PopBusyEvent();
     if (m_busy)
         a2dStTool::FinishBusyMode(closeCommandGroup);
 }
@@ -169,10 +157,7 @@ void a2dDragMultiNewTool::AbortBusyMode()
         generator->RerouteWires(true, true);
     m_copies.clear();
     RestoreObjects();
-    if (m_busyEventPushed)
-        if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-            processor->PopSendBusyEvent();
-    m_busyEventPushed = false;
+    PopBusyEvent();
     a2dStTool::AbortBusyMode();
 }
 
@@ -189,10 +174,7 @@ void a2dDragMultiNewTool::FinishOrAbort(bool /*abort*/)
 
 void a2dDragMultiNewTool::OnEnterWindow(wxMouseEvent& event)
 {
-    a2dDrawingPart* part = GetDrawingPart();
-    if (wxWindow* window = part ? part->GetDisplayWindow() : nullptr)
-        if (wxWindow::FindFocus() != window)
-            window->SetFocus();
+    a2dFocusDisplayWindow(GetDrawingPart());
     event.Skip();
 }
 
@@ -211,8 +193,7 @@ void a2dDragMultiNewTool::OnMouseEvent(wxMouseEvent& event)
     double x = 0.0;
     double y = 0.0;
     MouseToToolWorld(m_x, m_y, x, y);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
     {
         engine->SetOrthogonal(event.ShiftDown());
         engine->RestrictPoint(x, y, 0xfe3fffff);
@@ -239,15 +220,6 @@ void a2dDragMultiNewTool::OnMouseEvent(wxMouseEvent& event)
 
 void a2dDragMultiNewTool::OnComEvent(a2dComEvent& event)
 {
-    if (!m_busy || event.GetId() != a2dToolContr::ToolBeforePushId)
-    {
-        event.Skip();
-        return;
-    }
-    a2dObject* pushed = event.GetProperty() ? event.GetProperty()->GetRefObject() : nullptr;
-    if (dynamic_cast<a2dZoomTool*>(pushed))
-        Halt();
-    else
-        FinishBusyMode(true);
-    m_pending = true;
+    if (a2dPlacingToolBeforePush(*this, event))
+        m_pending = true;
 }

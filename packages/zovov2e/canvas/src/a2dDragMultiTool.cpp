@@ -41,10 +41,7 @@ void ClearBinBelow(a2dCanvasObject* parent)
 a2dDragMultiTool::a2dDragMultiTool(a2dStToolContr* controller)
     : a2dStTool(controller)
 {
-    if (controller)
-        SetEventHandler(controller->GetDefaultToolEventHandlerFixedStyle());
-    m_toolcursor = a2dToolArtCursor(a2dCursorId_Arrow);
-    m_toolBusyCursor = a2dToolArtCursor(a2dCursorId_Drag);
+    a2dSetDragToolCursors(*this, controller);
     m_snapTargetFeatures = 0x16032403;
     m_snapSourceFeatures = 0;
     m_deselectAtStart = false;
@@ -58,10 +55,7 @@ a2dDragMultiTool::~a2dDragMultiTool()
 
 a2dConnectionGenerator* a2dDragMultiTool::Generator() const
 {
-    a2dHabitat* habitat = GetToolHabitat();
-    if (habitat && habitat->GetConnectionGenerator())
-        return habitat->GetConnectionGenerator();
-    return m_connectionGenerator;
+    return a2dToolConnectionGenerator(GetToolHabitat(), m_connectionGenerator);
 }
 
 void a2dDragMultiTool::CollectSelected()
@@ -82,15 +76,31 @@ void a2dDragMultiTool::BeginDrag()
     m_mouseStartY = m_ywprev;
     m_objStartX = m_original ? m_original->GetPosX() : 0.0;
     m_objStartY = m_original ? m_original->GetPosY() : 0.0;
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
-    {
-        engine->SetRestrictPoint(m_objStartX, m_objStartY);
-        engine->SignalChange();
-    }
+    a2dSetRestrictPoint(GetToolHabitat(), m_objStartX, m_objStartY);
 }
 
-bool a2dDragMultiTool::StartDragging(int x, int y, a2dCanvasObject* object)
+bool a2dDragMultiTool::StartSelectionDrag()
+{
+    CollectSelected();
+    if (!EnterBusyMode())
+    {
+        m_objects.clear();
+        m_original = nullptr;
+        return false;
+    }
+    BeginDrag();
+    return true;
+}
+
+void a2dDragMultiTool::PopBusyEvent()
+{
+    if (m_busyEventPushed)
+        if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
+            processor->PopSendBusyEvent();
+    m_busyEventPushed = false;
+}
+
+bool a2dDragMultiTool::TakeLead(int x, int y, a2dCanvasObject* object)
 {
     m_x = x;
     m_y = y;
@@ -104,26 +114,18 @@ bool a2dDragMultiTool::StartDragging(int x, int y, a2dCanvasObject* object)
         m_original = nullptr;
         return false;
     }
-    CollectSelected();
-    if (!EnterBusyMode())
-    {
-        m_objects.clear();
-        m_original = nullptr;
-        return false;
-    }
-    BeginDrag();
     return true;
+}
+
+bool a2dDragMultiTool::StartDragging(int x, int y, a2dCanvasObject* object)
+{
+    return TakeLead(x, y, object) && StartSelectionDrag();
 }
 
 bool a2dDragMultiTool::EnterBusyMode()
 {
-    if (!a2dBaseTool::EnterBusyMode())
+    if (!a2dEnterBusyWithToolObjects(*this))
         return false;
-    if (!CreateToolObjects())
-    {
-        a2dBaseTool::AbortBusyMode();
-        return false;
-    }
     CaptureMouse();
     return true;
 }
@@ -147,12 +149,7 @@ bool a2dDragMultiTool::CreateToolObjects()
             it = wires.erase(it);
             continue;
         }
-        if ((*it)->GetSelectable())
-        {
-            if (!(*it)->GetSelected())
-                (*it)->SetSelectPending(true);
-            (*it)->SetSelected(true);
-        }
+        a2dSelectWithPending(**it);
         ++it;
     }
     ClearBinBelow(m_parentobject.Get());
@@ -195,23 +192,14 @@ void a2dDragMultiTool::CaptureMouse()
 {
     a2dDrawingPart* part = GetDrawingPart();
     wxCHECK_RET(m_canvasobject, "m_canvasobject");
-    if (!part)
-        return;
-    part->SetCorridor(m_canvasobject.Get(), m_canvasobject.Get());
-    if (wxWindow* window = part->GetDisplayWindow())
-        if (!window->HasCapture())
-            window->CaptureMouse();
+    if (part)
+        a2dCaptureToolMouse(*part, m_canvasobject.Get());
 }
 
 void a2dDragMultiTool::ReleaseMouse()
 {
-    a2dDrawingPart* part = GetDrawingPart();
-    if (!part)
-        return;
-    part->ClearCorridor();
-    if (wxWindow* window = part->GetDisplayWindow())
-        if (window->HasCapture())
-            window->ReleaseMouse();
+    if (a2dDrawingPart* part = GetDrawingPart())
+        a2dReleaseToolMouse(*part);
 }
 
 void a2dDragMultiTool::Render()
@@ -230,37 +218,9 @@ void a2dDragMultiTool::DragAbsolute(double x, double y)
     for (const a2dCanvasObjectPtr& copy : m_copies)
         box.Expand(copy->GetBbox());
     m_canvasobject->SetPosXY(x, y);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
-    {
-        const bool snapTo = m_original ? m_original->GetSnapTo() : false;
-        if (m_original)
-            m_original->SetSnapTo(false);
-        m_canvasobject->SetPosXY(x, y);
-        if (engine->GetOrthogonal())
-            engine->RestrictPoint(x, y, 0xfe3fffff);
-        else
-        {
-            const wxUint32 savedSource = engine->GetSnapSourceFeatures();
-            if (m_snapSourceFeatures)
-            {
-                engine->SetSnapSourceFeatures(m_snapSourceFeatures);
-                engine->SignalChange();
-            }
-            wxPoint2DDouble point;
-            double dx = 0.0;
-            double dy = 0.0;
-            if (engine->RestrictCanvasObject(m_canvasobject.Get(), point, dx, dy, m_snapTargetFeatures))
-            {
-                x += dx;
-                y += dy;
-            }
-            engine->SetSnapSourceFeatures(savedSource);
-            engine->SignalChange();
-        }
-        if (m_original)
-            m_original->SetSnapTo(snapTo);
-    }
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
+        a2dSnapEditCopy(*engine, *m_canvasobject, m_original.Get(), m_snapSourceFeatures, m_snapTargetFeatures, x,
+                        y);
     m_canvasobject->SetPosXY(x, y);
     if (m_canvasobject->GetPosX() == oldX && m_canvasobject->GetPosY() == oldY)
         return;
@@ -369,10 +329,7 @@ void a2dDragMultiTool::FinishBusyMode(bool closeCommandGroup)
     ConnectMoved(true);
     RestoreObjects();
     SubmitFinishMasked();
-    if (m_busyEventPushed)
-        if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-            processor->PopSendBusyEvent();
-    m_busyEventPushed = false;
+    PopBusyEvent();
     if (m_busy)
         a2dStTool::FinishBusyMode(closeCommandGroup);
 }
@@ -382,10 +339,7 @@ void a2dDragMultiTool::AbortBusyMode()
     a2dSmrtPtr<a2dDragMultiTool> hold;
     if (GetRefCount() > 0)
         hold = this;
-    if (m_busyEventPushed)
-        if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())
-            processor->PopSendBusyEvent();
-    m_busyEventPushed = false;
+    PopBusyEvent();
     ReleaseMouse();
     if (a2dConnectionGenerator* generator = Generator())
         generator->RerouteWires(true, true);
@@ -401,23 +355,7 @@ bool a2dDragMultiTool::ArrowStep(int code, double& dx, double& dy) const
     GetKeyboardStep(sx, sy);
     dx = 0.0;
     dy = 0.0;
-    switch (code)
-    {
-    case WXK_LEFT:
-        dx = -sx;
-        return true;
-    case WXK_UP:
-        dy = sy;
-        return true;
-    case WXK_RIGHT:
-        dx = sx;
-        return true;
-    case WXK_DOWN:
-        dy = -sy;
-        return true;
-    default:
-        return false;
-    }
+    return a2dStepByArrowKey(code, sx, sy, dx, dy);
 }
 
 void a2dDragMultiTool::OnKeyDown(wxKeyEvent& event)
@@ -462,14 +400,8 @@ void a2dDragMultiTool::OnKeyDown(wxKeyEvent& event)
             m_original = nullptr;
             return;
         }
-        CollectSelected();
-        if (!EnterBusyMode())
-        {
-            m_objects.clear();
-            m_original = nullptr;
+        if (!StartSelectionDrag())
             return;
-        }
-        BeginDrag();
     }
     if (!arrow)
     {
@@ -531,13 +463,10 @@ void a2dDragMultiTool::OnMouseEvent(wxMouseEvent& event)
     a2dDrawingPart* part = GetDrawingPart();
     if (event.Moving() && !m_busy)
     {
-        if (part)
-            part->SetCursor(a2dDraggableAt(part, m_xwprev, m_ywprev) ? a2dToolArtCursor(a2dCursorId_Hand)
-                                                                       : m_toolcursor);
+        a2dShowDragHoverCursor(part, m_xwprev, m_ywprev, m_toolcursor);
         event.Skip();
     }
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
         engine->SetOrthogonal(event.ShiftDown());
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN && !m_busy)

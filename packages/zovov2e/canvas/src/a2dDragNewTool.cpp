@@ -60,17 +60,9 @@ bool a2dDragNewTool::RotateNinety(bool positive)
     if (!m_busy || !m_canvasobject)
         return false;
     const double angle = positive ? 90.0 : -90.0;
-    a2dAffineMatrix matrix = m_canvasobject->GetTransformMatrix();
-    matrix.Rotate(angle, m_canvasobject->GetPosX(), m_canvasobject->GetPosY());
-    m_canvasobject->SetTransformMatrix(matrix);
-    m_canvasobject->SetPending(true);
+    a2dRotateAboutPosition(*m_canvasobject, angle);
     if (m_template)
-    {
-        a2dAffineMatrix turned = m_template->GetTransformMatrix();
-        turned.Rotate(angle, m_template->GetPosX(), m_template->GetPosY());
-        m_template->SetTransformMatrix(turned);
-        m_template->SetPending(true);
-    }
+        a2dRotateAboutPosition(*m_template, angle);
     return true;
 }
 
@@ -112,10 +104,7 @@ void a2dDragNewTool::FinishBusyMode(bool closeCommandGroup)
 
 void a2dDragNewTool::OnEnterWindow(wxMouseEvent& event)
 {
-    a2dDrawingPart* part = GetDrawingPart();
-    if (wxWindow* window = part ? part->GetDisplayWindow() : nullptr)
-        if (wxWindow::FindFocus() != window)
-            window->SetFocus();
+    a2dFocusDisplayWindow(GetDrawingPart());
     event.Skip();
 }
 
@@ -134,8 +123,7 @@ void a2dDragNewTool::OnMouseEvent(wxMouseEvent& event)
     double x = 0.0;
     double y = 0.0;
     MouseToToolWorld(m_x, m_y, x, y);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
         engine->SetOrthogonal(event.ShiftDown());
     if (!m_busy)
     {
@@ -182,17 +170,8 @@ void a2dDragNewTool::OnMouseEvent(wxMouseEvent& event)
 
 void a2dDragNewTool::OnComEvent(a2dComEvent& event)
 {
-    if (!m_busy || event.GetId() != a2dToolContr::ToolBeforePushId)
-    {
-        event.Skip();
-        return;
-    }
-    a2dObject* pushed = event.GetProperty() ? event.GetProperty()->GetRefObject() : nullptr;
-    if (dynamic_cast<a2dZoomTool*>(pushed))
-        Halt();
-    else
-        FinishBusyMode(true);
-    m_pending = true;
+    if (a2dPlacingToolBeforePush(*this, event))
+        m_pending = true;
 }
 
 void a2dDragNewTool::OnChar(wxKeyEvent& event)

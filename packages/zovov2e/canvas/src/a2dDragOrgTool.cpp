@@ -24,10 +24,7 @@ wxEND_EVENT_TABLE()
 a2dDragOrgTool::a2dDragOrgTool(a2dStToolContr* controller)
     : a2dStTool(controller)
 {
-    if (controller)
-        SetEventHandler(controller->GetDefaultToolEventHandlerFixedStyle());
-    m_toolcursor = a2dToolArtCursor(a2dCursorId_Arrow);
-    m_toolBusyCursor = a2dToolArtCursor(a2dCursorId_Drag);
+    a2dSetDragToolCursors(*this, controller);
     a2dSetDragToolStyle(*this);
 }
 
@@ -39,10 +36,7 @@ a2dDragOrgTool::~a2dDragOrgTool()
 
 a2dConnectionGenerator* a2dDragOrgTool::Generator() const
 {
-    a2dHabitat* habitat = GetToolHabitat();
-    if (habitat && habitat->GetConnectionGenerator())
-        return habitat->GetConnectionGenerator();
-    return m_connectionGenerator;
+    return a2dToolConnectionGenerator(GetToolHabitat(), m_connectionGenerator);
 }
 
 bool a2dDragOrgTool::StartDragging(int x, int y, a2dCanvasObject* object)
@@ -69,12 +63,7 @@ bool a2dDragOrgTool::StartDragging(int x, int y, a2dCanvasObject* object)
     m_startPositionY = m_original->GetPosY();
     m_startPointerX = m_xwprev;
     m_startPointerY = m_ywprev;
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
-    {
-        engine->SetRestrictPoint(m_startPositionX, m_startPositionY);
-        engine->SignalChange();
-    }
+    a2dSetRestrictPoint(GetToolHabitat(), m_startPositionX, m_startPositionY);
     return true;
 }
 
@@ -98,13 +87,8 @@ bool a2dDragOrgTool::CreateToolObjects()
 
 bool a2dDragOrgTool::EnterBusyMode()
 {
-    if (!a2dBaseTool::EnterBusyMode())
+    if (!a2dEnterBusyWithToolObjects(*this))
         return false;
-    if (!CreateToolObjects())
-    {
-        a2dBaseTool::AbortBusyMode();
-        return false;
-    }
     CaptureMouse();
     m_savedDoConnect = m_original->GetDoConnect();
     m_original->SetDoConnect(false);
@@ -118,10 +102,7 @@ void a2dDragOrgTool::CaptureMouse()
     a2dDrawingPart* part = GetDrawingPart();
     if (!part || !m_original)
         return;
-    part->SetCorridor(m_original.Get(), m_original.Get());
-    if (wxWindow* window = part->GetDisplayWindow())
-        if (!window->HasCapture())
-            window->CaptureMouse();
+    a2dCaptureToolMouse(*part, m_original.Get());
     m_mouseCaptured = true;
 }
 
@@ -129,12 +110,7 @@ void a2dDragOrgTool::ReleaseMouse()
 {
     if (m_mouseCaptured)
         if (a2dDrawingPart* part = GetDrawingPart())
-        {
-            part->ClearCorridor();
-            if (wxWindow* window = part->GetDisplayWindow())
-                if (window->HasCapture())
-                    window->ReleaseMouse();
-        }
+            a2dReleaseToolMouse(*part);
     m_mouseCaptured = false;
 }
 
@@ -144,8 +120,7 @@ void a2dDragOrgTool::DragAbsolute(double x, double y)
         return;
     const double oldX = m_original->GetPosX();
     const double oldY = m_original->GetPosY();
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
     {
         m_original->SetPosXY(x, y);
         wxPoint2DDouble point;
@@ -182,14 +157,7 @@ void a2dDragOrgTool::FinishBusyMode(bool closeCommandGroup)
     a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
     if (m_deleteOnOutsideDrop && a2dOutsideVisibleArea(GetDrawingPart(), m_xwprev, m_ywprev))
     {
-        m_original->SetPending(true);
-        if (m_original->GetVisible())
-        {
-            m_original->SetVisible(false);
-            m_original->SetPending(true);
-        }
-        if (a2dDrawing* drawing = GetDrawing())
-            drawing->ProcessPendingObjects();
+        a2dHideBeforeRelease(*m_original, GetDrawing());
         if (processor)
             processor->Submit(new a2dCommand_ReleaseObject(m_parentobject.Get(), m_original.Get()));
     }
@@ -249,16 +217,14 @@ void a2dDragOrgTool::OnMouseEvent(wxMouseEvent& event)
     m_x = event.GetX();
     m_y = event.GetY();
     MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
     {
         engine->SetOrthogonal(event.ShiftDown());
         engine->RestrictPoint(m_xwprev, m_ywprev, 0xfe3fffff);
     }
     a2dDrawingPart* part = GetDrawingPart();
-    if (event.Moving() && !m_busy && part)
-        part->SetCursor(a2dDraggableAt(part, m_xwprev, m_ywprev) ? a2dToolArtCursor(a2dCursorId_Hand)
-                                                                   : m_toolcursor);
+    if (event.Moving() && !m_busy)
+        a2dShowDragHoverCursor(part, m_xwprev, m_ywprev, m_toolcursor);
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_RIGHT_DOWN)
         event.Skip();
@@ -283,31 +249,11 @@ void a2dDragOrgTool::OnChar(wxKeyEvent& event)
     double sx = 0.0;
     double sy = 0.0;
     GetKeyboardStep(sx, sy);
-    switch (event.GetKeyCode())
+    if (!a2dStepByArrowKey(event.GetKeyCode(), sx, sy, m_xwprev, m_ywprev))
     {
-    case WXK_LEFT:
-        m_xwprev -= sx;
-        break;
-    case WXK_UP:
-        m_ywprev += sy;
-        break;
-    case WXK_RIGHT:
-        m_xwprev += sx;
-        break;
-    case WXK_DOWN:
-        m_ywprev -= sy;
-        break;
-    default:
         event.Skip();
         return;
     }
     DragAbsolute(m_xwprev, m_ywprev);
-    a2dDrawingPart* part = GetDrawingPart();
-    if (!part)
-        return;
-    part->Update(41);
-    a2dDrawer2D* drawer = part->GetDrawer2D();
-    if (wxWindow* window = part->GetDisplayWindow())
-        if (drawer)
-            window->WarpPointer(drawer->WorldToDeviceX(m_xwprev), drawer->WorldToDeviceY(m_ywprev));
+    a2dUpdateAndWarpPointer(GetDrawingPart(), m_xwprev, m_ywprev);
 }

@@ -50,10 +50,7 @@ void a2dLengthenCopyShift(double& dx, double& dy, double minimum)
 a2dDragTool::a2dDragTool(a2dStToolContr* controller, bool startNow, double x, double y)
     : a2dStTool(controller)
 {
-    if (controller)
-        SetEventHandler(controller->GetDefaultToolEventHandlerFixedStyle());
-    m_toolcursor = a2dToolArtCursor(a2dCursorId_Arrow);
-    m_toolBusyCursor = a2dToolArtCursor(a2dCursorId_Drag);
+    a2dSetDragToolCursors(*this, controller);
     a2dSetDragToolStyle(*this);
     m_snapSourceFeatures = 0;
     m_snapTargetFeatures = 0x16032403;
@@ -76,10 +73,7 @@ a2dDragTool::~a2dDragTool()
 
 a2dConnectionGenerator* a2dDragTool::Generator() const
 {
-    a2dHabitat* habitat = GetToolHabitat();
-    if (habitat && habitat->GetConnectionGenerator())
-        return habitat->GetConnectionGenerator();
-    return m_connectionGenerator;
+    return a2dToolConnectionGenerator(GetToolHabitat(), m_connectionGenerator);
 }
 
 bool a2dDragTool::StartDragging(int x, int y, a2dCanvasObject* object)
@@ -104,24 +98,14 @@ bool a2dDragTool::StartDragging(int x, int y, a2dCanvasObject* object)
     }
     m_startPointerX = m_xwprev;
     m_startPointerY = m_ywprev;
-    if (a2dHabitat* habitat = GetToolHabitat())
-        if (a2dRestrictionEngine* engine = habitat->GetRestrictionEngine())
-        {
-            engine->SetRestrictPoint(m_original->GetPosX(), m_original->GetPosY());
-            engine->SignalChange();
-        }
+    a2dSetRestrictPoint(GetToolHabitat(), m_original->GetPosX(), m_original->GetPosY());
     return true;
 }
 
 bool a2dDragTool::EnterBusyMode()
 {
-    if (!a2dBaseTool::EnterBusyMode())
+    if (!a2dEnterBusyWithToolObjects(*this))
         return false;
-    if (!CreateToolObjects())
-    {
-        a2dBaseTool::AbortBusyMode();
-        return false;
-    }
     CaptureMouse();
     m_canvasobject->SetDoConnect(false);
     m_savedDoConnect = m_original->GetDoConnect();
@@ -140,12 +124,7 @@ bool a2dDragTool::CreateToolObjects()
     m_canvasobject = static_cast<a2dCanvasObject*>(m_original->Clone(CloneOptions(0x1B5), refs.Get()));
     if (!m_canvasobject)
         return false;
-    if (m_canvasobject->GetSelectable())
-    {
-        if (m_canvasobject->GetSelected())
-            m_canvasobject->SetSelectPending(true);
-        m_canvasobject->SetSelected(false);
-    }
+    a2dDeselectWithPending(*m_canvasobject);
     m_original->SetSnapTo(false);
     AddEditobject(m_canvasobject.Get());
     AdjustRenderOptions();
@@ -173,61 +152,24 @@ void a2dDragTool::CaptureMouse()
     a2dDrawingPart* part = GetDrawingPart();
     if (!part || !m_canvasobject)
         return;
-    part->SetCorridor(m_canvasobject.Get(), m_canvasobject.Get());
-    if (wxWindow* window = part->GetDisplayWindow())
-        if (!window->HasCapture())
-            window->CaptureMouse();
+    a2dCaptureToolMouse(*part, m_canvasobject.Get());
     m_mouseCaptured = true;
 }
 
 void a2dDragTool::ReleaseMouse()
 {
     if (m_mouseCaptured)
-    {
         if (a2dDrawingPart* part = GetDrawingPart())
-        {
-            part->ClearCorridor();
-            if (wxWindow* window = part->GetDisplayWindow())
-                if (window->HasCapture())
-                    window->ReleaseMouse();
-        }
-    }
+            a2dReleaseToolMouse(*part);
     m_mouseCaptured = false;
 }
 
 void a2dDragTool::SnapEditCopy(double& x, double& y)
 {
-    a2dHabitat* habitat = GetToolHabitat();
-    a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr;
+    a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat());
     if (!engine || !m_canvasobject)
         return;
-    const bool snapTo = m_original ? m_original->GetSnapTo() : false;
-    if (m_original)
-        m_original->SetSnapTo(false);
-    m_canvasobject->SetPosXY(x, y);
-    if (engine->GetOrthogonal())
-        engine->RestrictPoint(x, y, 0xfe3fffff);
-    else
-    {
-        const wxUint32 savedSource = engine->GetSnapSourceFeatures();
-        if (m_snapSourceFeatures)
-        {
-            engine->SetSnapSourceFeatures(m_snapSourceFeatures);
-            engine->SignalChange();
-        }
-        wxPoint2DDouble point;
-        double dx = 0.0;
-        double dy = 0.0;
-        if (engine->RestrictCanvasObject(m_canvasobject.Get(), point, dx, dy, m_snapTargetFeatures))
-        {
-            x += dx;
-            y += dy;
-        }
-        engine->SetSnapSourceFeatures(savedSource);
-        engine->SignalChange();
-    }
-    if (m_original)
-        m_original->SetSnapTo(snapTo);
+    a2dSnapEditCopy(*engine, *m_canvasobject, m_original.Get(), m_snapSourceFeatures, m_snapTargetFeatures, x, y);
 }
 
 void a2dDragTool::DragAbsolute(double x, double y)
@@ -284,14 +226,7 @@ void a2dDragTool::FinishBusyMode(bool closeCommandGroup)
     if (m_deleteOnOutsideDrop && a2dOutsideVisibleArea(GetDrawingPart(), m_xwprev, m_ywprev))
     {
         ReleaseMouse();
-        m_original->SetPending(true);
-        if (m_original->GetVisible())
-        {
-            m_original->SetVisible(false);
-            m_original->SetPending(true);
-        }
-        if (a2dDrawing* drawing = GetDrawing())
-            drawing->ProcessPendingObjects();
+        a2dHideBeforeRelease(*m_original, GetDrawing());
         if (generator)
             generator->RerouteWires(true, true);
         if (processor)
@@ -398,15 +333,12 @@ void a2dDragTool::OnMouseEvent(wxMouseEvent& event)
     m_x = event.GetX();
     m_y = event.GetY();
     MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
-    a2dHabitat* habitat = GetToolHabitat();
-    if (a2dRestrictionEngine* engine = habitat ? habitat->GetRestrictionEngine() : nullptr)
+    if (a2dRestrictionEngine* engine = a2dToolRestrictionEngine(GetToolHabitat()))
         engine->SetOrthogonal(event.ShiftDown());
     a2dDrawingPart* part = GetDrawingPart();
     if (event.Moving() && !m_busy)
     {
-        if (part)
-            part->SetCursor(a2dDraggableAt(part, m_xwprev, m_ywprev) ? a2dToolArtCursor(a2dCursorId_Hand)
-                                                                       : m_toolcursor);
+        a2dShowDragHoverCursor(part, m_xwprev, m_ywprev, m_toolcursor);
         event.Skip();
         return;
     }
@@ -465,43 +397,14 @@ void a2dDragTool::OnChar(wxKeyEvent& event)
     double sx = 0.0;
     double sy = 0.0;
     GetKeyboardStep(sx, sy);
-    switch (event.GetKeyCode())
+    const int code = event.GetKeyCode();
+    if (a2dStepByArrowKey(code, sx, sy, m_xwprev, m_ywprev))
     {
-    case WXK_LEFT:
-        m_xwprev -= sx;
-        break;
-    case WXK_UP:
-        m_ywprev += sy;
-        break;
-    case WXK_RIGHT:
-        m_xwprev += sx;
-        break;
-    case WXK_DOWN:
-        m_ywprev -= sy;
-        break;
-    case '9':
-    {
-        a2dAffineMatrix matrix = m_canvasobject->GetTransformMatrix();
-        const double x = m_canvasobject->GetPosX();
-        const double y = m_canvasobject->GetPosY();
-        matrix.Rotate(90.0, x, y);
-        m_canvasobject->SetTransformMatrix(matrix);
-        m_canvasobject->SetPending(true);
-        return;
+        DragAbsolute(m_xwprev, m_ywprev);
+        a2dUpdateAndWarpPointer(GetDrawingPart(), m_xwprev, m_ywprev);
     }
-    case WXK_DELETE:
-        return;
-    default:
+    else if (code == '9')
+        a2dRotateAboutPosition(*m_canvasobject, 90.0);
+    else if (code != WXK_DELETE)
         event.Skip();
-        return;
-    }
-    DragAbsolute(m_xwprev, m_ywprev);
-    a2dDrawingPart* part = GetDrawingPart();
-    if (!part)
-        return;
-    part->Update(41);
-    a2dDrawer2D* drawer = part->GetDrawer2D();
-    if (wxWindow* window = part->GetDisplayWindow())
-        if (drawer)
-            window->WarpPointer(drawer->WorldToDeviceX(m_xwprev), drawer->WorldToDeviceY(m_ywprev));
 }

@@ -55,8 +55,16 @@ protected:
     a2dConnectionGenerator* Generator() const;
     // The selected children of the shown object into m_objects.
     void CollectSelected();
+    // The pointer at the device point (x, y) kept, object the lead; false, no lead,
+    // when it is not a selected, draggable object.
+    bool TakeLead(int x, int y, a2dCanvasObject* object);
     // Start values after EnterBusyMode: busy events held back, pointer and lead.
     void BeginDrag();
+    // Collects the selection and starts dragging it with m_original leading; false,
+    // the tool idle, when it cannot.
+    bool StartSelectionDrag();
+    // Lets busy events through again when the drag held them back.
+    void PopBusyEvent();
     // Shows every dragged original again and empties the lists.
     void RestoreObjects();
     // Wire matrices folded, Bin2 cleared, wires rerouted for good.
