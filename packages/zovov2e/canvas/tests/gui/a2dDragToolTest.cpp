@@ -10,6 +10,7 @@
 #include "canvas/a2dCopyMultiTool.h"
 #include "canvas/a2dCopyTool.h"
 #include "canvas/a2dDnDCanvasObjectDropTarget.h"
+#include "canvas/a2dDragMultiNewTool.h"
 #include "canvas/a2dDragNewTool.h"
 #include "canvas/a2dDragOrgTool.h"
 #include "canvas/a2dDragTool.h"
@@ -170,6 +171,33 @@ TEST(a2dDragOrgToolTest, DragsTheOriginalAndAbortPutsItBack)
     EXPECT_FALSE(f.Processor()->CanUndo());
 }
 
+// Arrow keys step the pointer by the keyboard step (a pixel, no restriction engine
+// here) while the button is held, and the dragged object's position goes to it, for
+// the edit copy and for the original alike; the release commits where the keys left
+// it. Delete while dragging removes nothing.
+TEST(a2dDragToolTest, ArrowKeysStepTheDraggedObject)
+{
+    for (bool org : { false, true })
+    {
+        ToolFixture f;
+        NoSnap(f);
+        if (org)
+            f.Push(new a2dDragOrgTool(f.controller.Get()));
+        else
+            f.Push(new a2dDragTool(f.controller.Get()));
+        f.Press(50, 220);
+        ASSERT_TRUE(f.Top()->GetBusy()) << org;
+        for (int code : { WXK_RIGHT, WXK_RIGHT, WXK_UP, WXK_LEFT, WXK_UP, WXK_UP, WXK_DOWN, WXK_DELETE })
+            f.Char(code);
+        f.Release(50, 220);
+        EXPECT_DOUBLE_EQ(f.rect1->GetPosX(), 50.0 + 1.0) << org;
+        EXPECT_DOUBLE_EQ(f.rect1->GetPosY(), 220.0 + 2.0) << org;
+        EXPECT_TRUE(f.Has(f.rect1.Get())) << org;
+        EXPECT_EQ(f.Groups(), std::vector<wxString>{ "Move object" }) << org;
+        EXPECT_EQ(LiveOf<a2dRect>(f).size(), 4u) << org;
+    }
+}
+
 TEST(a2dCopyToolTest, CopiesKeepTheMinimumDistance)
 {
     struct Case
@@ -279,6 +307,31 @@ TEST(a2dDragNewToolTest, PushedZoomHaltsAnyOtherPushFinishes)
             f.Click(320, 120);
             EXPECT_EQ(LiveOf<a2dRect>(f).size(), 5u);
         }
+    }
+}
+
+// As the single placing tool: a zoom pushed over the placing tool halts it, any
+// other tool finishes the placement.
+TEST(a2dDragMultiNewToolTest, PushedZoomHaltsAnyOtherPushFinishes)
+{
+    for (bool zoom : { true, false })
+    {
+        ToolFixture f;
+        NoSnap(f);
+        a2dCanvasObjectList templates;
+        templates.push_back(new a2dRect(0, 0, 10, 10));
+        a2dSmrtPtr<a2dDragMultiNewTool> tool = new a2dDragMultiNewTool(f.controller.Get(), templates);
+        tool->SetEventHandler(new PassOnHandler);
+        f.Push(tool.Get());
+        f.Move(300, 100);
+        ASSERT_TRUE(tool->GetBusy());
+        if (zoom)
+            f.Push(new a2dZoomTool(f.controller.Get()));
+        else
+            f.Push(new a2dDragTool(f.controller.Get()));
+        EXPECT_EQ(tool->GetBusy(), zoom) << zoom;
+        EXPECT_EQ(tool->GetHalted(), zoom) << zoom;
+        EXPECT_EQ(LiveOf<a2dRect>(f).size(), zoom ? 4u : 5u) << zoom;
     }
 }
 
