@@ -291,10 +291,7 @@ void a2dDrawEllipticArcTool::OnMouseEvent(wxMouseEvent& event)
                 clone->SetStart(m_startAngle);
                 clone->SetEnd(m_endAngle);
                 clone->SetPending(true);
-                a2dAffineMatrix matrix = clone->GetTransformMatrix();
-                matrix.Translate(x, y);
-                clone->SetTransformMatrix(matrix);
-                clone->SetPending(true);
+                TranslateBy(*clone, x, y);
                 clone->EliminateMatrix();
             }
         }

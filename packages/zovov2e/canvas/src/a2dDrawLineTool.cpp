@@ -125,10 +125,7 @@ void a2dDrawLineTool::StartLine(double x, double y)
     a2dSmrtPtr<a2dEndsLine> line = dynamic_cast<a2dEndsLine*>(clone);
     if (!line)
         return;
-    a2dAffineMatrix matrix = line->GetTransformMatrix();
-    matrix.Translate(x, y);
-    line->SetTransformMatrix(matrix);
-    line->SetPending(true);
+    TranslateBy(*line, x, y);
     line->EliminateMatrix();
     ApplyDrawStyle(line.Get());
     // The clone has its own end objects: each line scales its own copy once.
@@ -191,24 +188,7 @@ void a2dDrawLineTool::OnChar(wxKeyEvent& event)
     GetKeyboardStep(dx, dy);
     double moveX = 0.0;
     double moveY = 0.0;
-    switch (event.GetKeyCode())
-    {
-    case WXK_LEFT:
-        moveX = -dx;
-        break;
-    case WXK_UP:
-        moveY = dy;
-        break;
-    case WXK_RIGHT:
-        moveX = dx;
-        break;
-    case WXK_DOWN:
-        moveY = -dy;
-        break;
-    default:
-        event.Skip();
-        break;
-    }
+    ArrowKeyMove(event, dx, dy, moveX, moveY);
     if (!event.ControlDown())
     {
         m_startX += moveX;

@@ -3,6 +3,7 @@
 #include <wx/window.h>
 
 #include "a2dDragToolSupport.h"
+#include "a2dShapeToolSteps.h"
 #include "artbase/a2dStockStyles.h"
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dArtProvider.h"
@@ -314,27 +315,12 @@ void a2dDrawPolygonLTool::OnChar(wxKeyEvent& event)
     GetKeyboardStep(sx, sy);
     double dx = 0.0;
     double dy = 0.0;
-    switch (event.GetKeyCode())
+    if (event.GetKeyCode() == WXK_TAB)
     {
-    case WXK_TAB:
         SetMode(m_mode + 1);
         return;
-    case WXK_LEFT:
-        dx = -sx;
-        break;
-    case WXK_UP:
-        dy = sy;
-        break;
-    case WXK_RIGHT:
-        dx = sx;
-        break;
-    case WXK_DOWN:
-        dy = -sy;
-        break;
-    default:
-        event.Skip();
-        break;
     }
+    a2dShapeToolSteps::ArrowKeyMove(event, sx, sy, dx, dy);
     if (event.ControlDown())
     {
         m_canvasobject->SetPosXY(m_canvasobject->GetPosX() + dx, m_canvasobject->GetPosY() + dy, true);
@@ -344,12 +330,17 @@ void a2dDrawPolygonLTool::OnChar(wxKeyEvent& event)
         m_point->SetPoint(m_point->m_x + dx, m_point->m_y + dy);
     if (m_canvasobject)
         m_canvasobject->SetPending(true);
+    WarpToMovingPoint();
+    m_pending = true;
+}
+
+void a2dDrawPolygonLTool::WarpToMovingPoint()
+{
     a2dDrawingPart* part = GetDrawingPart();
     a2dDrawer2D* drawer = part ? part->GetDrawer2D() : nullptr;
     if (m_point && drawer)
         if (wxWindow* window = part->GetDisplayWindow())
             window->WarpPointer(drawer->WorldToDeviceX(m_point->m_x), drawer->WorldToDeviceY(m_point->m_y));
-    m_pending = true;
 }
 
 void a2dDrawPolygonLTool::OnDoEvent(a2dCommandProcessorEvent& event)

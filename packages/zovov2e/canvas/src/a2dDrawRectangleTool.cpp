@@ -113,10 +113,7 @@ void a2dDrawRectangleTool::OnMouseEvent(wxMouseEvent& event)
             PopPressCursor();
             return;
         }
-        a2dAffineMatrix matrix = original->GetTransformMatrix();
-        matrix.Translate(x, y);
-        original->SetTransformMatrix(matrix);
-        original->SetPending(true);
+        TranslateBy(*original, x, y);
         ApplyDrawStyle(original.Get());
         if (!BeginWith(original.Get()))
         {

@@ -113,10 +113,7 @@ void a2dDrawVPathTool::StartPath(double x, double y)
         path = dynamic_cast<a2dVectorPath*>(templ->Clone(a2dObject::clone_childs));
         if (!path)
             return;
-        a2dAffineMatrix matrix = path->GetTransformMatrix();
-        matrix.Translate(x, y);
-        path->SetTransformMatrix(matrix);
-        path->SetPending(true);
+        TranslateBy(*path, x, y);
         FoldMatrix(*path);
     }
     else
@@ -284,27 +281,10 @@ void a2dDrawVPathTool::OnChar(wxKeyEvent& event)
     GetKeyboardStep(dx, dy);
     double moveX = 0.0;
     double moveY = 0.0;
-    switch (event.GetKeyCode())
-    {
-    case WXK_TAB:
+    if (event.GetKeyCode() == WXK_TAB)
         SetMode(m_mode + 1);
-        break;
-    case WXK_LEFT:
-        moveX = -dx;
-        break;
-    case WXK_UP:
-        moveY = dy;
-        break;
-    case WXK_RIGHT:
-        moveX = dx;
-        break;
-    case WXK_DOWN:
-        moveY = -dy;
-        break;
-    default:
-        event.Skip();
-        break;
-    }
+    else
+        ArrowKeyMove(event, dx, dy, moveX, moveY);
     a2dVpathCBCurveSegment* current = GetCurrentSegment();
     if (event.ControlDown())
     {

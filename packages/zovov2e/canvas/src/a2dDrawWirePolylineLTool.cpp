@@ -32,14 +32,9 @@ wxBEGIN_EVENT_TABLE(a2dDrawWirePolylineLTool, a2dDrawPolylineLTool)
     EVT_MOUSE_EVENTS(a2dDrawWirePolylineLTool::OnMouseEvent)
     EVT_KEY_DOWN(a2dDrawWirePolylineLTool::OnKeyDown)
     EVT_CHAR(a2dDrawWirePolylineLTool::OnChar)
-    wx__DECLARE_EVT0(a2dEVT_COMMAND_UNDO,
-                     wxEVENT_HANDLER_CAST(a2dWireCommandEventFunction, a2dDrawWirePolylineLTool::OnUndoEvent))
-    wx__DECLARE_EVT0(a2dEVT_COMMAND_REDO,
-                     wxEVENT_HANDLER_CAST(a2dWireCommandEventFunction, a2dDrawWirePolylineLTool::OnRedoEvent))
+    // Undo, redo and may-redo are the polygon tool's; only may-undo differs.
     wx__DECLARE_EVT0(a2dEVT_COMMAND_CANUNDO,
                      wxEVENT_HANDLER_CAST(a2dWireCommandEventFunction, a2dDrawWirePolylineLTool::OnCanUndoEvent))
-    wx__DECLARE_EVT0(a2dEVT_COMMAND_CANREDO,
-                     wxEVENT_HANDLER_CAST(a2dWireCommandEventFunction, a2dDrawWirePolylineLTool::OnCanRedoEvent))
     EVT_IDLE(a2dDrawWirePolylineLTool::OnIdle)
 wxEND_EVENT_TABLE()
 
@@ -592,11 +587,7 @@ void a2dDrawWirePolylineLTool::OnChar(wxKeyEvent& event)
     }
     if (arrow && m_point)
         m_point->SetPoint(m_xwprev, m_ywprev);
-    a2dDrawingPart* part = GetDrawingPart();
-    a2dDrawer2D* drawer = part ? part->GetDrawer2D() : nullptr;
-    if (m_point && drawer)
-        if (wxWindow* window = part->GetDisplayWindow())
-            window->WarpPointer(drawer->WorldToDeviceX(m_point->m_x), drawer->WorldToDeviceY(m_point->m_y));
+    WarpToMovingPoint();
     if (arrow)
         m_pending = true;
 }
@@ -654,7 +645,7 @@ void a2dDrawWirePolylineLTool::SetPolylineMode(int mode)
     m_pending = true;
 }
 
-void a2dDrawWirePolylineLTool::RebuildCopyAfterUndo()
+void a2dDrawWirePolylineLTool::RebuildEditCopy()
 {
     a2dPolygonL* wire = dynamic_cast<a2dPolygonL*>(m_original.Get());
     a2dVertexList* list = wire ? wire->GetSegments() : nullptr;
@@ -671,26 +662,10 @@ void a2dDrawWirePolylineLTool::RebuildCopyAfterUndo()
     PinAtMovingPoint();
 }
 
-void a2dDrawWirePolylineLTool::OnUndoEvent(a2dCommandProcessorEvent& event)
-{
-    if (m_busy && !m_halted && dynamic_cast<a2dCommand_AddPoint*>(event.GetCommand()))
-        RebuildCopyAfterUndo();
-}
-
-void a2dDrawWirePolylineLTool::OnRedoEvent(a2dCommandProcessorEvent& event)
-{
-    OnUndoEvent(event);
-}
-
 void a2dDrawWirePolylineLTool::OnCanUndoEvent(a2dCommandProcessorEvent& event)
 {
     if (m_busy)
         event.Veto(!(!m_halted && dynamic_cast<a2dCommand_AddPoint*>(event.GetCommand())));
-}
-
-void a2dDrawWirePolylineLTool::OnCanRedoEvent(a2dCommandProcessorEvent& event)
-{
-    OnCanUndoEvent(event);
 }
 
 void a2dDrawWirePolylineLTool::OnIdle(wxIdleEvent&)

@@ -154,6 +154,36 @@ void AddCircleOverlay(a2dStTool& tool, a2dCanvasObject* editCopy, double pointer
     tool.AddDecorationObject(dot.Get());
 }
 
+void TranslateBy(a2dCanvasObject& object, double dx, double dy)
+{
+    a2dAffineMatrix matrix = object.GetTransformMatrix();
+    matrix.Translate(dx, dy);
+    object.SetTransformMatrix(matrix);
+    object.SetPending(true);
+}
+
+bool ArrowKeyMove(wxKeyEvent& event, double stepX, double stepY, double& moveX, double& moveY)
+{
+    switch (event.GetKeyCode())
+    {
+    case WXK_LEFT:
+        moveX = -stepX;
+        return true;
+    case WXK_UP:
+        moveY = stepY;
+        return true;
+    case WXK_RIGHT:
+        moveX = stepX;
+        return true;
+    case WXK_DOWN:
+        moveY = -stepY;
+        return true;
+    default:
+        event.Skip();
+        return false;
+    }
+}
+
 void IdleCircleOverlay(a2dStTool& tool, wxIdleEvent& event, double startX, double startY, bool lineFirst)
 {
     if (tool.GetPending() && tool.GetBusy())

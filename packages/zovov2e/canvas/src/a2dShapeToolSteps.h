@@ -50,6 +50,13 @@ void WorldToDevice(const a2dStTool& tool, double x, double y, int& dx, int& dy);
 void AddCircleOverlay(a2dStTool& tool, a2dCanvasObject* editCopy, double pointerX, double pointerY, double startX,
                       double startY, bool lineFirst);
 
+// The object's matrix translated by (dx, dy); the object pending.
+void TranslateBy(a2dCanvasObject& object, double dx, double dy);
+
+// The move of an arrow key by the keyboard step (stepX, stepY): left -stepX, right
+// stepX, up stepY, down -stepY; false for any other key, which passes on.
+bool ArrowKeyMove(wxKeyEvent& event, double stepX, double stepY, double& moveX, double& moveY);
+
 // The idle step of the circle-like tools: busy with a change pending, the overlay
 // made again at the pointer; the event passes on in any case.
 void IdleCircleOverlay(a2dStTool& tool, wxIdleEvent& event, double startX, double startY, bool lineFirst);

@@ -62,9 +62,11 @@ protected:
     // The rubber band: the moving vertex to (x, y), status fields 10 and 11.
     void RubberBand(double x, double y);
     void WriteVertexStatus(double x, double y);
-    // The edit copy made again after an undo or redo, the moving vertex at the
-    // pointer.
-    void RebuildEditCopy();
+    // The pointer to the moving vertex, when there is one and a drawer.
+    void WarpToMovingPoint();
+    // The edit copy made again after an undo or redo of a vertex, the moving vertex
+    // at the pointer.
+    virtual void RebuildEditCopy();
     // The number of vertices of the original.
     size_t OriginalVertexCount() const;
 

@@ -44,10 +44,8 @@ protected:
     void OnMouseEvent(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
-    void OnUndoEvent(a2dCommandProcessorEvent& event);
-    void OnRedoEvent(a2dCommandProcessorEvent& event);
+    // Whether a vertex may be undone: unlike the polygon's, even the first.
     void OnCanUndoEvent(a2dCommandProcessorEvent& event);
-    void OnCanRedoEvent(a2dCommandProcessorEvent& event);
     void OnIdle(wxIdleEvent& event);
 
     // A "SetCursor" command never starts a plain polyline here.
@@ -79,7 +77,8 @@ protected:
     void RenewWireCopy(double cornerX, double cornerY, double x, double y);
     // The moving end pin to the copy's moving point.
     void PinAtMovingPoint();
-    void RebuildCopyAfterUndo();
+    // After an undo or redo of a vertex: the copy at the wire's last vertex.
+    void RebuildEditCopy() override;
 
     int m_pinClassMode = 0;
     a2dPinClass* m_startPinClass = nullptr;

@@ -297,3 +297,23 @@ TEST(a2dDrawWirePolylineLToolTest, TabTurnsTheCornerOnAndUndoRedoRebuildTheShown
     EXPECT_EQ(tool->GetPolylineMode(), 0);
     f.Key(WXK_ESCAPE);
 }
+
+TEST(a2dDrawWirePolylineLToolTest, WhileDrawingAnUndoneVertexMayBeRedone)
+{
+    ToolFixture f;
+    NoSnap(f);
+    a2dDrawWirePolylineLTool* tool = PushWire(f);
+    f.Click(40, 70);
+    ASSERT_TRUE(tool->GetBusy());
+    f.Move(10, 150);
+    f.Click(10, 150);
+    ASSERT_TRUE(f.Processor()->CanUndo());
+    f.Processor()->Undo();
+    ASSERT_TRUE(tool->GetBusy());
+    // The drawing tools' base vetoes every redo while busy; a vertex of the wire is
+    // let through.
+    EXPECT_TRUE(f.Processor()->CanRedo());
+    f.Processor()->Redo();
+    EXPECT_FALSE(f.Processor()->CanRedo());
+    f.Key(WXK_ESCAPE);
+}
