@@ -87,12 +87,8 @@ void a2dCopyTool::FinishBusyMode(bool closeCommandGroup)
     a2dSmrtPtr<a2dCopyTool> hold;
     if (GetRefCount() > 0)
         hold = this;
-    if (!m_original || !m_canvasobject)
-    {
-        if (m_busy)
-            a2dStTool::FinishBusyMode(closeCommandGroup);
+    if (FinishWhenNothingDragged(closeCommandGroup))
         return;
-    }
     m_original->SetDoConnect(m_savedDoConnect);
     a2dCanvasObjectPtr copy =
         static_cast<a2dCanvasObject*>(m_original->Clone(CloneOptions(m_shallowClone ? 7 : 0x84)));

@@ -496,9 +496,5 @@ void a2dDragMultiTool::OnMouseEvent(wxMouseEvent& event)
     DragAbsolute(m_objStartX + dx, m_objStartY + dy);
     event.Skip();
     if (m_canvasobject)
-    {
-        const a2dBoundingBox& box = m_canvasobject->GetBbox();
-        if (box.GetValid())
-            a2dWriteBoxStatus(*this, box.GetMinX(), box.GetMinY(), box.GetWidth(), box.GetHeight());
-    }
+        a2dWriteObjectBoxStatus(*this, *m_canvasobject);
 }

@@ -79,12 +79,8 @@ void a2dDragNewTool::FinishBusyMode(bool closeCommandGroup)
     a2dSmrtPtr<a2dDragNewTool> hold;
     if (GetRefCount() > 0)
         hold = this;
-    if (!m_original || !m_canvasobject)
-    {
-        if (m_busy)
-            a2dStTool::FinishBusyMode(closeCommandGroup);
+    if (FinishWhenNothingDragged(closeCommandGroup))
         return;
-    }
     a2dCanvasObjectPtr placed = m_original;
     placed->SetDoConnect(m_savedDoConnect);
     if (a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor())

@@ -214,12 +214,8 @@ void a2dDragTool::FinishBusyMode(bool closeCommandGroup)
     a2dSmrtPtr<a2dDragTool> hold;
     if (GetRefCount() > 0)
         hold = this;
-    if (!m_original || !m_canvasobject)
-    {
-        if (m_busy)
-            a2dStTool::FinishBusyMode(closeCommandGroup);
+    if (FinishWhenNothingDragged(closeCommandGroup))
         return;
-    }
     m_original->SetDoConnect(m_savedDoConnect);
     a2dCanvasCommandProcessor* processor = GetCanvasCommandProcessor();
     a2dConnectionGenerator* generator = Generator();
@@ -259,6 +255,15 @@ void a2dDragTool::FinishBusyMode(bool closeCommandGroup)
     }
     if (m_busy)
         a2dStTool::FinishBusyMode(closeCommandGroup);
+}
+
+bool a2dDragTool::FinishWhenNothingDragged(bool closeCommandGroup)
+{
+    if (m_original && m_canvasobject)
+        return false;
+    if (m_busy)
+        a2dStTool::FinishBusyMode(closeCommandGroup);
+    return true;
 }
 
 void a2dDragTool::SelectPlaced(a2dCanvasObject* placed)
@@ -380,11 +385,7 @@ void a2dDragTool::OnMouseEvent(wxMouseEvent& event)
     DragAbsolute(m_startPositionX + m_xwprev - m_startPointerX, m_startPositionY + m_ywprev - m_startPointerY);
     event.Skip();
     if (m_canvasobject)
-    {
-        const a2dBoundingBox& box = m_canvasobject->GetBbox();
-        if (box.GetValid())
-            a2dWriteBoxStatus(*this, box.GetMinX(), box.GetMinY(), box.GetWidth(), box.GetHeight());
-    }
+        a2dWriteObjectBoxStatus(*this, *m_canvasobject);
 }
 
 void a2dDragTool::OnChar(wxKeyEvent& event)

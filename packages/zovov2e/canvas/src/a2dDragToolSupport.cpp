@@ -101,6 +101,13 @@ void a2dWriteBoxStatus(a2dStTool& tool, double minX, double minY, double width, 
                        11);
 }
 
+void a2dWriteObjectBoxStatus(a2dStTool& tool, a2dCanvasObject& object)
+{
+    const a2dBoundingBox& box = object.GetBbox();
+    if (box.GetValid())
+        a2dWriteBoxStatus(tool, box.GetMinX(), box.GetMinY(), box.GetWidth(), box.GetHeight());
+}
+
 bool a2dDraggableAt(a2dDrawingPart* part, double x, double y)
 {
     a2dCanvasObject* hit = part ? part->IsHitWorld(x, y, wxLAYER_ALL) : nullptr;

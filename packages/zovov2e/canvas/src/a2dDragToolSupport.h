@@ -42,6 +42,8 @@ bool a2dOutsideVisibleArea(a2dDrawingPart* part, double x, double y);
 // Fields 10 (minimum corner) and 11 (width and height) of box, in drawing units,
 // with the controller's number format.
 void a2dWriteBoxStatus(a2dStTool& tool, double minX, double minY, double width, double height);
+// The same for the box of object, when it is valid.
+void a2dWriteObjectBoxStatus(a2dStTool& tool, a2dCanvasObject& object);
 // Whether the drawing part's cursor should be the hand: a draggable object at the
 // world point.
 bool a2dDraggableAt(a2dDrawingPart* part, double x, double y);

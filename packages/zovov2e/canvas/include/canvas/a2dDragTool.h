@@ -65,6 +65,9 @@ protected:
     void DoDesktopDrag(a2dCanvasObject* hit);
     // The selection steps after a copy or a new object was placed.
     void SelectPlaced(a2dCanvasObject* placed);
+    // With no object or no edit copy there is nothing to commit: a busy tool gets
+    // the base's finish only, and true is returned.
+    bool FinishWhenNothingDragged(bool closeCommandGroup);
 
     a2dAffineMatrix m_startMatrix;
     bool m_savedDoConnect = false;
