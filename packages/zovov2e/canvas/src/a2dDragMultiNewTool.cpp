@@ -1,7 +1,5 @@
 #include "canvas/a2dDragMultiNewTool.h"
 
-#include <wx/window.h>
-
 #include "a2dDragToolSupport.h"
 
 #include "canvas/a2dCanvasCommandProcessor.h"
@@ -10,10 +8,8 @@
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
-#include "canvas/a2dHabitat.h"
 #include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dStToolContr.h"
-#include "canvas/a2dZoomTool.h"
 #include "general/a2dComEvent.h"
 #include "general/a2dRefMap.h"
 

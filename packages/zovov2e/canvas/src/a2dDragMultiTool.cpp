@@ -1,15 +1,11 @@
 #include "canvas/a2dDragMultiTool.h"
 
-#include <wx/window.h>
-
 #include "a2dDragToolSupport.h"
-#include "canvas/a2dArtProvider.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCommandMasked.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
-#include "canvas/a2dHabitat.h"
 #include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dTransformCommands.h"

@@ -1,7 +1,5 @@
 #include "canvas/a2dDragNewTool.h"
 
-#include <wx/window.h>
-
 #include "a2dDragToolSupport.h"
 
 #include "canvas/a2dCanvasCommandProcessor.h"
@@ -9,9 +7,7 @@
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
-#include "canvas/a2dHabitat.h"
 #include "canvas/a2dRestrictionEngine.h"
-#include "canvas/a2dZoomTool.h"
 #include "general/a2dComEvent.h"
 
 typedef void (wxEvtHandler::*a2dDragNewComEventFunction)(a2dComEvent&);

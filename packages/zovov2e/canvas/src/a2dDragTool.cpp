@@ -5,7 +5,6 @@
 #include <wx/window.h>
 
 #include "a2dDragToolSupport.h"
-#include "canvas/a2dArtProvider.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasGlobal.h"
@@ -15,7 +14,6 @@
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dDnDCanvasObjectDropTarget.h"
-#include "canvas/a2dHabitat.h"
 #include "canvas/a2dRestrictionEngine.h"
 #include "canvas/a2dStToolContr.h"
 #include "general/a2dGeneralGlobal.h"
