@@ -1,10 +1,7 @@
 #include "canvas/a2dDrawLineTool.h"
 
-#include <wx/window.h>
-
 #include "a2dShapeToolSteps.h"
 #include "canvas/a2dDrawing.h"
-#include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dEndsLine.h"
 #include "canvas/a2dHabitat.h"
 #include "general/a2dComEvent.h"
@@ -202,12 +199,7 @@ void a2dDrawLineTool::OnChar(wxKeyEvent& event)
         copy->EliminateMatrix();
         copy->SetPosXY12(m_startX, m_startY, m_endX, m_endY);
     }
-    int px = 0;
-    int py = 0;
-    WorldToDevice(*this, m_endX, m_endY, px, py);
-    if (a2dDrawingPart* part = GetDrawingPart())
-        if (wxWindow* window = part->GetDisplayWindow())
-            window->WarpPointer(px, py);
+    WarpPointerTo(*this, m_endX, m_endY);
     m_pending = true;
 }
 

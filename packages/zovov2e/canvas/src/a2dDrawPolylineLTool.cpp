@@ -177,14 +177,7 @@ void a2dDrawPolylineLTool::OnComEvent(a2dComEvent& event)
     }
     if (event.GetId() == a2dHabitat::ContourWidthChangedId)
     {
-        m_contourwidth = habitat->GetContourWidth().GetValue() / UnitsScaleOf(GetDrawing());
-        if (m_busy)
-        {
-            if (m_canvasobject)
-                m_canvasobject->SetContourWidth(m_contourwidth);
-            if (m_original)
-                m_original->SetContourWidth(m_contourwidth);
-        }
+        TakeHabitatContourWidth(*habitat);
         return;
     }
     if (event.GetId() == a2dHabitat::PathTypeChangedId)

@@ -1,7 +1,6 @@
 #include "canvas/a2dDrawVPathTool.h"
 
 #include <wx/intl.h>
-#include <wx/window.h>
 
 #include "a2dShapeToolSteps.h"
 #include "canvas/a2dDrawing.h"
@@ -306,14 +305,7 @@ void a2dDrawVPathTool::OnChar(wxKeyEvent& event)
     }
     copy->SetPending(true);
     if (current)
-    {
-        int px = 0;
-        int py = 0;
-        WorldToDevice(*this, current->m_x1, current->m_y1, px, py);
-        if (a2dDrawingPart* part = GetDrawingPart())
-            if (wxWindow* window = part->GetDisplayWindow())
-                window->WarpPointer(px, py);
-    }
+        WarpPointerTo(*this, current->m_x1, current->m_y1);
     m_pending = true;
 }
 

@@ -1,6 +1,7 @@
 #include "a2dShapeToolSteps.h"
 
 #include <wx/dcmemory.h>
+#include <wx/window.h>
 
 #include <cmath>
 
@@ -118,6 +119,16 @@ void WorldToDevice(const a2dStTool& tool, double x, double y, int& dx, int& dy)
     matrix.TransformPoint(devx, devy);
     dx = static_cast<int>(std::floor(devx + 0.5));
     dy = static_cast<int>(std::floor(devy + 0.5));
+}
+
+void WarpPointerTo(const a2dStTool& tool, double x, double y)
+{
+    int px = 0;
+    int py = 0;
+    WorldToDevice(tool, x, y, px, py);
+    if (a2dDrawingPart* part = tool.GetDrawingPart())
+        if (wxWindow* window = part->GetDisplayWindow())
+            window->WarpPointer(px, py);
 }
 
 void AddCircleOverlay(a2dStTool& tool, a2dCanvasObject* editCopy, double pointerX, double pointerY, double startX,

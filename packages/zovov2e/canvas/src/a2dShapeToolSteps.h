@@ -44,6 +44,9 @@ int TextHeight(const wxFont& font, const wxString& text);
 // The drawer's device point of a world point: mapped, plus 0.5, floored.
 void WorldToDevice(const a2dStTool& tool, double x, double y, int& dx, int& dy);
 
+// The pointer warped to the device point of world point (x, y) in the tool's window.
+void WarpPointerTo(const a2dStTool& tool, double x, double y);
+
 // The overlay of the circle-like tools: the edit copy's box (long dash), the line from
 // its position to the pointer (dot) and a 3-pixel dot at the start point, red; the
 // line comes first when lineFirst.

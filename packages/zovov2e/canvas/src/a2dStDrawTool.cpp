@@ -194,9 +194,14 @@ void a2dStDrawTool::OnComEvent(a2dComEvent& event)
     event.Skip();
     if (!m_followHabitat || !habitat || event.GetId() != a2dHabitat::ContourWidthChangedId)
         return;
+    TakeHabitatContourWidth(*habitat);
+}
+
+void a2dStDrawTool::TakeHabitatContourWidth(const a2dHabitat& habitat)
+{
     a2dDrawing* drawing = GetDrawing();
     const double unitsScale = drawing && drawing->GetUnitsScale() != 0.0 ? drawing->GetUnitsScale() : 1.0;
-    m_contourwidth = habitat->GetContourWidth().GetValue() / unitsScale;
+    m_contourwidth = habitat.GetContourWidth().GetValue() / unitsScale;
     if (m_busy)
     {
         if (m_canvasobject)

@@ -40,6 +40,9 @@ protected:
     void AnnotateBesidePointer(const wxString& text);
     // The template's layer, fill, stroke and contour width become the tool's.
     void TakeTemplateStyle(const a2dCanvasObject& templ);
+    // The habitat's contour width in drawing units becomes the tool's and, while
+    // busy, the edit copy's and the original's.
+    void TakeHabitatContourWidth(const a2dHabitat& habitat);
     // The tool's contour width, stroke, fill and layer on a new object.
     void ApplyDrawStyle(a2dCanvasObject* object);
     // The new object becomes the original and, once busy mode is entered, is added
