@@ -6,16 +6,12 @@
 #include "artbase/a2dVertexList.h"
 #include "canvas/a2dArtProvider.h"
 #include "canvas/a2dCanvasCommandProcessor.h"
-#include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
-#include "canvas/a2dPolygonL.h"
 #include "canvas/a2dPolylineL.h"
-#include "canvas/a2dStToolContr.h"
 #include "canvas/a2dStToolEvtHandler.h"
 #include "general/a2dComEvent.h"
 #include "general/a2dCommandProcessorEvent.h"
-#include "general/a2dNumberText.h"
 
 wxIMPLEMENT_CLASS(a2dMeasureTool, a2dDrawPolylineLTool);
 
