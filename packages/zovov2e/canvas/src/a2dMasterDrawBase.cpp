@@ -1019,27 +1019,39 @@ a2dCanvasObject* a2dMasterDrawBase::HitTestPointer(wxUint32 options)
     return shown->IsHitWorld(ic, m_hitRequest);
 }
 
-bool a2dMasterDrawBase::ChooseWireHit(a2dCanvasObject* wire, const a2dHitEvent& hitRequest, bool alt)
+a2dCanvasObject* a2dMasterDrawBase::NearestWireStroke(a2dCanvasObject* wire, const a2dHitEvent& request,
+                                                       a2dHit& hit)
 {
     a2dCanvasObject* candidate = wire;
-    a2dHit candidateHit;
     float best = FLT_MAX;
-    for (const a2dExtendedResultItem& item : hitRequest.m_extended)
+    for (const a2dExtendedResultItem& item : request.m_extended)
         if (dynamic_cast<a2dWirePolylineL*>(item.m_object.Get()) && item.m_hit.m_distance < best &&
-            (item.m_hit.m_how & a2dHit::hit_stroke))
+            item.m_hit.IsStrokeHit())
         {
             candidate = item.m_object.Get();
-            candidateHit = item.m_hit;
+            hit = item.m_hit;
             best = item.m_hit.m_distance;
         }
+    return candidate;
+}
+
+void a2dMasterDrawBase::SetWirePart(a2dCanvasObject* object, const a2dHit& hit)
+{
+    m_modeObject = object;
+    m_wirePartFound = hit.IsHit();
+    m_wirePartStroke1 = static_cast<int>(hit.m_stroke1);
+    m_wirePartKind = static_cast<int>(hit.m_stroke2);
+    m_wirePartIndex = hit.m_index;
+    m_wirePartDistance = hit.m_distance;
+}
+
+bool a2dMasterDrawBase::ChooseWireHit(a2dCanvasObject* wire, const a2dHitEvent& hitRequest, bool alt)
+{
+    a2dHit candidateHit;
+    a2dCanvasObject* candidate = NearestWireStroke(wire, hitRequest, candidateHit);
     if (!candidate)
         return true;
-    m_modeObject = candidate;
-    m_wirePartFound = candidateHit.m_how != 0;
-    m_wirePartStroke1 = static_cast<int>(candidateHit.m_stroke1);
-    m_wirePartKind = static_cast<int>(candidateHit.m_stroke2);
-    m_wirePartIndex = candidateHit.m_index;
-    m_wirePartDistance = candidateHit.m_distance;
+    SetWirePart(candidate, candidateHit);
     switch (m_wirePartKind)
     {
         case a2dHit::stroke2_vertex:
@@ -1087,12 +1099,8 @@ bool a2dMasterDrawBase::PickWirePart(const a2dHitEvent& request)
         }
     if (!kept)
         return false;
-    m_modeObject = kept->m_object;
-    m_wirePartFound = true;
-    m_wirePartStroke1 = static_cast<int>(kept->m_hit.m_stroke1);
-    m_wirePartKind = static_cast<int>(kept->m_hit.m_stroke2);
-    m_wirePartIndex = kept->m_hit.m_index;
-    m_wirePartDistance = kept->m_hit.m_distance;
+    // Found: its hit is exactly a stroke hit.
+    SetWirePart(kept->m_object.Get(), kept->m_hit);
     switch (m_wirePartKind)
     {
         case a2dHit::stroke2_vertex:
@@ -1180,14 +1188,20 @@ bool a2dMasterDrawBase::PushModeTool(int mode, a2dCanvasObject* object)
 
 a2dPin* a2dMasterDrawBase::PinSearch(a2dCanvasObject* hit)
 {
+    return GeneratedPinAt(hit ? hit : m_parentobject.Get());
+}
+
+a2dPin* a2dMasterDrawBase::GeneratedPinAt(a2dCanvasObject* object)
+{
     a2dHabitat* habitat = GetToolHabitat();
     a2dConnectionGenerator* generator = habitat ? habitat->GetConnectionGenerator() : nullptr;
     a2dDrawingPart* part = GetDrawingPart();
     a2dCanvasObject* shown = m_parentobject.Get();
     if (!generator || !part || !shown)
         return nullptr;
-    generator->GeneratePinsToConnect(part, hit ? hit : shown, a2dPinClass::Any, a2dConnectTask_StartWire,
-                                     m_xwprev, m_ywprev, a2dCanvasObjectFlags::VISIBLE);
+    if (object)
+        generator->GeneratePinsToConnect(part, object, a2dPinClass::Any, a2dConnectTask_StartWire, m_xwprev,
+                                         m_ywprev, a2dCanvasObjectFlags::VISIBLE);
     return generator->FindPinsToConnect(shown, m_xwprev, m_ywprev, a2dPinClass::Any, GetHitMarginWorld(),
                                         a2dCanvasObjectFlags::VISIBLE);
 }

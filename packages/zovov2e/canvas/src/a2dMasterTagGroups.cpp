@@ -4,11 +4,8 @@
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dPin.h"
-#include "canvas/a2dPinClass.h"
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dWirePolylineL.h"
-
-#include <cfloat>
 
 wxIMPLEMENT_CLASS(a2dMasterTagGroups, a2dMasterDrawBase);
 
@@ -48,21 +45,6 @@ void a2dMasterTagGroups::SetSelectedMarked(a2dCanvasObject* object, bool on)
         return;
     object->SetSelected(on);
     object->SetSelectPending(true);
-}
-
-a2dPin* a2dMasterTagGroups::GeneratedPinAt(a2dCanvasObject* object)
-{
-    a2dHabitat* habitat = GetToolHabitat();
-    a2dConnectionGenerator* generator = habitat ? habitat->GetConnectionGenerator() : nullptr;
-    a2dDrawingPart* part = GetDrawingPart();
-    a2dCanvasObject* shown = m_parentobject.Get();
-    if (!generator || !part || !shown)
-        return nullptr;
-    if (object)
-        generator->GeneratePinsToConnect(part, object, a2dPinClass::Any, a2dConnectTask_StartWire, m_xwprev,
-                                         m_ywprev, a2dCanvasObjectFlags::VISIBLE);
-    return generator->FindPinsToConnect(shown, m_xwprev, m_ywprev, a2dPinClass::Any, GetHitMarginWorld(),
-                                        a2dCanvasObjectFlags::VISIBLE);
 }
 
 // ----------------------------------------------------------------------------
@@ -153,22 +135,8 @@ void a2dMasterTagGroups::DecideAction(bool ctrlDown, bool shiftDown)
 
 bool a2dMasterTagGroups::PickWirePart(a2dCanvasObject* wire, const a2dHitEvent& request)
 {
-    a2dCanvasObject* candidate = wire;
     a2dHit candidateHit;
-    float best = FLT_MAX;
-    for (const a2dExtendedResultItem& item : request.m_extended)
-        if (IsWire(item.m_object.Get()) && item.m_hit.m_distance < best && item.m_hit.IsStrokeHit())
-        {
-            candidate = item.m_object.Get();
-            candidateHit = item.m_hit;
-            best = item.m_hit.m_distance;
-        }
-    m_modeObject = candidate;
-    m_wirePartFound = candidateHit.IsHit();
-    m_wirePartStroke1 = static_cast<int>(candidateHit.m_stroke1);
-    m_wirePartKind = static_cast<int>(candidateHit.m_stroke2);
-    m_wirePartIndex = candidateHit.m_index;
-    m_wirePartDistance = candidateHit.m_distance;
+    SetWirePart(NearestWireStroke(wire, request, candidateHit), candidateHit);
     switch (m_wirePartKind)
     {
         case a2dHit::stroke2_vertex:

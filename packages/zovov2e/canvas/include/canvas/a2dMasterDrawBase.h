@@ -192,6 +192,14 @@ protected:
     // Pins offered at the world pointer by hit (or the shown object), then the first
     // pin there within the hit margin; null when none.
     a2dPin* PinSearch(a2dCanvasObject* hit);
+    // Pins offered at the world pointer by object (none when null), then the first
+    // pin there within the hit margin; null when none.
+    a2dPin* GeneratedPinAt(a2dCanvasObject* object);
+    // The nearest wire stroke among the request's extended results (the first of
+    // equal ones) with its hit in hit; wire, and hit untouched, when there is none.
+    static a2dCanvasObject* NearestWireStroke(a2dCanvasObject* wire, const a2dHitEvent& request, a2dHit& hit);
+    // object becomes the mode object, hit its pending wire part.
+    void SetWirePart(a2dCanvasObject* object, const a2dHit& hit);
     // The decision for a pin q found on or at a wire (gen: pins were generated).
     void DecideWirePin(a2dPin* q, bool gen, bool dragging);
     // The decision of a drag from pin q (g: wire mode XOR Control); when no case fits,

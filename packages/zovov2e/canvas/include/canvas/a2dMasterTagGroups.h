@@ -34,8 +34,6 @@ protected:
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
 
-    // Pins offered at the pointer on object, then the pin there within the hit margin.
-    a2dPin* GeneratedPinAt(a2dCanvasObject* object);
     // The selection change of a click without a drag.
     void ClickSelection(bool ctrl, bool shift);
     // Sets Selected of object, marking it select-pending when it changes.
