@@ -646,6 +646,12 @@ void a2dMasterDrawBase::EditStyle(a2dCanvasObject* object, bool forceEdit, bool 
         return;
     }
 
+    EditStyleByDialog(object, processor, true);
+}
+
+void a2dMasterDrawBase::EditStyleByDialog(a2dCanvasObject* object, a2dCanvasCommandProcessor* processor,
+                                          bool toSelection)
+{
     a2dStyleDialog dialog(GetToolHabitat(), nullptr,
                           wxDEFAULT_DIALOG_STYLE | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxDIALOG_NO_PARENT, true, true);
     dialog.SetFill(object->GetFill());
@@ -653,11 +659,36 @@ void a2dMasterDrawBase::EditStyle(a2dCanvasObject* object, bool forceEdit, bool 
     if (Runner().ShowModal(dialog) != wxID_OK || object->GetRelease())
         return;
     a2dDrawingPart* part = GetDrawingPart();
-    if (object->GetSelected() && part && part->GetShowObject())
+    if (toSelection && object->GetSelected() && part && part->GetShowObject())
         processor->Submit(new a2dCommand_SetFillStrokeMask(part->GetShowObject(), a2dCanvasObjectFlags::SELECTED));
     else
         // Undoable, and the drawing knows it changed.
         processor->Submit(new a2dCommand_ChangeCanvasObjectStyle(object, dialog.GetFill(), dialog.GetStroke()));
+}
+
+bool a2dMasterDrawBase::SubmitStyleToSelection(int id, a2dHabitat* habitat, a2dCanvasObject* shown,
+                                               a2dCanvasCommandProcessor* processor)
+{
+    a2dCanvasObjectList selected;
+    if (m_parentobject)
+        m_parentobject->CollectObjects(&selected, wxEmptyString, a2dCanvasObjectFlags::SELECTED);
+    if (selected.empty())
+        return false;
+    if (id == a2dHabitat::LayerChangedId)
+        processor->Submit(new a2dCommand_SetLayerMask(shown, habitat->GetLayer(), a2dCanvasObjectFlags::SELECTED));
+    else
+        processor->Submit(new a2dCommand_SetFillStrokeMask(shown, a2dCanvasObjectFlags::SELECTED));
+    return true;
+}
+
+void a2dMasterDrawBase::DeselectAndEndBusy()
+{
+    if (HasSelection())
+        DeselectAll();
+    // Callers use it on the idle master to drop the selection; the busy state and
+    // its cursor are ended only when there is one.
+    if (m_busy)
+        a2dStTool::AbortBusyMode();
 }
 
 void a2dMasterDrawBase::EditStyleTextAware(a2dCanvasObject* object)

@@ -3,8 +3,6 @@
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObjectList.h"
-#include "canvas/a2dCommandMasked.h"
-#include "canvas/a2dCommand_ConvertMask.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawing.h"
 #include "canvas/a2dDrawingPart.h"
@@ -14,11 +12,8 @@
 #include "canvas/a2dPinClass.h"
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dStyleCommands.h"
-#include "canvas/a2dStyleDialog.h"
 #include "canvas/a2dWirePolylineL.h"
 #include "general/a2dComEvent.h"
-#include "general/a2dGeneralGlobal.h"
-#include "general/a2dUiRunner.h"
 
 wxIMPLEMENT_CLASS(a2dMasterSingleClick, a2dMasterDrawBase);
 
@@ -64,11 +59,7 @@ void a2dMasterSingleClick::SetActive(bool active)
 
 void a2dMasterSingleClick::AbortBusyMode()
 {
-    if (HasSelection())
-        DeselectAll();
-    // On the idle master only the selection goes.
-    if (m_busy)
-        a2dMasterDrawBase::AbortBusyMode();
+    DeselectAndEndBusy();
 }
 
 bool a2dMasterSingleClick::PushEditTool(a2dCanvasObject* object)
@@ -255,16 +246,8 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
             processor->ShowStyleDialog();
             return;
         }
-        a2dStyleDialog dialog(GetToolHabitat(), nullptr,
-                              wxDEFAULT_DIALOG_STYLE | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxDIALOG_NO_PARENT, true,
-                              true);
-        dialog.SetFill(object->GetFill());
-        dialog.SetStroke(object->GetStroke());
-        a2dUiRunner* runner = a2dGeneralGlobal::GetUiRunner();
-        const int answer = runner ? runner->ShowModal(dialog) : dialog.ShowModal();
-        // Undoable, and the drawing knows it changed.
-        if (answer == wxID_OK && !object->GetRelease())
-            processor->Submit(new a2dCommand_ChangeCanvasObjectStyle(object, dialog.GetFill(), dialog.GetStroke()));
+        // Only the object itself, even when it is selected.
+        EditStyleByDialog(object, processor, false);
         return;
     }
 
@@ -478,22 +461,7 @@ void a2dMasterSingleClick::OnComEvent(a2dComEvent& event)
     if (!habitat || !processor)
         return;
     a2dCanvasObjectPtr object = GetModeObject();
-    if (object)
-    {
-        a2dCanvasObjectList selected;
-        if (m_parentobject)
-            m_parentobject->CollectObjects(&selected, wxEmptyString, a2dCanvasObjectFlags::SELECTED);
-        if (!selected.empty())
-        {
-            if (id == a2dHabitat::LayerChangedId)
-                processor->Submit(new a2dCommand_SetLayerMask(part->GetShowObject(), habitat->GetLayer(),
-                                                              a2dCanvasObjectFlags::SELECTED));
-            else
-                processor->Submit(new a2dCommand_SetFillStrokeMask(part->GetShowObject(), a2dCanvasObjectFlags::SELECTED));
-            return;
-        }
-    }
-    if (!object)
+    if (!object || SubmitStyleToSelection(id, habitat, part->GetShowObject(), processor))
         return;
     if (id == a2dHabitat::FillChangedId && habitat->GetFill().GetRefData() != top->GetFill().GetRefData())
         processor->Submit(new a2dCommand_ChangeCanvasObjectStyle(object, habitat->GetFill()));

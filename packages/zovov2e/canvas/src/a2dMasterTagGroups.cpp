@@ -31,12 +31,7 @@ a2dMasterTagGroups::a2dMasterTagGroups(a2dStToolContr* controller)
 
 void a2dMasterTagGroups::AbortBusyMode()
 {
-    if (HasSelection())
-        DeselectAll();
-    // Callers use it on the idle master to drop the selection; the busy state and
-    // its cursor are ended only when there is one.
-    if (m_busy)
-        a2dStTool::AbortBusyMode();
+    DeselectAndEndBusy();
 }
 
 void a2dMasterTagGroups::SetSelectedMarked(a2dCanvasObject* object, bool on)

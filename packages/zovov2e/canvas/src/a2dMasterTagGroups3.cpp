@@ -3,8 +3,6 @@
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dCanvasObjectList.h"
-#include "canvas/a2dCommandMasked.h"
-#include "canvas/a2dCommand_ConvertMask.h"
 #include "canvas/a2dConnectionGenerator.h"
 #include "canvas/a2dDrawWirePolylineLTool.h"
 #include "canvas/a2dDrawing.h"
@@ -77,11 +75,7 @@ void a2dMasterTagGroups3::SetActive(bool active)
 
 void a2dMasterTagGroups3::AbortBusyMode()
 {
-    if (HasSelection())
-        DeselectAll();
-    // As on the tag-groups master: only a busy state is ended.
-    if (m_busy)
-        a2dMasterDrawBase::AbortBusyMode();
+    DeselectAndEndBusy();
 }
 
 // ----------------------------------------------------------------------------
@@ -573,20 +567,9 @@ void a2dMasterTagGroups3::ApplyStyleChange(const a2dComEvent& event)
         return;
     a2dCanvasObjectPtr object = GetModeObject();
 
-    if (!m_modalStyleDialog || (object && object->GetSelected()))
-    {
-        a2dCanvasObjectList selected;
-        if (m_parentobject)
-            m_parentobject->CollectObjects(&selected, wxEmptyString, a2dCanvasObjectFlags::SELECTED);
-        if (!selected.empty())
-        {
-            if (id == a2dHabitat::LayerChangedId)
-                processor->Submit(new a2dCommand_SetLayerMask(shown, habitat->GetLayer(), a2dCanvasObjectFlags::SELECTED));
-            else
-                processor->Submit(new a2dCommand_SetFillStrokeMask(shown, a2dCanvasObjectFlags::SELECTED));
-            return;
-        }
-    }
+    if ((!m_modalStyleDialog || (object && object->GetSelected())) &&
+        SubmitStyleToSelection(id, habitat, shown, processor))
+        return;
     if (!object)
         return;
     if (id == a2dHabitat::FillChangedId && !SameStyleData(habitat->GetFill(), GetFill()))

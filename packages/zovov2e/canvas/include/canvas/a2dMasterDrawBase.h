@@ -225,6 +225,17 @@ protected:
     bool PushWireEditTool(a2dCanvasObject* object, int index, int editMode, long cursor);
     // The style edit through the text property or stroke-and-fill dialog.
     void EditStyleTextAware(a2dCanvasObject* object);
+    // The modal stroke-and-fill dialog for object; on OK one undoable command, for the
+    // whole selection with toSelection when object is selected, else for object.
+    void EditStyleByDialog(a2dCanvasObject* object, a2dCanvasCommandProcessor* processor, bool toSelection);
+    // A fill, stroke or layer change of habitat (id) as one masked command on shown
+    // for the selected children of the parent object; false, with nothing submitted,
+    // when none is selected.
+    bool SubmitStyleToSelection(int id, a2dHabitat* habitat, a2dCanvasObject* shown,
+                                a2dCanvasCommandProcessor* processor);
+    // Deselects, then ends a busy state when there is one: the abort of the
+    // hover-deciding masters, which callers also use on the idle master.
+    void DeselectAndEndBusy();
     // Sets Selected2 of object, marking it select-pending when it changes.
     static void SetSecondSelected(a2dCanvasObject* object, bool on);
     static void SetSelectedFlag(a2dCanvasObject* object, bool on);

@@ -7,6 +7,7 @@
 #include "canvas/a2dDragTool.h"
 #include "canvas/a2dDrawWirePolylineLTool.h"
 #include "canvas/a2dMasterSingleClick.h"
+#include "canvas/a2dStyleDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,34 @@ TEST(a2dMasterSingleClickTest, DoubleClickEditsAndWithShiftOpensTheStyleDialog)
     f.DoubleClick(150, 220, wxMOD_SHIFT);
     EXPECT_EQ(f.master->edited.size(), 3u);
     EXPECT_EQ(f.runner.dialogs, 1);
+}
+
+// A fill or layer change of the habitat goes to the whole selection; the modal style
+// dialog changes only the object double-clicked, even when it is selected.
+TEST(a2dMasterSingleClickTest, HabitatChangesTheSelectionAndTheStyleDialogTheObject)
+{
+    SingleFixture f;
+    f.master->SetModalStyleDialog(true);
+    f.rect1->SetSelected(true);
+    f.rect2->SetSelected(true);
+    f.Move(150, 220, wxMOD_SHIFT);
+    ASSERT_EQ(f.master->GetModeObject(), f.rect2.Get());
+    f.Habitat()->SetFill(a2dFill(*wxBLUE));
+    EXPECT_EQ(f.rect1->GetFill().GetColour(), *wxBLUE);
+    EXPECT_EQ(f.rect2->GetFill().GetColour(), *wxBLUE);
+    f.Habitat()->SetLayer(7);
+    EXPECT_EQ(f.rect1->GetLayer(), 7);
+    EXPECT_EQ(f.rect2->GetLayer(), 7);
+
+    DialogRunner runner;
+    runner.answer = [](wxDialog& dialog) {
+        static_cast<a2dStyleDialog&>(dialog).SetFill(a2dFill(*wxRED));
+        return wxID_OK;
+    };
+    f.DoubleClick(150, 220, wxMOD_SHIFT);
+    EXPECT_EQ(runner.dialogs, 1);
+    EXPECT_EQ(f.rect2->GetFill().GetColour(), *wxRED);
+    EXPECT_EQ(f.rect1->GetFill().GetColour(), *wxBLUE);
 }
 
 TEST(a2dMasterSingleClickTest, AbortOnTheIdleMasterOnlyDeselects)

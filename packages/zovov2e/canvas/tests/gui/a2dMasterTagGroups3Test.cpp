@@ -391,6 +391,16 @@ TEST(a2dMasterTagGroups3Test, StyleChangeGoesToTheSelectionOrTheHoveredObject)
         EXPECT_NE(object->GetFill().GetColour(), *wxRED);
 }
 
+TEST(a2dMasterTagGroups3Test, LayerChangeGoesToTheSelectedObjectsOnly)
+{
+    TagFixture f;
+    f.rect1->SetSelected(true);
+    const wxUint16 before = f.rect2->GetLayer();
+    f.Habitat()->SetLayer(7);
+    EXPECT_EQ(f.rect1->GetLayer(), 7);
+    EXPECT_EQ(f.rect2->GetLayer(), before);
+}
+
 TEST(a2dMasterTagGroups3Test, StyleChangeWithoutSelectionGoesToTheHoveredObject)
 {
     TagFixture f;
