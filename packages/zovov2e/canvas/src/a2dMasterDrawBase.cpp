@@ -1168,6 +1168,32 @@ void a2dMasterDrawBase::ResendPress(const wxMouseEvent& event)
     top->ProcessEvent(press);
 }
 
+a2dCanvasObjectPtr a2dMasterDrawBase::HoverHit(bool dragging, wxUint32 options, a2dConnectionGenerator* generator)
+{
+    if (dragging)
+        return GetModeObject();
+    m_mode = mode_none;
+    ClearModeObject();
+    a2dCanvasObjectPtr hit = HitTestPointer(options);
+    generator->SetPinsToBeginState(m_parentobject.Get(), a2dCanvasObjectFlags::VISIBLE);
+    return hit;
+}
+
+void a2dMasterDrawBase::NotePressPoint()
+{
+    m_dragStarted = false;
+    m_dragstartx = m_xprev2 = m_x;
+    m_dragstarty = m_yprev2 = m_y;
+}
+
+void a2dMasterDrawBase::PressOnNothing(wxMouseEvent& event)
+{
+    ShowCursor(cursorMaster);
+    m_mode = mode_select;
+    m_pressPending = false;
+    event.Skip();
+}
+
 void a2dMasterDrawBase::ResendWireClick(int x, int y)
 {
     a2dStToolContr* controller = GetStToolContr();

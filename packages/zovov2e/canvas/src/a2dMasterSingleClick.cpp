@@ -88,16 +88,7 @@ void a2dMasterSingleClick::DecideMouseAction(bool ctrl, bool shift, bool alt)
     const bool g = m_wireMode != ctrl;
     const bool dragging = m_dragStarted;
 
-    a2dCanvasObjectPtr hit;
-    if (dragging)
-        hit = GetModeObject();
-    else
-    {
-        m_mode = mode_none;
-        ClearModeObject();
-        hit = HitTestPointer(0x1);
-        generator->SetPinsToBeginState(shown, a2dCanvasObjectFlags::VISIBLE);
-    }
+    a2dCanvasObjectPtr hit = HoverHit(dragging, 0x1, generator);
     if (!hit)
     {
         if (shift && !ctrl)
@@ -316,16 +307,11 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
     if (event.LeftDown() && !m_pressPending)
     {
         SetStatusText(wxEmptyString, 0);
-        m_dragStarted = false;
-        m_dragstartx = m_xprev2 = m_x;
-        m_dragstarty = m_yprev2 = m_y;
+        NotePressPoint();
         a2dCanvasObject* object = GetModeObject();
         if (!object)
         {
-            ShowCursor(cursorMaster);
-            m_mode = mode_select;
-            m_pressPending = false;
-            event.Skip();
+            PressOnNothing(event);
             return;
         }
         switch (m_mode)

@@ -388,15 +388,10 @@ void a2dMasterTagGroups::OnMouseEvent(wxMouseEvent& event)
 
     if (event.LeftDown() && !m_pressPending)
     {
-        m_dragStarted = false;
-        m_dragstartx = m_xprev2 = m_x;
-        m_dragstarty = m_yprev2 = m_y;
+        NotePressPoint();
         if (!GetModeObject())
         {
-            ShowCursor(cursorMaster);
-            m_mode = mode_select;
-            m_pressPending = false;
-            event.Skip();
+            PressOnNothing(event);
             return;
         }
         if (m_mode == mode_selectnew)

@@ -96,16 +96,7 @@ void a2dMasterTagGroups3::DecideMouseAction(bool ctrl, bool shift, bool alt)
     const bool dragging = m_dragStarted;
 
     // 1. What lies under the pointer; while dragging, the object of the press.
-    a2dCanvasObjectPtr hit;
-    if (dragging)
-        hit = GetModeObject();
-    else
-    {
-        m_mode = mode_none;
-        ClearModeObject();
-        hit = HitTestPointer(0x3);
-        generator->SetPinsToBeginState(shown, a2dCanvasObjectFlags::VISIBLE);
-    }
+    a2dCanvasObjectPtr hit = HoverHit(dragging, 0x3, generator);
 
     // 2. Empty space.
     if (!hit)
@@ -398,17 +389,12 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
         a2dCanvasObjectPtr object = GetModeObject();
         m_savedSelected = object && object->GetSelected();
         SetStatusText(wxEmptyString, 0);
-        m_dragStarted = false;
-        m_dragstartx = m_xprev2 = m_x;
-        m_dragstarty = m_yprev2 = m_y;
+        NotePressPoint();
         HookAfterEdit(object);
         object = GetModeObject();
         if (!object)
         {
-            ShowCursor(cursorMaster);
-            m_mode = mode_select;
-            m_pressPending = false;
-            event.Skip();
+            PressOnNothing(event);
             return;
         }
         switch (m_mode)

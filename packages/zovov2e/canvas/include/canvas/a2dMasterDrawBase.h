@@ -9,6 +9,7 @@
 #include "canvas/a2dHitEvent.h"
 #include "canvas/a2dStTool.h"
 
+class a2dConnectionGenerator;
 class a2dPin;
 class wxKeyEvent;
 class wxMouseEvent;
@@ -208,6 +209,14 @@ protected:
     // A hit test at the world pointer over the shown object's children (visible and
     // selectable ones on all layers) into m_hitRequest; the topmost hit or null.
     a2dCanvasObject* HitTestPointer(wxUint32 options);
+    // What a hover decision is about: while dragging the mode object; else, with the
+    // decision emptied, the hit at the pointer (HitTestPointer with options), held
+    // while generator puts the shown object's pins back in their begin state.
+    a2dCanvasObjectPtr HoverHit(bool dragging, wxUint32 options, a2dConnectionGenerator* generator);
+    // A press starts at the pointer: it is the press point, and no drag has started.
+    void NotePressPoint();
+    // A press with no mode object: select mode, no press waits, the event passes on.
+    void PressOnNothing(wxMouseEvent& event);
     // A press at the press point, sent as from this tool to the tool now on top.
     void ResendPress(const wxMouseEvent& event);
     // A press and a release with Control at (x, y), sent as from this tool to each
