@@ -1179,6 +1179,13 @@ a2dCanvasObjectPtr a2dMasterDrawBase::HoverHit(bool dragging, wxUint32 options, 
     return hit;
 }
 
+void a2dMasterDrawBase::TakePointer(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+}
+
 void a2dMasterDrawBase::NotePressPoint()
 {
     m_dragStarted = false;

@@ -82,9 +82,7 @@ void a2dMasterDrawSelectFirst::OnMouseEvent(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    TakePointer(event.GetX(), event.GetY());
     part->Update(a2dUPDATE_PROCESS_PENDING);
     const bool shift = event.ShiftDown();
     const bool control = event.ControlDown();

@@ -203,9 +203,7 @@ void a2dMasterSingleClick::OnMouseEvent(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    TakePointer(event.GetX(), event.GetY());
     const bool ctrl = event.ControlDown();
     const bool shift = event.ShiftDown();
     const bool alt = event.AltDown();

@@ -200,9 +200,7 @@ void a2dMasterTagGroups::OnMouseEvent(wxMouseEvent& event)
     }
     const bool ctrl = event.ControlDown();
     const bool shift = event.ShiftDown();
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    TakePointer(event.GetX(), event.GetY());
 
     if (event.LeftDClick())
     {

@@ -65,9 +65,7 @@ void a2dMasterTagGroups3::SetActive(bool active)
         return;
     if (a2dStToolContr* controller = GetStToolContr())
     {
-        m_x = controller->GetMouseX();
-        m_y = controller->GetMouseY();
-        MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+        TakePointer(controller->GetMouseX(), controller->GetMouseY());
     }
     DecideMouseAction(false, false, false);
     ShowSelectionInStatus();
@@ -271,9 +269,7 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    m_x = event.GetX();
-    m_y = event.GetY();
-    MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+    TakePointer(event.GetX(), event.GetY());
     ShowSelectionInStatus();
 
     if (event.LeftDClick() && !m_pressPending)
@@ -310,9 +306,7 @@ void a2dMasterTagGroups3::OnMouseEvent(wxMouseEvent& event)
         m_pressPending = false;
         a2dCanvasObjectPtr object = GetModeObject();
         const auto fromPress = [&] {
-            m_x = m_xprev2;
-            m_y = m_yprev2;
-            MouseToToolWorld(m_x, m_y, m_xwprev, m_ywprev);
+            TakePointer(m_xprev2, m_yprev2);
             m_dragStarted = false;
         };
         switch (m_mode)

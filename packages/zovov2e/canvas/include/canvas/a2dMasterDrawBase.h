@@ -213,6 +213,8 @@ protected:
     // decision emptied, the hit at the pointer (HitTestPointer with options), held
     // while generator puts the shown object's pins back in their begin state.
     a2dCanvasObjectPtr HoverHit(bool dragging, wxUint32 options, a2dConnectionGenerator* generator);
+    // The pointer is at device (x, y): m_x, m_y, and m_xwprev, m_ywprev in the world.
+    void TakePointer(int x, int y);
     // A press starts at the pointer: it is the press point, and no drag has started.
     void NotePressPoint();
     // A press with no mode object: select mode, no press waits, the event passes on.
