@@ -924,42 +924,94 @@ void SubmitForEdited(a2dCanvasObject* edited, Submit submit)
         edited->SetSelected(false);
 }
 
+// What the style and text commands change: the selection, the object being edited or
+// the habitat's styles of new objects.
+enum class StyleMode { selection, edit, global };
+
+// The children of one kind of the active part's shown object and the common stroke and
+// fill of the selected ones among them.
+struct SelectedStyle
+{
+    a2dDrawingPart* part = nullptr;
+    a2dCanvasObject* shown = nullptr;
+    a2dDrawing* drawing = nullptr;
+    a2dCanvasObjectList objects;
+    a2dExtStroke stroke;
+    a2dExtFill fill;
+    int strokes = 0;
+    int fills = 0;
+};
+
+// Collects into found from the active part's shown object, false when there is none;
+// with textChanges the texts and their changes, else the other objects. What the
+// collection does not take does not stay selected.
+bool CollectSelectedStyle(SelectedStyle& found, a2dTextChanges* textChanges)
+{
+    found.part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
+    found.shown = found.part ? found.part->GetShowObject() : nullptr;
+    found.drawing = found.part ? found.part->GetDrawing() : nullptr;
+    if (!found.shown || !found.drawing)
+        return false;
+
+    found.objects = ChildrenOfKind(found.shown, textChanges != nullptr);
+    ClearBin2(found.objects);
+    a2dLayers* layers = found.drawing->GetLayerSetup();
+    found.strokes = CollectExtStroke(found.stroke, found.objects, a2dCanvasObjectFlags::SELECTED, layers);
+    found.fills = CollectExtFill(found.fill, found.objects, a2dCanvasObjectFlags::SELECTED, layers);
+    if (textChanges)
+        CollectTextChanges(*textChanges, found.objects, a2dCanvasObjectFlags::SELECTED, layers);
+    DeselectUntaken(found.shown);
+    ClearBin2(found.objects);
+    return true;
+}
+
+// Runs dialog on the collected stroke and fill and the user colours; on OK takes its
+// stroke and fill back and applies them. Colours the user defined stay, also after Cancel.
+template <class Dialog, class Apply>
+void RunStyleDialog(Dialog& dialog, SelectedStyle& found, ConfigPelvo* config, Apply apply)
+{
+    dialog.m_extStroke = found.stroke;
+    dialog.m_extFill = found.fill;
+    if (config)
+        dialog.m_customColours = config->m_userColours;
+
+    if (a2dGeneralGlobal::GetUiRunner()->ShowModal(dialog) == wxID_OK)
+    {
+        found.stroke = dialog.m_extStroke;
+        found.fill = dialog.m_extFill;
+        apply(found.drawing->GetCanvasCommandProcessor());
+    }
+    ClearBin2(found.objects);
+    if (config)
+        config->m_userColours = dialog.m_customColours;
+}
+
 } // namespace
 
 void QzCommandProcessor::SelectedSetExtStyle()
 {
-    a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
-    a2dCanvasObject* shown = part ? part->GetShowObject() : nullptr;
-    a2dDrawing* drawing = part ? part->GetDrawing() : nullptr;
-    if (!shown || !drawing)
-        return;
-
     // Texts have their own command.
-    a2dCanvasObjectList candidates = ChildrenOfKind(shown, false);
-    ClearBin2(candidates);
-    a2dExtStroke stroke;
-    a2dExtFill fill;
-    const int strokes = CollectExtStroke(stroke, candidates, a2dCanvasObjectFlags::SELECTED, drawing->GetLayerSetup());
-    const int fills = CollectExtFill(fill, candidates, a2dCanvasObjectFlags::SELECTED, drawing->GetLayerSetup());
-    // What the dialog does not change does not stay selected.
-    DeselectUntaken(shown);
-    ClearBin2(candidates);
+    SelectedStyle found;
+    if (!CollectSelectedStyle(found, nullptr))
+        return;
+    a2dExtStroke& stroke = found.stroke;
+    a2dExtFill& fill = found.fill;
 
-    enum class Mode { selection, edit, global } mode = Mode::selection;
+    StyleMode mode = StyleMode::selection;
     a2dCanvasObject* edited = nullptr;
     a2dHabitat* habitat = a2dCanvasGlobals->GetHabitat();
-    if (strokes == 0 && fills == 0)
+    if (found.strokes == 0 && found.fills == 0)
     {
-        edited = EditedObject(part);
+        edited = EditedObject(found.part);
         if (edited && !dynamic_cast<a2dText*>(edited))
         {
-            mode = Mode::edit;
+            mode = StyleMode::edit;
             stroke = a2dExtStroke(edited->GetStroke());
             fill = a2dExtFill(edited->GetFill());
         }
         else if (habitat)
         {
-            mode = Mode::global;
+            mode = StyleMode::global;
             stroke = a2dExtStroke(habitat->GetStroke());
             fill = a2dExtFill(habitat->GetFill());
         }
@@ -967,33 +1019,25 @@ void QzCommandProcessor::SelectedSetExtStyle()
             return;
     }
 
-    DialogStyle dialog(nullptr, mode == Mode::global, !(mode == Mode::selection && fills == 0));
-    dialog.m_widthFactor = drawing->GetUnitsScale();
-    dialog.m_extStroke = stroke;
-    dialog.m_extFill = fill;
+    DialogStyle dialog(nullptr, mode == StyleMode::global, !(mode == StyleMode::selection && found.fills == 0));
+    dialog.m_widthFactor = found.drawing->GetUnitsScale();
     ConfigPelvo* config = ConfigPelvo::Get();
-    if (config)
-        dialog.m_customColours = config->m_userColours;
-
-    if (a2dGeneralGlobal::GetUiRunner()->ShowModal(dialog) == wxID_OK)
-    {
-        stroke = dialog.m_extStroke;
-        fill = dialog.m_extFill;
-        a2dCanvasCommandProcessor* commands = drawing->GetCanvasCommandProcessor();
+    RunStyleDialog(dialog, found, config, [&](a2dCanvasCommandProcessor* commands) {
+        auto submit = [&]
+        {
+            if (commands)
+                commands->Submit(
+                    new a2dCommand_SetFillStrokeExtMask(found.shown, stroke, fill, a2dCanvasObjectFlags::SELECTED));
+        };
         switch (mode)
         {
-            case Mode::selection:
-                if (commands)
-                    commands->Submit(new a2dCommand_SetFillStrokeExtMask(shown, stroke, fill, a2dCanvasObjectFlags::SELECTED));
+            case StyleMode::selection:
+                submit();
                 break;
-            case Mode::edit:
-                SubmitForEdited(edited, [&] {
-                    if (commands)
-                        commands->Submit(
-                            new a2dCommand_SetFillStrokeExtMask(shown, stroke, fill, a2dCanvasObjectFlags::SELECTED));
-                });
+            case StyleMode::edit:
+                SubmitForEdited(edited, submit);
                 break;
-            case Mode::global:
+            case StyleMode::global:
                 habitat->SetFill(fill.Get(habitat->GetFill()));
                 habitat->SetStroke(stroke.Get(habitat->GetStroke()));
                 if (config)
@@ -1003,49 +1047,35 @@ void QzCommandProcessor::SelectedSetExtStyle()
                 }
                 break;
         }
-    }
-    ClearBin2(candidates);
-    // Colours the user defined stay, also after Cancel.
-    if (config)
-        config->m_userColours = dialog.m_customColours;
+    });
 }
 
 void QzCommandProcessor::SelectedSetTextChanges()
 {
-    a2dDrawingPart* part = a2dCanvasGlobals ? a2dCanvasGlobals->GetActiveDrawingPart() : nullptr;
-    a2dCanvasObject* shown = part ? part->GetShowObject() : nullptr;
-    a2dDrawing* drawing = part ? part->GetDrawing() : nullptr;
-    if (!shown || !drawing)
-        return;
-
-    a2dCanvasObjectList texts = ChildrenOfKind(shown, true);
-    ClearBin2(texts);
-    a2dExtStroke stroke;
-    a2dExtFill fill;
+    SelectedStyle found;
     a2dTextChanges changes;
-    const int strokes = CollectExtStroke(stroke, texts, a2dCanvasObjectFlags::SELECTED, drawing->GetLayerSetup());
-    const int fills = CollectExtFill(fill, texts, a2dCanvasObjectFlags::SELECTED, drawing->GetLayerSetup());
-    CollectTextChanges(changes, texts, a2dCanvasObjectFlags::SELECTED, drawing->GetLayerSetup());
-    DeselectUntaken(shown);
-    ClearBin2(texts);
+    if (!CollectSelectedStyle(found, &changes))
+        return;
+    a2dExtStroke& stroke = found.stroke;
+    a2dExtFill& fill = found.fill;
 
-    enum class Mode { selection, edit, global } mode = Mode::selection;
+    StyleMode mode = StyleMode::selection;
     a2dText* edited = nullptr;
     a2dHabitat* habitat = a2dCanvasGlobals->GetHabitat();
     ConfigPelvo* config = ConfigPelvo::Get();
-    if (strokes == 0 && fills == 0)
+    if (found.strokes == 0 && found.fills == 0)
     {
-        edited = dynamic_cast<a2dText*>(EditedObject(part));
+        edited = dynamic_cast<a2dText*>(EditedObject(found.part));
         if (edited)
         {
-            mode = Mode::edit;
+            mode = StyleMode::edit;
             stroke = a2dExtStroke(edited->GetStroke());
             fill = a2dExtFill(edited->GetFill());
             changes.Set(edited->GetFont(), edited->GetTextFlags(), edited->GetAlignment());
         }
         else if (habitat)
         {
-            mode = Mode::global;
+            mode = StyleMode::global;
             stroke = a2dExtStroke(habitat->GetTextStroke());
             fill = a2dExtFill(habitat->GetTextFill());
             const a2dText* textTemplate = habitat->GetTextTemplateObject();
@@ -1058,42 +1088,34 @@ void QzCommandProcessor::SelectedSetTextChanges()
             return;
     }
 
-    DialogFont dialog(nullptr, mode == Mode::global, !(mode == Mode::selection && fills == 0),
+    DialogFont dialog(nullptr, mode == StyleMode::global, !(mode == StyleMode::selection && found.fills == 0),
                       &a2dTextChanges::GetAllFonts());
-    dialog.m_unitsScale = drawing->GetUnitsScale();
-    dialog.m_extStroke = stroke;
-    dialog.m_extFill = fill;
+    dialog.m_unitsScale = found.drawing->GetUnitsScale();
     dialog.m_textChanges = changes;
-    if (config)
-        dialog.m_customColours = config->m_userColours;
-
-    if (a2dGeneralGlobal::GetUiRunner()->ShowModal(dialog) == wxID_OK)
-    {
-        stroke = dialog.m_extStroke;
-        fill = dialog.m_extFill;
+    RunStyleDialog(dialog, found, config, [&](a2dCanvasCommandProcessor* commands) {
         changes = dialog.m_textChanges;
-        a2dCanvasCommandProcessor* commands = drawing->GetCanvasCommandProcessor();
         // Both changes of the selected texts undo as one.
         auto submit = [&]
         {
             if (!commands)
                 return;
             a2dCommandGroup* group = commands->CommandGroupBegin(wxS("SetFillStrokeExtMask SetTextChangesMask"));
-            commands->Submit(new a2dCommand_SetFillStrokeExtMask(shown, stroke, fill, a2dCanvasObjectFlags::SELECTED));
-            commands->Submit(new a2dCommand_SetTextChangesMask(shown, changes, a2dCanvasObjectFlags::SELECTED));
+            commands->Submit(
+                new a2dCommand_SetFillStrokeExtMask(found.shown, stroke, fill, a2dCanvasObjectFlags::SELECTED));
+            commands->Submit(new a2dCommand_SetTextChangesMask(found.shown, changes, a2dCanvasObjectFlags::SELECTED));
             commands->CommandGroupEnd(group);
         };
         switch (mode)
         {
-            case Mode::selection:
+            case StyleMode::selection:
                 submit();
                 break;
-            case Mode::edit:
+            case StyleMode::edit:
                 // The commands set the edited text's font and alignment, so that undo
                 // takes them back too.
                 SubmitForEdited(edited, submit);
                 break;
-            case Mode::global:
+            case StyleMode::global:
             {
                 habitat->SetTextFill(fill.Get(habitat->GetTextFill()));
                 habitat->SetTextStroke(stroke.Get(habitat->GetTextStroke()));
@@ -1120,8 +1142,5 @@ void QzCommandProcessor::SelectedSetTextChanges()
                 break;
             }
         }
-    }
-    ClearBin2(texts);
-    if (config)
-        config->m_userColours = dialog.m_customColours;
+    });
 }
