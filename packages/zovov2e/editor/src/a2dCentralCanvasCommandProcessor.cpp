@@ -174,6 +174,45 @@ void Report(const a2dError& error)
         a2dTheGeneralGlobal->ReportError(error, wxEmptyString);
 }
 
+// The folder the layer file selector of item id starts in.
+wxString LayerFileDir(int id, const a2dMenuIdItem& application, const a2dMenuIdItem& lastDir,
+                      const a2dMenuIdItem& home)
+{
+    return id == application.GetId() ? wxS("@{layerFileApplication}")
+           : id == lastDir.GetId()   ? wxS("@{lastLayerFileSavePath}")
+           : id == home.GetId()      ? wxS("@{layerFileSavePath}")
+                                     : wxS("./");
+}
+
+// Undo and redo ask the active drawing's processor; without a current canvas document
+// and an active part the event goes on.
+void UpdateUndoRedo(const a2dCentralCanvasCommandProcessor& central, wxUpdateUIEvent& event, bool undo)
+{
+    a2dDrawingPart* part = ActivePart();
+    if (!central.GetCurrentCanvasDocument() || !part)
+    {
+        event.Skip();
+        return;
+    }
+    a2dCanvasCommandProcessor* drawing = central.GetDrawingCommandProcessor();
+    event.Enable(drawing && (undo ? drawing->CanUndo() : drawing->CanRedo()));
+}
+
+// One grid distance to the habitat and, in the document's units, to the active part.
+void SetGrid(const a2dCentralCanvasCommandProcessor& central, const a2dDistance& value,
+             void (a2dHabitat::*setHabitat)(double), void (a2dDrawingPart::*setPart)(double))
+{
+    if (!central.GetCurrentCanvasDocument())
+        return;
+    if (a2dHabitat* habitat = GlobalHabitat())
+        (habitat->*setHabitat)(value.GetValue());
+    if (a2dDrawingPart* part = ActivePart())
+    {
+        (part->*setPart)(value.GetValue() / central.GetUnitsScale());
+        part->Update(4);
+    }
+}
+
 // The six events of the current view that the processor follows; the change event
 // stays connected when the view stops being current.
 const wxEventType* CommandEventTypes()
@@ -320,10 +359,8 @@ void a2dCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
     else if (id == CmdMenu_SaveLayers().GetId() || id == CmdMenu_SaveLayersLastDir().GetId() ||
              id == CmdMenu_SaveLayersHome().GetId() || id == CmdMenu_SaveLayersCurrentDir().GetId())
     {
-        const wxString dir = id == CmdMenu_SaveLayers().GetId()          ? wxS("@{layerFileApplication}")
-                             : id == CmdMenu_SaveLayersLastDir().GetId() ? wxS("@{lastLayerFileSavePath}")
-                             : id == CmdMenu_SaveLayersHome().GetId()    ? wxS("@{layerFileSavePath}")
-                                                                         : wxS("./");
+        const wxString dir =
+            LayerFileDir(id, CmdMenu_SaveLayers(), CmdMenu_SaveLayersLastDir(), CmdMenu_SaveLayersHome());
         const wxString file = AskFile(_("Give Name of output Layer file"), dir, wxEmptyString, wxS("*.cvg"),
                                       wxS("*.cvg"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         // The user's choice is taken as it is: not expanded again.
@@ -333,10 +370,8 @@ void a2dCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
     else if (id == CmdMenu_LoadLayers().GetId() || id == CmdMenu_LoadLayersHome().GetId() ||
              id == CmdMenu_LoadLayersLastDir().GetId() || id == CmdMenu_LoadLayersCurrentDir().GetId())
     {
-        const wxString dir = id == CmdMenu_LoadLayers().GetId()          ? wxS("@{layerFileApplication}")
-                             : id == CmdMenu_LoadLayersHome().GetId()    ? wxS("@{layerFileSavePath}")
-                             : id == CmdMenu_LoadLayersLastDir().GetId() ? wxS("@{lastLayerFileSavePath}")
-                                                                         : wxS("./");
+        const wxString dir =
+            LayerFileDir(id, CmdMenu_LoadLayers(), CmdMenu_LoadLayersLastDir(), CmdMenu_LoadLayersHome());
         const wxString file = AskFile(_("Give Name of input Layer file"), dir, wxEmptyString, wxS("*.cvg"),
                                       wxS("*.cvg"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         a2dCanvasDocument::LoadLayers(document, wxFileName(file), false);
@@ -642,26 +677,12 @@ void a2dCentralCanvasCommandProcessor::OnUpdateMenu(wxUpdateUIEvent& event)
 
 void a2dCentralCanvasCommandProcessor::OnUpdateUndo(wxUpdateUIEvent& event)
 {
-    a2dDrawingPart* part = ActivePart();
-    if (!GetCurrentCanvasDocument() || !part)
-    {
-        event.Skip();
-        return;
-    }
-    a2dCanvasCommandProcessor* drawing = GetDrawingCommandProcessor();
-    event.Enable(drawing && drawing->CanUndo());
+    UpdateUndoRedo(*this, event, true);
 }
 
 void a2dCentralCanvasCommandProcessor::OnUpdateRedo(wxUpdateUIEvent& event)
 {
-    a2dDrawingPart* part = ActivePart();
-    if (!GetCurrentCanvasDocument() || !part)
-    {
-        event.Skip();
-        return;
-    }
-    a2dCanvasCommandProcessor* drawing = GetDrawingCommandProcessor();
-    event.Enable(drawing && drawing->CanRedo());
+    UpdateUndoRedo(*this, event, false);
 }
 
 void a2dCentralCanvasCommandProcessor::OnBusyBegin(a2dCommandProcessorEvent&)
@@ -830,28 +851,12 @@ a2dSmrtPtr<a2dBaseTool> a2dCentralCanvasCommandProcessor::PopTool()
 
 void a2dCentralCanvasCommandProcessor::SetGridX(const a2dDistance& x)
 {
-    if (!GetCurrentCanvasDocument())
-        return;
-    if (a2dHabitat* habitat = GlobalHabitat())
-        habitat->SetGridX(x.GetValue());
-    if (a2dDrawingPart* part = ActivePart())
-    {
-        part->SetGridX(x.GetValue() / GetUnitsScale());
-        part->Update(4);
-    }
+    SetGrid(*this, x, &a2dHabitat::SetGridX, &a2dDrawingPart::SetGridX);
 }
 
 void a2dCentralCanvasCommandProcessor::SetGridY(const a2dDistance& y)
 {
-    if (!GetCurrentCanvasDocument())
-        return;
-    if (a2dHabitat* habitat = GlobalHabitat())
-        habitat->SetGridY(y.GetValue());
-    if (a2dDrawingPart* part = ActivePart())
-    {
-        part->SetGridY(y.GetValue() / GetUnitsScale());
-        part->Update(4);
-    }
+    SetGrid(*this, y, &a2dHabitat::SetGridY, &a2dDrawingPart::SetGridY);
 }
 
 // ----------------------------------------------------------------------------

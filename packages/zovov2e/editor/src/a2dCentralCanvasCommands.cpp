@@ -69,18 +69,6 @@ a2dCentralCanvasCommandProcessor* CentralOf(a2dCommand& command)
     return central;
 }
 
-// The drawing part of the current canvas view of a canvas document; null when
-// either is missing, silently.
-a2dDrawingPart* ExportPart(a2dCentralCanvasCommandProcessor& central, a2dCanvasDocument*& document,
-                           a2dCanvasView*& view)
-{
-    document = central.GetCurrentCanvasDocument();
-    view = central.GetCurrentCanvasView();
-    if (!document || !view)
-        return nullptr;
-    return view->GetDrawingPart();
-}
-
 // name as a full native path, expanded against "." unless the user chose it.
 bool ExportPath(const wxString& name, bool literal, wxString& path)
 {
@@ -106,6 +94,23 @@ bool ExportPath(const wxString& name, bool literal, wxString& path)
 void ReportSaveFailure(const wxString& path)
 {
     a2dTheGeneralGlobal->ReportErrorF(a2dError_SaveFile, _("Sorry, could not save document to file %s"), path);
+}
+
+// The current canvas document and view of command's processor, the view's drawing part
+// and the path to export to; false when one is missing (silently, but for a path that
+// cannot be expanded).
+bool ExportTarget(a2dCommand& command, const wxString& name, bool literal, a2dCanvasDocument*& document,
+                  a2dCanvasView*& view, a2dDrawingPart*& part, wxString& path)
+{
+    a2dCentralCanvasCommandProcessor* central = CentralOf(command);
+    if (!central)
+        return false;
+    document = central->GetCurrentCanvasDocument();
+    view = central->GetCurrentCanvasView();
+    if (!document || !view)
+        return false;
+    part = view->GetDrawingPart();
+    return ExportPath(name, literal, path) && part;
 }
 } // namespace
 
@@ -177,18 +182,13 @@ a2dCommand_ViewAsImage::a2dCommand_ViewAsImage(const Args& args)
 
 bool a2dCommand_ViewAsImage::Do()
 {
-    a2dCentralCanvasCommandProcessor* central = CentralOf(*this);
-    if (!central)
-        return false;
     a2dCanvasDocument* document = nullptr;
     a2dCanvasView* view = nullptr;
-    a2dDrawingPart* part = ExportPart(*central, document, view);
-    if (!document || !view)
-        return false;
+    a2dDrawingPart* part = nullptr;
     wxString path;
-    if (!ExportPath(m_args.m_file, m_args.m_literal, path))
+    if (!ExportTarget(*this, m_args.m_file, m_args.m_literal, document, view, part, path))
         return false;
-    a2dDrawer2D* drawer = part ? part->GetDrawer2D() : nullptr;
+    a2dDrawer2D* drawer = part->GetDrawer2D();
     if (!drawer)
         return false;
     const wxBitmap buffer = drawer->GetBuffer();
@@ -218,18 +218,11 @@ a2dCommand_ViewAsSvg::a2dCommand_ViewAsSvg(const Args& args)
 
 bool a2dCommand_ViewAsSvg::Do()
 {
-    a2dCentralCanvasCommandProcessor* central = CentralOf(*this);
-    if (!central)
-        return false;
     a2dCanvasDocument* document = nullptr;
     a2dCanvasView* view = nullptr;
-    a2dDrawingPart* part = ExportPart(*central, document, view);
-    if (!document || !view)
-        return false;
+    a2dDrawingPart* part = nullptr;
     wxString path;
-    if (!ExportPath(m_args.m_file, m_args.m_literal, path))
-        return false;
-    if (!part)
+    if (!ExportTarget(*this, m_args.m_file, m_args.m_literal, document, view, part, path))
         return false;
     const bool written = document->WriteSVG(view, path);
     if (!written)

@@ -29,6 +29,7 @@
 #include "general/a2dCommandException.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dMenuIdItem.h"
+#include "general/a2dPathList.h"
 #include "general/a2dUiRunner.h"
 
 #include <wx/app.h>
@@ -571,6 +572,39 @@ TEST(a2dCentralCanvasMenuTest, TheFileSelectorExpandsItsDirectoryOrWarnsWithoutA
     ASSERT_EQ(a2dTheGeneralGlobal->GetErrors().size(), 1u);
     EXPECT_TRUE(a2dTheGeneralGlobal->GetLastError().IsWarning());
     EXPECT_EQ(a2dTheGeneralGlobal->GetLastErrorCode(), a2dError_CouldNotEvaluatePath.GetErrorCode());
+}
+
+TEST(a2dCentralCanvasMenuTest, EachLayerFileItemStartsTheSelectorInItsOwnFolder)
+{
+    MenuScene scene;
+    a2dTheGeneralGlobal->SetVariableString(wxS("layerFileApplication"), wxS("/tmp/menuTestLayers/application"));
+    a2dTheGeneralGlobal->SetVariableString(wxS("lastLayerFileSavePath"), wxS("/tmp/menuTestLayers/last"));
+    a2dTheGeneralGlobal->SetVariableString(wxS("layerFileSavePath"), wxS("/tmp/menuTestLayers/home"));
+    wxString current = wxS("./");
+    a2dPathList paths;
+    ASSERT_TRUE(paths.ExpandPath(current));
+    const struct
+    {
+        const a2dMenuIdItem* item;
+        wxString dir;
+    } cases[] = {
+        { &CmdMenu_SaveLayers(), wxS("/tmp/menuTestLayers/application") },
+        { &CmdMenu_SaveLayersLastDir(), wxS("/tmp/menuTestLayers/last") },
+        { &CmdMenu_SaveLayersHome(), wxS("/tmp/menuTestLayers/home") },
+        { &CmdMenu_SaveLayersCurrentDir(), current },
+        { &CmdMenu_LoadLayers(), wxS("/tmp/menuTestLayers/application") },
+        { &CmdMenu_LoadLayersLastDir(), wxS("/tmp/menuTestLayers/last") },
+        { &CmdMenu_LoadLayersHome(), wxS("/tmp/menuTestLayers/home") },
+        { &CmdMenu_LoadLayersCurrentDir(), current },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.item->GetIdName().utf8_string());
+        const size_t asked = scene.runner.m_files.size();
+        scene.Menu(*c.item);
+        ASSERT_EQ(scene.runner.m_files.size(), asked + 1);
+        EXPECT_EQ(scene.runner.m_files.back().dir, c.dir);
+    }
 }
 
 namespace
