@@ -6,6 +6,7 @@
 #include "canvas/a2dDragMultiTool.h"
 #include "canvas/a2dDragTool.h"
 #include "canvas/a2dDrawWirePolylineLTool.h"
+#include "canvas/a2dMovePinTool.h"
 #include "canvas/a2dMasterSingleClick.h"
 #include "canvas/a2dStyleDialog.h"
 
@@ -142,6 +143,18 @@ TEST(a2dMasterSingleClickTest, HabitatChangesTheSelectionAndTheStyleDialogTheObj
     EXPECT_EQ(runner.dialogs, 1);
     EXPECT_EQ(f.rect2->GetFill().GetColour(), *wxRED);
     EXPECT_EQ(f.rect1->GetFill().GetColour(), *wxBLUE);
+}
+
+// A drag from a block's pin that a wire joins rewires: the wire's pin is moved.
+TEST(a2dMasterSingleClickTest, ADragFromAJoinedPinOfABlockRewiresIt)
+{
+    SingleFixture f;
+    f.master->SetModeObject(f.block1->HasPinNamed("right"));
+    f.master->SetMode(Mode::mode_drawwire);
+    f.Press(80, 70);
+    f.Drag(95, 70);
+    EXPECT_EQ(f.master->GetMode(), Mode::mode_rewirepin);
+    EXPECT_NE(f.TopAs<a2dMovePinTool>(), nullptr);
 }
 
 TEST(a2dMasterSingleClickTest, AbortOnTheIdleMasterOnlyDeselects)

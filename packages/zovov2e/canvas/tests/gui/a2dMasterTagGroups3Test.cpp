@@ -6,6 +6,7 @@
 #include "canvas/a2dDragMultiTool.h"
 #include "canvas/a2dDragTool.h"
 #include "canvas/a2dDrawWirePolylineLTool.h"
+#include "canvas/a2dMovePinTool.h"
 #include "canvas/a2dMasterTagGroups3.h"
 #include "canvas/a2dStyleCommands.h"
 
@@ -337,6 +338,18 @@ TEST(a2dMasterTagGroups3Test, AClickOnAPinPushesTheWireToolAndFeedsItPressAndRel
     EXPECT_TRUE(seen[1].control);
     EXPECT_EQ(seen[0].at, f.ToDevice(40, 70));
     EXPECT_EQ(seen[1].at, f.ToDevice(40, 70));
+}
+
+// A drag from a block's pin that a wire joins rewires: the wire's pin is moved.
+TEST(a2dMasterTagGroups3Test, ADragFromAJoinedPinOfABlockRewiresIt)
+{
+    TagFixture f;
+    f.master->SetModeObject(f.block1->HasPinNamed("right"));
+    f.master->SetMode(Mode::mode_drawwire);
+    f.Press(80, 70);
+    f.Drag(95, 70);
+    EXPECT_EQ(f.master->GetMode(), Mode::mode_rewirepin);
+    EXPECT_NE(f.TopAs<a2dMovePinTool>(), nullptr);
 }
 
 TEST(a2dMasterTagGroups3Test, DoubleClickOnAPinWorksOnItsObject)
