@@ -43,7 +43,6 @@
 #include "canvas/a2dRestrictionEngine.h"
 #include "docview/a2dDocumentTemplate.h"
 #include "editor/a2dCanvasDocument.h"
-#include "editor/a2dCanvasDocumentIOHandlerImage.h"
 #include "editor/a2dCanvasView.h"
 #include "editor/a2dCentralCanvasMenuItems.h"
 #include "general/a2dMenuIdItem.h"
@@ -194,6 +193,14 @@ bool TopToolCarries(a2dDrawingPart* part, const a2dMenuIdItem& item)
     return tool && tool->GetInitiatingMenu() == &item;
 }
 
+// The clipboard's controller payloads carry addresses of this process: closing and
+// exit clear it.
+void ClearClipboard()
+{
+    if (wxTheClipboard)
+        wxTheClipboard->Clear();
+}
+
 } // namespace
 
 QzDrawingPart* QzActiveDrawingPart()
@@ -303,21 +310,17 @@ void QzCommandProcessor::OnMenu(wxCommandEvent& event)
     bool done = true;
     if (id == CmdMenu_Exit().GetId())
     {
-        // The clipboard's controller payloads carry addresses of this process.
-        if (wxTheClipboard)
-            wxTheClipboard->Clear();
+        ClearClipboard();
         Exit(false);
     }
     else if (id == CmdMenu_FileClose().GetId())
     {
-        if (wxTheClipboard)
-            wxTheClipboard->Clear();
+        ClearClipboard();
         FileClose(false);
     }
     else if (id == CmdMenu_FileCloseAll().GetId())
     {
-        if (wxTheClipboard)
-            wxTheClipboard->Clear();
+        ClearClipboard();
         CloseDocuments(false);
     }
     else if (id == CmdMenu_FileImport().GetId())
@@ -383,33 +386,29 @@ void QzCommandProcessor::OnMenu(wxCommandEvent& event)
         a2dTheGeneralGlobal->SendToLogTarget();
 }
 
+namespace
+{
+
+// The drawing part of the current view when that is a canvas view of a current document.
+a2dDrawingPart* CurrentViewPart(const a2dDocumentCommandProcessor& processor)
+{
+    a2dCanvasView* view =
+        processor.GetCurrentDocument() ? dynamic_cast<a2dCanvasView*>(processor.GetCurrentView()) : nullptr;
+    return view ? view->GetDrawingPart() : nullptr;
+}
+
+} // namespace
+
 void QzCommandProcessor::ImportFile()
 {
-    a2dCanvasView* view = GetCurrentDocument() ? dynamic_cast<a2dCanvasView*>(GetCurrentView()) : nullptr;
-    a2dDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
-    if (!part)
-        return;
-    for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
-        if (a2dCanvasDocumentIOHandlerImageIn* reader =
-                dynamic_cast<a2dCanvasDocumentIOHandlerImageIn*>(docTemplate->GetDocumentIOHandlerStrIn()))
-            reader->SetDrawingPart(part);
-    FileImport(wxFileName(), wxEmptyString, 0);
+    if (a2dDrawingPart* part = CurrentViewPart(*this))
+        ImportIntoPart(part);
 }
 
 void QzCommandProcessor::ExportFile()
 {
-    a2dCanvasView* view = GetCurrentDocument() ? dynamic_cast<a2dCanvasView*>(GetCurrentView()) : nullptr;
-    a2dDrawingPart* part = view ? view->GetDrawingPart() : nullptr;
-    if (!part)
-        return;
-    for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
-        if (a2dCanvasDocumentIOHandlerImageOut* writer =
-                dynamic_cast<a2dCanvasDocumentIOHandlerImageOut*>(docTemplate->GetDocumentIOHandlerStrOut()))
-        {
-            writer->SetShowObject(part->GetShowObject());
-            writer->SetBorder(5, true);
-        }
-    FileExport(wxFileName(), wxEmptyString, 0);
+    if (a2dDrawingPart* part = CurrentViewPart(*this))
+        ExportShownObject(part);
 }
 
 bool QzCommandProcessor::CurrentDrawingView(QzView*& view, QzDrawingPart*& part, QzDrawing*& drawing) const

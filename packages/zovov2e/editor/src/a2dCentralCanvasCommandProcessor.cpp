@@ -426,28 +426,38 @@ void a2dCentralCanvasCommandProcessor::OnMenu(wxCommandEvent& event)
     }
     else if (id == a2dDocumentCommandProcessor::CmdMenu_FileImport().GetId())
     {
-        for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
-            if (a2dCanvasDocumentIOHandlerImageIn* reader =
-                    dynamic_cast<a2dCanvasDocumentIOHandlerImageIn*>(docTemplate->GetDocumentIOHandlerStrIn()))
-                reader->SetDrawingPart(viewPart);
-        FileImport(wxFileName(), wxEmptyString, 0);
+        ImportIntoPart(viewPart);
         done = true;
     }
     else if (id == a2dDocumentCommandProcessor::CmdMenu_FileExport().GetId())
     {
-        for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
-            if (a2dCanvasDocumentIOHandlerImageOut* writer =
-                    dynamic_cast<a2dCanvasDocumentIOHandlerImageOut*>(docTemplate->GetDocumentIOHandlerStrOut()))
-            {
-                writer->SetShowObject(viewPart->GetShowObject());
-                writer->SetBorder(5, true);
-            }
-        FileExport(wxFileName(), wxEmptyString, 0);
+        ExportShownObject(viewPart);
         done = true;
     }
 
     if (done && a2dTheGeneralGlobal)
         a2dTheGeneralGlobal->SendToLogTarget();
+}
+
+void a2dCentralCanvasCommandProcessor::ImportIntoPart(a2dDrawingPart* part)
+{
+    for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
+        if (a2dCanvasDocumentIOHandlerImageIn* reader =
+                dynamic_cast<a2dCanvasDocumentIOHandlerImageIn*>(docTemplate->GetDocumentIOHandlerStrIn()))
+            reader->SetDrawingPart(part);
+    FileImport(wxFileName(), wxEmptyString, 0);
+}
+
+void a2dCentralCanvasCommandProcessor::ExportShownObject(a2dDrawingPart* part)
+{
+    for (a2dSmrtPtr<a2dDocumentTemplate> docTemplate : GetDocTemplates())
+        if (a2dCanvasDocumentIOHandlerImageOut* writer =
+                dynamic_cast<a2dCanvasDocumentIOHandlerImageOut*>(docTemplate->GetDocumentIOHandlerStrOut()))
+        {
+            writer->SetShowObject(part->GetShowObject());
+            writer->SetBorder(5, true);
+        }
+    FileExport(wxFileName(), wxEmptyString, 0);
 }
 
 bool a2dCentralCanvasCommandProcessor::PushLinkTool(int id, a2dDrawingPart* active)

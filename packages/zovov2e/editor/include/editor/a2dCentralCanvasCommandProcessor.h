@@ -179,6 +179,10 @@ protected:
     bool ShowStructureDialog(a2dCanvasDocument* document);
     bool ShowStructureDialogModal(a2dCanvasDocument* document, a2dDrawingPart* part);
     bool CreateViewSelected(a2dCanvasDocument* document);
+    // Image import into part and export of the object part shows, through the image
+    // readers and writers of the document templates.
+    void ImportIntoPart(a2dDrawingPart* part);
+    void ExportShownObject(a2dDrawingPart* part);
 
     a2dSmrtPtr<a2dDocument> m_libraryDocument;
     // Top-level windows that destroy themselves later: held weakly.

@@ -19,8 +19,10 @@
 #include "canvas/a2dRect.h"
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dToolContr.h"
+#include "docview/a2dDocumentTemplate.h"
 #include "docview/a2dDocviewGlobal.h"
 #include "editor/a2dCanvasDocument.h"
+#include "editor/a2dCanvasDocumentIOHandlerImage.h"
 #include "editor/a2dCanvasObjectsDocDialog.h"
 #include "editor/a2dCanvasView.h"
 #include "editor/a2dCentralCanvasCommandProcessor.h"
@@ -572,6 +574,30 @@ TEST(a2dCentralCanvasMenuTest, TheFileSelectorExpandsItsDirectoryOrWarnsWithoutA
     ASSERT_EQ(a2dTheGeneralGlobal->GetErrors().size(), 1u);
     EXPECT_TRUE(a2dTheGeneralGlobal->GetLastError().IsWarning());
     EXPECT_EQ(a2dTheGeneralGlobal->GetLastErrorCode(), a2dError_CouldNotEvaluatePath.GetErrorCode());
+}
+
+TEST(a2dCentralCanvasMenuTest, ImportAndExportHandTheViewsPartToTheTemplatesImageHandlers)
+{
+    MenuScene scene;
+    a2dSmrtPtr<a2dCanvasDocumentIOHandlerImageIn> reader = new a2dCanvasDocumentIOHandlerImageIn;
+    a2dSmrtPtr<a2dCanvasDocumentIOHandlerImageOut> writer = new a2dCanvasDocumentIOHandlerImageOut;
+    a2dSmrtPtr<a2dDocumentTemplate> images =
+        new a2dDocumentTemplate(wxS("Bild"), wxS("*.png"), wxEmptyString, wxS("png"), wxS("a2dCanvasDocument"),
+                                CLASSINFO(a2dCanvasDocument), nullptr,
+                                a2dTemplateFlagSet::IMPORT | a2dTemplateFlagSet::EXPORT | a2dTemplateFlagSet::VISIBLE,
+                                reader.Get(), writer.Get());
+    scene.central->AssociateDocTemplate(images.Get());
+    ASSERT_NE(scene.Part()->GetShowObject(), nullptr);
+
+    scene.Menu(a2dDocumentCommandProcessor::CmdMenu_FileImport());
+    EXPECT_EQ(reader->GetDrawingPart(), scene.Part());
+    scene.Menu(a2dDocumentCommandProcessor::CmdMenu_FileExport());
+    EXPECT_EQ(writer->GetShowObject(), scene.Part()->GetShowObject());
+    EXPECT_EQ(writer->GetBorder(), 5);
+    EXPECT_TRUE(writer->GetBorderInPercent());
+    reader->SetDrawingPart(nullptr);
+    writer->SetShowObject(nullptr);
+    scene.central->DisassociateDocTemplate(images.Get());
 }
 
 TEST(a2dCentralCanvasMenuTest, EachLayerFileItemStartsTheSelectorInItsOwnFolder)
