@@ -1,7 +1,8 @@
 // The central processor's print, preview and page setup commands on the current
 // view's drawing: the page setup taken from the drawing, the printouts of the print
-// codes, the paper kept from one drawing print to the next, and the page setup dialog
-// ending in one undoable page settings command.
+// codes, the paper kept from one drawing print to the next, the page setup dialog
+// ending in one undoable page settings command; and the image import and export items
+// on the same view.
 #include "testsupport/a2dTestSupport.h"
 
 #include <wx/cmndata.h>
@@ -23,6 +24,8 @@
 #include "canvas/a2dCanvasCommandProcessor.h"
 #include "canvas/a2dCanvasGlobal.h"
 #include "canvas/a2dHabitat.h"
+#include "docview/a2dDocumentTemplate.h"
+#include "editor/a2dCanvasDocumentIOHandlerImage.h"
 #include "editor/a2dCanvasView.h"
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dUiRunner.h"
@@ -308,4 +311,58 @@ TEST_F(PrintFixture, WithoutTheProgramsViewNothingIsPrintedOrSetUp)
     processor->SetCurrentView(view.Get());
     plain->SetDisplayWindow(nullptr);
     plain->SetClosed();
+}
+
+namespace
+{
+
+// Cancels every question, so that import and export stop after their preparation.
+class CancelRunner : public a2dUiRunner
+{
+public:
+    int MessageBox(const wxString&, const wxString&, long, wxWindow*) override { return wxCANCEL; }
+    wxString FileSelector(const wxString&, const wxString&, const wxString&, const wxString&, const wxString&, int,
+                          wxWindow*) override
+    {
+        return wxEmptyString;
+    }
+    int FileDialog(const wxString&, const wxString&, const wxString&, const wxString&, int, wxWindow*,
+                   const wxPoint&, int&, wxArrayString&) override
+    {
+        return wxID_CANCEL;
+    }
+    int SingleChoiceIndex(const wxString&, const wxString&, const wxArrayString&, wxWindow*, int, int, int) override
+    {
+        return -1;
+    }
+    int ShowModal(wxDialog&) override { return wxID_CANCEL; }
+};
+
+} // namespace
+
+TEST_F(PrintFixture, ImportAndExportHandTheCurrentViewsPartToTheTemplatesImageHandlers)
+{
+    CancelRunner cancel;
+    a2dUiRunner* printRunner = a2dGeneralGlobal::SetUiRunner(&cancel);
+    a2dSmrtPtr<a2dCanvasDocumentIOHandlerImageIn> reader = new a2dCanvasDocumentIOHandlerImageIn;
+    a2dSmrtPtr<a2dCanvasDocumentIOHandlerImageOut> writer = new a2dCanvasDocumentIOHandlerImageOut;
+    a2dSmrtPtr<a2dDocumentTemplate> images =
+        new a2dDocumentTemplate(wxS("Bild"), wxS("*.png"), wxEmptyString, wxS("png"), wxS("QzDocument"),
+                                CLASSINFO(QzDocument), nullptr,
+                                a2dTemplateFlagSet::IMPORT | a2dTemplateFlagSet::EXPORT | a2dTemplateFlagSet::VISIBLE,
+                                reader.Get(), writer.Get());
+    processor->AssociateDocTemplate(images.Get());
+    ASSERT_EQ(view->GetDrawingPart(), part.Get());
+
+    Menu(a2dDocumentCommandProcessor::CmdMenu_FileImport());
+    EXPECT_EQ(reader->GetDrawingPart(), part.Get());
+    Menu(a2dDocumentCommandProcessor::CmdMenu_FileExport());
+    EXPECT_EQ(writer->GetShowObject(), drawing->GetRootObject());
+    EXPECT_EQ(writer->GetBorder(), 5);
+    EXPECT_TRUE(writer->GetBorderInPercent());
+
+    reader->SetDrawingPart(nullptr);
+    writer->SetShowObject(nullptr);
+    processor->DisassociateDocTemplate(images.Get());
+    a2dGeneralGlobal::SetUiRunner(printRunner);
 }
