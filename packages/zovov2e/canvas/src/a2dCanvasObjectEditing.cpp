@@ -11,7 +11,6 @@
 #include "canvas/a2dCanvasCommands.h"
 #include "canvas/a2dCanvasObjectEvent.h"
 #include "canvas/a2dCanvasObjectList.h"
-#include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dHabitat.h"
 #include "canvas/a2dHitEvent.h"
@@ -21,7 +20,6 @@
 #include "general/a2dGeneralGlobal.h"
 #include "general/a2dNumberText.h"
 
-#include <algorithm>
 #include <cmath>
 
 double a2dCanvasObject::sm_dragOffsetX = 0.0;
@@ -31,9 +29,12 @@ namespace
 {
 using a2dEditing::degreesPerRadian;
 using a2dEditing::Deselect;
-using a2dEditing::Factor;
-using a2dEditing::KeepInPlace;
+using a2dEditing::DragTo;
+using a2dEditing::HandleOutcome;
 using a2dEditing::RestrictionEngineOf;
+using a2dEditing::SizeByHandle;
+using a2dEditing::SkewByHandle;
+using a2dEditing::StartEditCopy;
 
 // The edit copy whose drag start pushed the drag cursor; its release pops it.
 a2dAutoZeroPtr<a2dCanvasObject>& DragCursorOwner()
@@ -76,28 +77,7 @@ a2dCanvasObject* a2dCanvasObject::StartEdit(a2dBaseTool* tool, wxUint16 editmode
         if (!FindProperty(id, 0))
             id->SetPropertyToObject(copy.Get(), true);
 
-    copy->SetProperty(a2dCanvasObjectPtrProperty(PROPID_Parent, tool->GetParentObject(), false, false));
-
-    copy->SetEditingRender(true);
-    copy->Update(updatemask_force);
-    SetEditing(true);
-
-    a2dToolContr* controller = tool->GetToolController();
-    PROPID_Editmode->SetPropertyToObject(copy.Get(), editmode);
-    PROPID_Editstyle->SetPropertyToObject(copy.Get(), editstyle);
-    PROPID_IncludeChildren->SetPropertyToObject(copy.Get(), true);
-    PROPID_Controller->SetPropertyToObject(copy.Get(), a2dAutoZeroPtr<a2dObject>(controller));
-    if (controller && controller->GetDrawingPart())
-        PROPID_ViewSpecific->SetPropertyToObject(copy.Get(), a2dSmrtPtr<a2dObject>(controller->GetDrawingPart()));
-    PROPID_FirstEventInObject->SetPropertyToObject(copy.Get(), true);
-
-    if (copy->DoStartEdit(editmode, editstyle))
-    {
-        tool->AddEditobject(copy.Get());
-        return copy.Get();
-    }
-    copy->EndEdit();
-    return nullptr;
+    return StartEditCopy(this, copy.Get(), tool, editmode, editstyle);
 }
 
 void a2dCanvasObject::SubmitEditMatrix(const char* recordFormat)
@@ -243,21 +223,7 @@ void a2dCanvasObject::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
 
     if (mouse.Dragging() && m_flags.m_draggable && corridorEnd)
     {
-        double x = px + sm_dragOffsetX;
-        double y = py + sm_dragOffsetY;
-        if (engine)
-        {
-            SetPosXY(x, y);
-            double dx = 0.0, dy = 0.0;
-            wxPoint2DDouble snapped;
-            if (engine->RestrictCanvasObject(this, snapped, dx, dy, a2dRestrictionEngine::snapToAllButRotation,
-                                             false))
-            {
-                x += dx;
-                y += dy;
-            }
-        }
-        SetPosXY(x, y);
+        DragTo(this, engine, px + sm_dragOffsetX, py + sm_dragOffsetY);
         return;
     }
 
@@ -317,8 +283,6 @@ void a2dCanvasObject::OnHandleEvent(a2dHandleMouseEvent& event)
     const a2dBoundingBox box = GetUnTransformedBbox(includeChildren ? 3 : 1);
     const double minx = box.GetMinX();
     const double miny = box.GetMinY();
-    const double maxx = box.GetMaxX();
-    const double maxy = box.GetMaxY();
     const double w = box.GetWidth();
     const double h = box.GetHeight();
     const a2dAffineMatrix before = m_lworld;
@@ -340,47 +304,16 @@ void a2dCanvasObject::OnHandleEvent(a2dHandleMouseEvent& event)
     double ox, oy;
     ic->GetInverseTransform().TransformPoint(x, y, ox, oy);
 
-    struct Sizing
+    a2dAffineMatrix matrix;
+    switch (SizeByHandle(name, box, before, ox, oy, this, matrix))
     {
-        const char* name;
-        int sx;     // 0: 1, -1: from the min side, 1: from the max side
-        int sy;
-        bool fixedMaxX;
-        bool fixedMaxY;
-        bool corner;
-    };
-    static const Sizing sizings[] = {
-        { "handle1", -1, -1, true, true, true },   { "handle2", -1, 1, true, false, true },
-        { "handle3", 1, 1, false, false, true },   { "handle4", 1, -1, false, true, true },
-        { "handle12", -1, 0, true, true, false },  { "handle23", 0, 1, true, false, false },
-        { "handle34", 1, 0, false, false, false }, { "handle41", 0, -1, false, true, false },
-    };
-    for (const Sizing& sizing : sizings)
-    {
-        if (name != sizing.name)
-            continue;
-        double sx = 1.0;
-        double sy = 1.0;
-        // The pointer counts with half its displacement.
-        if (sizing.sx < 0)
-            sx = Factor(w - (ox - minx) / 2.0, w);
-        else if (sizing.sx > 0)
-            sx = Factor((ox - maxx) / 2.0 + w, w);
-        if (sizing.sy < 0)
-            sy = Factor(h - (oy - miny) / 2.0, h);
-        else if (sizing.sy > 0)
-            sy = Factor((oy - maxy) / 2.0 + h, h);
-        if (sizing.corner && PROPID_preserveAspectRatio->GetPropertyValue(this))
-            sx = sy = std::max(sx, sy);
-        // A factor of 0 would make the copy's matrix singular: that motion is left out.
-        if (sx == 0.0 || sy == 0.0)
-            return;
-        a2dAffineMatrix matrix;
-        matrix.Scale(sx, sy);
-        matrix = before * matrix;
-        KeepInPlace(matrix, before, sizing.fixedMaxX ? maxx : minx, sizing.fixedMaxY ? maxy : miny);
+    case HandleOutcome::leftOut:
+        return;
+    case HandleOutcome::moved:
         SetTransformMatrix(matrix);
         return;
+    case HandleOutcome::other:
+        break;
     }
 
     if (name == "rotate")
@@ -389,23 +322,14 @@ void a2dCanvasObject::OnHandleEvent(a2dHandleMouseEvent& event)
         before.TransformPoint(minx + w / 2.0, miny + h / 2.0, cx, cy);
         const double angle =
             std::hypot(x - cx, y - cy) < 1e-9 ? 0.0 : std::atan2(y - cy, x - cx) * degreesPerRadian;
-        a2dAffineMatrix matrix = before;
+        matrix = before;
         matrix.Rotate(angle - before.GetRotation(), cx, cy);
         SetTransformMatrix(matrix);
         return;
     }
 
-    if (name == "skewx" || name == "skewy")
+    if (SkewByHandle(name, box, before, ox, oy, matrix) == HandleOutcome::moved)
     {
-        const double cx = minx + w / 2.0;
-        const double cy = miny + h / 2.0;
-        a2dAffineMatrix matrix;
-        if (name == "skewx")
-            matrix.SkewX(std::atan2(ox - (minx + 3.0 * w / 4.0), oy - cy) * degreesPerRadian);
-        else
-            matrix.SkewY(std::atan2(oy - (miny + 3.0 * h / 4.0), ox - cx) * degreesPerRadian);
-        matrix = before * matrix;
-        KeepInPlace(matrix, before, cx, cy);
         SetTransformMatrix(matrix);
         return;
     }

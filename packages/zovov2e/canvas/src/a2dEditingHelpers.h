@@ -5,6 +5,8 @@
 #include "canvas/a2dCanvasObject.h"
 #include "canvas/a2dHabitat.h"
 
+class a2dBaseTool;
+
 namespace a2dEditing
 {
 
@@ -40,5 +42,31 @@ inline void Deselect(a2dCanvasObject* object)
         object->SetSelectPending(true);
     object->SetSpecificFlags(false, a2dCanvasObjectFlags::SELECTED);
 }
+
+// The rest of starting an edit once copy, the edit copy of original, is made and
+// deselected: the properties every edit copy carries, then its own DoStartEdit. Answers
+// the copy, handed to tool, or nullptr after ending the edit when DoStartEdit refuses.
+a2dCanvasObject* StartEditCopy(a2dCanvasObject* original, a2dCanvasObject* copy, a2dBaseTool* tool,
+                               wxUint16 editmode, wxUint16 editstyle);
+
+// Moves a dragged edit copy to (x, y), snapped by engine where there is one.
+void DragTo(a2dCanvasObject* object, a2dRestrictionEngine* engine, double x, double y);
+
+enum class HandleOutcome
+{
+    other,   // not a handle of this kind
+    leftOut, // this motion is left out
+    moved    // matrix holds the new matrix
+};
+
+// The matrix that dragging the sizing handle name to (ox, oy) gives, from the matrix
+// before and the untransformed box. Corner handles keep the aspect where aspectOwner
+// (may be nullptr) has preserveAspectRatio set.
+HandleOutcome SizeByHandle(const wxString& name, const a2dBoundingBox& box, const a2dAffineMatrix& before,
+                           double ox, double oy, const a2dCanvasObject* aspectOwner, a2dAffineMatrix& matrix);
+
+// The same for the skew handles ("skewx", "skewy").
+HandleOutcome SkewByHandle(const wxString& name, const a2dBoundingBox& box, const a2dAffineMatrix& before,
+                           double ox, double oy, a2dAffineMatrix& matrix);
 
 } // namespace a2dEditing

@@ -15,7 +15,6 @@
 #include "canvas/a2dIterC.h"
 #include "canvas/a2dObjectEditTool.h"
 #include "canvas/a2dRestrictionEngine.h"
-#include "canvas/a2dToolContr.h"
 
 #include <cmath>
 #include <vector>
@@ -32,12 +31,12 @@ namespace
 {
 using a2dEditing::degreesPerRadian;
 using a2dEditing::Deselect;
-using a2dEditing::Factor;
-using a2dEditing::KeepInPlace;
+using a2dEditing::DragTo;
+using a2dEditing::HandleOutcome;
 using a2dEditing::RestrictionEngineOf;
-
-// A handle counts with half the pointer's displacement.
-const double handleFactor = 0.5;
+using a2dEditing::SizeByHandle;
+using a2dEditing::SkewByHandle;
+using a2dEditing::StartEditCopy;
 
 // The live entries of object's children, held while the list may change.
 std::vector<a2dCanvasObjectPtr> LiveChildren(a2dCanvasObject* object)
@@ -123,27 +122,7 @@ a2dCanvasObject* a2dMultiSelectGroup::StartEdit(a2dBaseTool* tool, wxUint16 edit
         if (!id->GetPropertyValue(this))
             id->SetPropertyToObject(copy.Get(), true);
 
-    copy->SetProperty(a2dCanvasObjectPtrProperty(PROPID_Parent, tool->GetParentObject(), false, false));
-    copy->SetEditingRender(true);
-    copy->Update(updatemask_force);
-    SetEditing(true);
-
-    a2dToolContr* controller = tool->GetToolController();
-    PROPID_Editmode->SetPropertyToObject(copy.Get(), editmode);
-    PROPID_Editstyle->SetPropertyToObject(copy.Get(), editstyle);
-    PROPID_IncludeChildren->SetPropertyToObject(copy.Get(), true);
-    PROPID_Controller->SetPropertyToObject(copy.Get(), a2dAutoZeroPtr<a2dObject>(controller));
-    if (controller && controller->GetDrawingPart())
-        PROPID_ViewSpecific->SetPropertyToObject(copy.Get(), a2dSmrtPtr<a2dObject>(controller->GetDrawingPart()));
-    PROPID_FirstEventInObject->SetPropertyToObject(copy.Get(), true);
-
-    if (copy->DoStartEdit(editmode, editstyle))
-    {
-        tool->AddEditobject(copy.Get());
-        return copy.Get();
-    }
-    copy->EndEdit();
-    return nullptr;
+    return StartEditCopy(this, copy.Get(), tool, editmode, editstyle);
 }
 
 void a2dMultiSelectGroup::CommitTransform()
@@ -198,8 +177,6 @@ void a2dMultiSelectGroup::OnHandleEvent(a2dHandleMouseEvent& event)
     const a2dBoundingBox box = GetUnTransformedBbox(PROPID_IncludeChildren->GetPropertyValue(this) ? 3 : 1);
     const double minx = box.GetMinX();
     const double miny = box.GetMinY();
-    const double maxx = box.GetMaxX();
-    const double maxy = box.GetMaxY();
     const double w = box.GetWidth();
     const double h = box.GetHeight();
     const a2dAffineMatrix saved = m_lworld;
@@ -228,46 +205,18 @@ void a2dMultiSelectGroup::OnHandleEvent(a2dHandleMouseEvent& event)
         ic->GetInverseTransform().TransformPoint(xw, yw, xi, yi);
     }
 
-    struct Sizing
-    {
-        const char* name;
-        int sx; // 0: 1, -1: from the min side, 1: from the max side
-        int sy;
-        bool fixedMaxX;
-        bool fixedMaxY;
-    };
-    static const Sizing sizings[] = {
-        { "handle1", -1, -1, true, true },   { "handle2", -1, 1, true, false },
-        { "handle3", 1, 1, false, false },   { "handle4", 1, -1, false, true },
-        { "handle12", -1, 0, true, true },   { "handle23", 0, 1, true, false },
-        { "handle34", 1, 0, false, false },  { "handle41", 0, -1, false, true },
-    };
     const wxString name = handle->GetName();
-    for (const Sizing& sizing : sizings)
+    a2dAffineMatrix matrix;
+    switch (SizeByHandle(name, box, saved, xi, yi, nullptr, matrix))
     {
-        if (name != sizing.name)
-            continue;
-        double sx = 1.0;
-        double sy = 1.0;
-        if (sizing.sx < 0)
-            sx = Factor(w - handleFactor * (xi - minx), w);
-        else if (sizing.sx > 0)
-            sx = Factor(w + handleFactor * (xi - maxx), w);
-        if (sizing.sy < 0)
-            sy = Factor(h - handleFactor * (yi - miny), h);
-        else if (sizing.sy > 0)
-            sy = Factor(h + handleFactor * (yi - maxy), h);
-        // A pointer exactly twice the side away would flatten the members: that motion
-        // is left out, as the canvas object's own sizing does.
-        if (sx == 0.0 || sy == 0.0)
-            return;
-        a2dAffineMatrix matrix;
-        matrix.Scale(sx, sy);
-        matrix = saved * matrix;
-        KeepInPlace(matrix, saved, sizing.fixedMaxX ? maxx : minx, sizing.fixedMaxY ? maxy : miny);
+    case HandleOutcome::leftOut:
+        return;
+    case HandleOutcome::moved:
         SetTransformMatrix(matrix);
         SetPending(true);
         return;
+    case HandleOutcome::other:
+        break;
     }
 
     if (name == "rotate")
@@ -276,24 +225,15 @@ void a2dMultiSelectGroup::OnHandleEvent(a2dHandleMouseEvent& event)
         saved.TransformPoint(minx + w / 2.0, miny + h / 2.0, pcx, pcy);
         const double target =
             (xw - pcx == 0.0 && yw - pcy == 0.0) ? 0.0 : std::atan2(yw - pcy, xw - pcx) * degreesPerRadian;
-        a2dAffineMatrix matrix = saved;
+        matrix = saved;
         matrix.Rotate(target - saved.GetRotation(), pcx, pcy);
         SetTransformMatrix(matrix);
         SetPending(true);
         return;
     }
 
-    if (name == "skewx" || name == "skewy")
+    if (SkewByHandle(name, box, saved, xi, yi, matrix) == HandleOutcome::moved)
     {
-        const double cx = minx + w / 2.0;
-        const double cy = miny + h / 2.0;
-        a2dAffineMatrix matrix;
-        if (name == "skewx")
-            matrix.SkewX(std::atan2(xi - (minx + 3.0 * w / 4.0), yi - cy) * degreesPerRadian);
-        else
-            matrix.SkewY(std::atan2(yi - (miny + 3.0 * h / 4.0), xi - cx) * degreesPerRadian);
-        matrix = saved * matrix;
-        KeepInPlace(matrix, saved, cx, cy);
         SetTransformMatrix(matrix);
         SetPending(true);
         return;
@@ -381,21 +321,7 @@ void a2dMultiSelectGroup::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& ev
 
     if (mouse.Dragging() && GetDraggable() && corridorEnd)
     {
-        double x = xi + sm_groupDragOffsetX;
-        double y = yi + sm_groupDragOffsetY;
-        if (engine)
-        {
-            SetPosXY(x, y);
-            double dx = 0.0, dy = 0.0;
-            wxPoint2DDouble snapped;
-            if (engine->RestrictCanvasObject(this, snapped, dx, dy, a2dRestrictionEngine::snapToAllButRotation,
-                                             false))
-            {
-                x += dx;
-                y += dy;
-            }
-        }
-        SetPosXY(x, y);
+        DragTo(this, engine, xi + sm_groupDragOffsetX, yi + sm_groupDragOffsetY);
         return;
     }
 

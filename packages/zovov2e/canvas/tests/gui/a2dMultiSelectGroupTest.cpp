@@ -140,6 +140,20 @@ TEST(a2dMultiSelectGroupTest, TheEditCopySharesTheMembersAndCarriesEveryHandle)
     EXPECT_FALSE(locked->StartEdit(scene.tool.Get(), 1, 1));
 }
 
+// The group's corners share the sizing of a canvas object's own handles, but not its
+// aspect keeping: x and y scale apart even with preserveAspectRatio set.
+TEST(a2dMultiSelectGroupTest, ACornerScalesXAndYApartWhateverTheAspectProperty)
+{
+    GroupScene scene;
+    ASSERT_TRUE(scene.copy);
+    a2dCanvasObject::PROPID_preserveAspectRatio->SetPropertyToObject(scene.copy.Get(), true);
+    a2dCanvasObject::PROPID_preserveAspectRatio->SetPropertyToObject(scene.group.Get(), true);
+    scene.Drag("handle3", 100.0, 40.0);
+    const wxPoint2DDouble corner = scene.Mapped(80.0, 20.0);
+    EXPECT_NEAR(corner.m_x, 90.0, 1e-9);
+    EXPECT_NEAR(corner.m_y, 30.0, 1e-9);
+}
+
 TEST(a2dMultiSelectGroupTest, ReleasingACornerGivesOneCommandPerMemberInOneStep)
 {
     GroupScene scene;
