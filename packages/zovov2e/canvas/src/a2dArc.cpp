@@ -1,5 +1,6 @@
 #include "canvas/a2dArc.h"
 
+#include "a2dRoundShapes.h"
 #include "artbase/a2dVertexList.h"
 #include "artbase/a2dVpath.h"
 #include "canvas/a2dCanvasObjectList.h"
@@ -260,15 +261,7 @@ a2dCanvasObjectList* a2dArc::ConvertToVpaths(bool transform)
     a2dVpath* segments = MakePath();
     if (transform)
         segments->Transform(m_lworld);
-    a2dVectorPath* path = new a2dVectorPath(segments);
-    path->SetStroke(GetStroke());
-    path->SetFill(GetFill());
-    path->SetLayer(m_layer);
-    path->SetContourWidth(m_contourwidth);
-    path->SetPathType(1);
-    a2dCanvasObjectList* list = new a2dCanvasObjectList;
-    list->push_back(path);
-    return list;
+    return a2dRoundShapes::PathList(*this, segments, m_contourwidth, 1);
 }
 
 a2dVertexList* a2dArc::GetAsVertexList(bool& returnIsPolygon, bool transform) const
@@ -277,11 +270,7 @@ a2dVertexList* a2dArc::GetAsVertexList(bool& returnIsPolygon, bool transform) co
     std::unique_ptr<a2dVpath> path(MakePath());
     if (transform)
         path->Transform(m_lworld);
-    a2dVertexList* list = new a2dVertexList;
-    path->ConvertToLines(GetAberArcToPolyWorld());
-    for (const a2dVpath::Item& segment : *path)
-        list->push_back(new a2dLineSegment(segment->m_x1, segment->m_y1));
-    return list;
+    return a2dRoundShapes::VertexList(*path, GetAberArcToPolyWorld());
 }
 
 a2dBoundingBox a2dArc::DoGetUnTransformedBbox(int flags) const

@@ -1,4 +1,4 @@
-// Steps that the circle, the ellipse and the elliptic arc share.
+// Steps that the circle, the ellipse and the arcs share.
 #pragma once
 
 #include "artbase/a2dAffineMatrix.h"

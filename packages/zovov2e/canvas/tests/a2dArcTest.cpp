@@ -104,6 +104,23 @@ TEST(a2dArcTest, PathOfSmallSteps)
     EXPECT_EQ(dynamic_cast<const a2dVectorPath*>(none->front())->GetNumberOfSegments(), 0u);
 }
 
+TEST(a2dArcTest, PathCarriesTheArcsStyleLayerAndContourWidth)
+{
+    a2dSmrtPtr<a2dArc> arc = new a2dArc(0, 0, 10, 0, 90);
+    arc->SetLayer(3);
+    arc->SetFill(wxColour(0, 0, 255));
+    arc->SetStroke(wxColour(255, 0, 0));
+    arc->SetContourWidth(2.5);
+    std::unique_ptr<a2dCanvasObjectList> list(arc->ConvertToVpaths(false));
+    ASSERT_EQ(list->size(), 1u);
+    const a2dVectorPath* path = dynamic_cast<const a2dVectorPath*>(list->front());
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->GetLayer(), 3);
+    EXPECT_EQ(path->GetFill().GetColour(), wxColour(0, 0, 255));
+    EXPECT_EQ(path->GetStroke().GetColour(), wxColour(255, 0, 0));
+    EXPECT_EQ(path->GetContourWidth(), 2.5);
+}
+
 TEST(a2dArcTest, PieAndChordHits)
 {
     a2dSmrtPtr<a2dDrawingPart> part = new a2dDrawingPart(200, 200);
