@@ -31,10 +31,12 @@ using a2dEditing::degreesPerRadian;
 using a2dEditing::Deselect;
 using a2dEditing::DragTo;
 using a2dEditing::HandleOutcome;
+using a2dEditing::OfferPopup;
 using a2dEditing::RestrictionEngineOf;
 using a2dEditing::SizeByHandle;
 using a2dEditing::SkewByHandle;
 using a2dEditing::StartEditCopy;
+using a2dEditing::StartRestriction;
 
 // The edit copy whose drag start pushed the drag cursor; its release pops it.
 a2dAutoZeroPtr<a2dCanvasObject>& DragCursorOwner()
@@ -114,15 +116,9 @@ void a2dCanvasObject::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
     a2dIterC* ic = event.GetIterC();
     if (ic)
         ic->SetPerLayerMode(false);
-    const wxMouseEvent& mouse = event.GetMouseEvent();
-
-    if (mouse.RightDown())
-    {
-        a2dCanvasObjectMouseEvent popup(ic, this, a2dEVT_OBJECT_POPUP, event.GetX(), event.GetY(), mouse);
-        if (!ProcessEvent(popup))
-            event.Skip();
+    if (OfferPopup(this, event))
         return;
-    }
+    const wxMouseEvent& mouse = event.GetMouseEvent();
 
     if (!m_flags.m_editingCopy || !m_flags.m_editable || PROPID_SkipBase->GetPropertyValue(this) || !ic)
     {
@@ -157,11 +153,7 @@ void a2dCanvasObject::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& event)
             EndEdit();
             return;
         }
-        if (engine)
-        {
-            engine->SetRestrictPoint(event.GetX(), event.GetY());
-            engine->SignalChange();
-        }
+        StartRestriction(engine, event.GetX(), event.GetY());
 
         a2dCanvasObject* other = nullptr;
         bool hasLabel = false;
@@ -252,11 +244,7 @@ void a2dCanvasObject::OnHandleEvent(a2dHandleMouseEvent& event)
 
     if (mouse.LeftDown())
     {
-        if (engine)
-        {
-            engine->SetRestrictPoint(x, y);
-            engine->SignalChange();
-        }
+        StartRestriction(engine, x, y);
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "a2dEditingHelpers.h"
 
 #include "canvas/a2dBaseTool.h"
+#include "canvas/a2dCanvasObjectEvent.h"
 #include "canvas/a2dCanvasObjectPtrProperty.h"
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dRestrictionEngine.h"
@@ -37,6 +38,26 @@ a2dCanvasObject* StartEditCopy(a2dCanvasObject* original, a2dCanvasObject* copy,
     }
     copy->EndEdit();
     return nullptr;
+}
+
+void StartRestriction(a2dRestrictionEngine* engine, double x, double y)
+{
+    if (engine)
+    {
+        engine->SetRestrictPoint(x, y);
+        engine->SignalChange();
+    }
+}
+
+bool OfferPopup(a2dCanvasObject* object, a2dCanvasObjectMouseEvent& event)
+{
+    const wxMouseEvent& mouse = event.GetMouseEvent();
+    if (!mouse.RightDown())
+        return false;
+    a2dCanvasObjectMouseEvent popup(event.GetIterC(), object, a2dEVT_OBJECT_POPUP, event.GetX(), event.GetY(), mouse);
+    if (!object->ProcessEvent(popup))
+        event.Skip();
+    return true;
 }
 
 void DragTo(a2dCanvasObject* object, a2dRestrictionEngine* engine, double x, double y)

@@ -6,6 +6,7 @@
 #include "canvas/a2dHabitat.h"
 
 class a2dBaseTool;
+class a2dCanvasObjectMouseEvent;
 
 namespace a2dEditing
 {
@@ -48,6 +49,13 @@ inline void Deselect(a2dCanvasObject* object)
 // the copy, handed to tool, or nullptr after ending the edit when DoStartEdit refuses.
 a2dCanvasObject* StartEditCopy(a2dCanvasObject* original, a2dCanvasObject* copy, a2dBaseTool* tool,
                                wxUint16 editmode, wxUint16 editstyle);
+
+// A press that starts a restricted motion at (x, y), where there is an engine.
+void StartRestriction(a2dRestrictionEngine* engine, double x, double y);
+
+// A right press on object becomes its popup event, and the press is skipped when
+// nobody takes the popup. Answers whether the press was a right press.
+bool OfferPopup(a2dCanvasObject* object, a2dCanvasObjectMouseEvent& event);
 
 // Moves a dragged edit copy to (x, y), snapped by engine where there is one.
 void DragTo(a2dCanvasObject* object, a2dRestrictionEngine* engine, double x, double y);

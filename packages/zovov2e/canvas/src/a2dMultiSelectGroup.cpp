@@ -33,10 +33,12 @@ using a2dEditing::degreesPerRadian;
 using a2dEditing::Deselect;
 using a2dEditing::DragTo;
 using a2dEditing::HandleOutcome;
+using a2dEditing::OfferPopup;
 using a2dEditing::RestrictionEngineOf;
 using a2dEditing::SizeByHandle;
 using a2dEditing::SkewByHandle;
 using a2dEditing::StartEditCopy;
+using a2dEditing::StartRestriction;
 
 // The live entries of object's children, held while the list may change.
 std::vector<a2dCanvasObjectPtr> LiveChildren(a2dCanvasObject* object)
@@ -69,6 +71,19 @@ void RestartCopy(a2dCanvasObject* copy)
 a2dMultiSelectGroup* GroupOf(a2dMultiEditTool* tool)
 {
     return tool ? dynamic_cast<a2dMultiSelectGroup*>(tool->GetOriginal()) : nullptr;
+}
+
+// Adds object to the group of tool, or takes it out; false once either is gone.
+bool ChangeMembership(a2dMultiEditTool* tool, a2dCanvasObject* object, bool add)
+{
+    a2dMultiSelectGroup* group = GroupOf(tool);
+    if (!group || !object)
+        return false;
+    if (add)
+        group->AddMember(object);
+    else
+        group->RemoveMember(object);
+    return true;
 }
 } // namespace
 
@@ -184,11 +199,7 @@ void a2dMultiSelectGroup::OnHandleEvent(a2dHandleMouseEvent& event)
     const wxMouseEvent& mouse = event.GetMouseEvent();
     if (mouse.LeftDown())
     {
-        if (engine)
-        {
-            engine->SetRestrictPoint(xw, yw);
-            engine->SignalChange();
-        }
+        StartRestriction(engine, xw, yw);
         return;
     }
     if (mouse.LeftUp())
@@ -252,15 +263,9 @@ void a2dMultiSelectGroup::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& ev
     a2dIterC* ic = event.GetIterC();
     if (ic)
         ic->SetPerLayerMode(false);
-    const wxMouseEvent& mouse = event.GetMouseEvent();
-
-    if (mouse.RightDown())
-    {
-        a2dCanvasObjectMouseEvent popup(ic, this, a2dEVT_OBJECT_POPUP, event.GetX(), event.GetY(), mouse);
-        if (!ProcessEvent(popup))
-            event.Skip();
+    if (OfferPopup(this, event))
         return;
-    }
+    const wxMouseEvent& mouse = event.GetMouseEvent();
 
     if (!GetEditingRender() || !GetEditable() || !ic)
     {
@@ -296,11 +301,7 @@ void a2dMultiSelectGroup::OnCanvasObjectMouseEvent(a2dCanvasObjectMouseEvent& ev
             EndEdit();
             return;
         }
-        if (engine)
-        {
-            engine->SetRestrictPoint(xw, yw);
-            engine->SignalChange();
-        }
+        StartRestriction(engine, xw, yw);
         if (GetDraggable())
         {
             ic->SetCorridorPathToObject(this);
@@ -396,20 +397,12 @@ const a2dCommandId& a2dCommand_AddObjectToGroup::Id()
 
 bool a2dCommand_AddObjectToGroup::Do()
 {
-    a2dMultiSelectGroup* group = GroupOf(m_tool.Get());
-    if (!group || !m_object)
-        return false;
-    group->AddMember(m_object.Get());
-    return true;
+    return ChangeMembership(m_tool.Get(), m_object.Get(), true);
 }
 
 bool a2dCommand_AddObjectToGroup::Undo()
 {
-    a2dMultiSelectGroup* group = GroupOf(m_tool.Get());
-    if (!group || !m_object)
-        return false;
-    group->RemoveMember(m_object.Get());
-    return true;
+    return ChangeMembership(m_tool.Get(), m_object.Get(), false);
 }
 
 a2dCommand_ReleaseObjectFromGroup::a2dCommand_ReleaseObjectFromGroup(a2dMultiEditTool* tool,
@@ -428,20 +421,12 @@ const a2dCommandId& a2dCommand_ReleaseObjectFromGroup::Id()
 
 bool a2dCommand_ReleaseObjectFromGroup::Do()
 {
-    a2dMultiSelectGroup* group = GroupOf(m_tool.Get());
-    if (!group || !m_object)
-        return false;
-    group->RemoveMember(m_object.Get());
-    return true;
+    return ChangeMembership(m_tool.Get(), m_object.Get(), false);
 }
 
 bool a2dCommand_ReleaseObjectFromGroup::Undo()
 {
-    a2dMultiSelectGroup* group = GroupOf(m_tool.Get());
-    if (!group || !m_object)
-        return false;
-    group->AddMember(m_object.Get());
-    return true;
+    return ChangeMembership(m_tool.Get(), m_object.Get(), true);
 }
 
 namespace

@@ -154,6 +154,36 @@ TEST(a2dMultiSelectGroupTest, ACornerScalesXAndYApartWhateverTheAspectProperty)
     EXPECT_NEAR(corner.m_y, 30.0, 1e-9);
 }
 
+TEST(a2dMultiSelectGroupTest, RightPressAsksTheCopyForItsPopup)
+{
+    GroupScene scene;
+    ASSERT_TRUE(scene.copy);
+    int asked = 0;
+    bool answer = false;
+    a2dCanvasObject* asker = nullptr;
+    scene.copy->Bind(a2dEVT_OBJECT_POPUP, [&](a2dCanvasObjectMouseEvent& event) {
+        ++asked;
+        asker = event.GetCanvasObject();
+        if (!answer)
+            event.Skip();
+    });
+    a2dIterC ic(scene.part.Get(), 0);
+    wxMouseEvent mouse(wxEVT_RIGHT_DOWN);
+    // Not taken: the press goes on to others (the canvas object's own table asks too).
+    a2dCanvasObjectMouseEvent press(&ic, scene.copy.Get(), a2dEVT_OBJECT_MOUSE, 10.0, 10.0, mouse);
+    EXPECT_FALSE(scene.copy->ProcessEvent(press));
+    EXPECT_GE(asked, 1);
+    EXPECT_EQ(asker, scene.copy.Get());
+    // Taken: the group asks once and the press ends there.
+    answer = true;
+    asked = 0;
+    asker = nullptr;
+    a2dCanvasObjectMouseEvent again(&ic, scene.copy.Get(), a2dEVT_OBJECT_MOUSE, 10.0, 10.0, mouse);
+    EXPECT_TRUE(scene.copy->ProcessEvent(again));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(asker, scene.copy.Get());
+}
+
 TEST(a2dMultiSelectGroupTest, ReleasingACornerGivesOneCommandPerMemberInOneStep)
 {
     GroupScene scene;
