@@ -9,6 +9,7 @@
 #include "canvas/a2dDrawingPart.h"
 #include "canvas/a2dRect.h"
 #include "canvas/a2dStToolContr.h"
+#include "a2dShapeToolSteps.h"
 #include "general/a2dGeneralGlobal.h"
 
 #include <cmath>
@@ -63,23 +64,7 @@ a2dObject* a2dZoomTool::DoClone(CloneOptions options, a2dRefMap* refs) const
 
 void a2dZoomTool::OnChar(wxKeyEvent& event)
 {
-    a2dStToolContr* controller = GetStToolContr();
-    if (m_busy || !controller)
-    {
-        event.Skip();
-        return;
-    }
-    switch (event.GetKeyCode())
-    {
-    case WXK_RETURN:
-        controller->Zoomout();
-        break;
-    case WXK_SUBTRACT:
-        controller->ZoomUndo();
-        break;
-    default:
-        event.Skip();
-    }
+    a2dShapeToolSteps::ZoomKeys(*this, event);
 }
 
 void a2dZoomTool::OnMouseEvent(wxMouseEvent& event)

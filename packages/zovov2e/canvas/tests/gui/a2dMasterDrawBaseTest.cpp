@@ -71,7 +71,9 @@ TEST(a2dMasterDrawBaseTest, PressPushesTheToolOfTheModeOneShotWithItsCursor)
         EXPECT_EQ(top->GetClassInfo()->GetClassName(), wxString(row.pushed));
         EXPECT_TRUE(top->GetOneShot());
         if (row.cursor)
+        {
             EXPECT_EQ(f.cursors.Of(top->GetToolCursor()), *row.cursor);
+        }
         // The mode stays armed for the next press.
         EXPECT_EQ(f.master->GetMode(), row.mode);
     }

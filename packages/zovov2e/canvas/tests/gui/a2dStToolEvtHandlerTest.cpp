@@ -19,11 +19,6 @@ size_t StyleCommandsIn(a2dCommandGroup* group)
         count += dynamic_cast<a2dCommand_ChangeCanvasObjectStyle*>(command.Get()) != nullptr;
     return count;
 }
-
-a2dRect* Drawn(ToolFixture& f)
-{
-    return dynamic_cast<a2dRect*>(f.Objects().back());
-}
 } // namespace
 
 TEST(a2dStToolEvtHandlerTest, UndoAndRedoKeysReachTheHandlersWhenTheControllerLetsThemPass)
