@@ -323,10 +323,11 @@ void a2dCanvasObject::MakeReferencesUnique()
 namespace
 {
 // The children of one stage of a walk. The stop flag is asked once, before the stage:
-// a child that sets it keeps its own children out, not its siblings.
+// a child that sets it keeps its own children out, not its siblings. Children that
+// the walker's passOver answers true for are left out.
 template <class Visit>
-void WalkChildren(const a2dCanvasObjectList* list,
-                  bool recursiveOnes, bool otherOnes, Visit visit)
+void WalkChildren(const a2dCanvasObjectList* list, bool recursiveOnes, bool otherOnes,
+                  bool (*passOver)(const a2dObject*), Visit visit)
 {
     const a2dWalkSnapshot<a2dCanvasObject> children(list->begin(), list->end(), list->size());
     // IsRecursive only answers; when both kinds are walked it need not be asked.
@@ -336,6 +337,8 @@ void WalkChildren(const a2dCanvasObjectList* list,
         if (!child || child->GetRelease())
             continue;
         if (!everyKind && (child->IsRecursive() ? !recursiveOnes : !otherOnes))
+            continue;
+        if (passOver && passOver(child.Get()))
             continue;
         visit(child.Get());
     }
@@ -350,13 +353,13 @@ void a2dCanvasObject::DoWalker(wxObject* parent, a2dWalkerIOHandler& handler)
     const bool recursiveFirst = handler.m_recursiveChildrenFirst;
     auto visit = [this, &handler](a2dCanvasObject* child) { child->Walker(this, handler); };
     if (recursiveFirst && HasChildren() && !handler.m_stopWalking)
-        WalkChildren(m_childobjects, true, false, visit);
+        WalkChildren(m_childobjects, true, false, handler.m_passOverChild, visit);
     if (handler.Signal(parent, this, a2dWalker_CanvasObjectBeforeChildren) && HasChildren() &&
         !handler.m_stopWalking)
-        WalkChildren(m_childobjects, !recursiveFirst, true, visit);
+        WalkChildren(m_childobjects, !recursiveFirst, true, handler.m_passOverChild, visit);
     if (handler.Signal(parent, this, a2dWalker_CanvasObjectAfterChildren) && HasChildren() &&
         !handler.m_stopWalking)
-        WalkChildren(m_childobjects, !recursiveFirst, true, visit);
+        WalkChildren(m_childobjects, !recursiveFirst, true, handler.m_passOverChild, visit);
     handler.Signal(parent, this, a2dWalker_CanvasObjectEnd);
 }
 
@@ -395,13 +398,13 @@ void a2dCanvasObject::DoWalkerWithContext(a2dIterC& ic, wxObject* parent,
         child->WalkerWithContext(ic, this, handler);
     };
     if (recursiveFirst && HasChildren() && !handler.m_stopWalking)
-        WalkChildren(m_childobjects, true, false, visit);
+        WalkChildren(m_childobjects, true, false, handler.m_passOverChild, visit);
     if (handler.WalkTask(ic, parent, this, a2dWalker_CanvasObjectBeforeChildren) && HasChildren() &&
         !handler.m_stopWalking)
-        WalkChildren(m_childobjects, !recursiveFirst, true, visit);
+        WalkChildren(m_childobjects, !recursiveFirst, true, handler.m_passOverChild, visit);
     if (handler.WalkTask(ic, parent, this, a2dWalker_CanvasObjectAfterChildren) && HasChildren() &&
         !handler.m_stopWalking)
-        WalkChildren(m_childobjects, !recursiveFirst, true, visit);
+        WalkChildren(m_childobjects, !recursiveFirst, true, handler.m_passOverChild, visit);
 }
 
 void a2dCanvasObject::ForEach(void (*function)(a2dCanvasObject* object))

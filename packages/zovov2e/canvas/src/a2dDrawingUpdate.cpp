@@ -17,7 +17,6 @@
 #include "canvas/a2dRect.h"
 #include "canvas/a2dStyleProperties.h"
 #include "canvas/a2dWirePolylineL.h"
-#include "general/a2dWalkSnapshot.h"
 #include "canvas/a2dWalker_CallMemberFunc.h"
 #include "canvas/a2dWalker_FilterCanvasObjects.h"
 #include "canvas/a2dWalker_RemoveProperty.h"
@@ -95,47 +94,16 @@ bool IsQuiet(const a2dCanvasObject* object, bool propertiesWalked, bool withChil
     return true;
 }
 
-// Called by the two walks before the children of object: runs the children stage
-// as a2dCanvasObject::DoWalker would (the list as it is now, released children left
-// out, every child in order, as recursive ones do not come first in these walks),
-// leaving out quiet children, and returns false so that DoWalker does not walk them
-// again. The base tasks of both walks return true before the children and do nothing
-// else there. Returns true, for DoWalker to go on as always, where it does not apply.
-bool WalkChildrenButQuietOnes(a2dWalkerIOHandler& handler, wxObject* object, bool propertiesWalked)
+// The walkers' tests for a child they may pass over (children of canvas objects are
+// canvas objects).
+bool QuietForDependencies(const a2dObject* child)
 {
-    if (handler.m_recursiveChildrenFirst || !object || !object->IsKindOf(wxCLASSINFO(a2dCanvasObject)))
-        return true;
-    a2dCanvasObject* canvasObject = static_cast<a2dCanvasObject*>(object);
-    if (!canvasObject->HasChildren() || handler.m_stopWalking)
-        return true;
-    const a2dCanvasObjectList* list = canvasObject->GetChildObjectList();
-    const a2dWalkSnapshot<a2dCanvasObject> children(list->begin(), list->end(), list->size());
-    for (const a2dCanvasObjectPtr& child : children)
-    {
-        if (!child || child->GetRelease() || IsQuiet(child.Get(), propertiesWalked, true))
-            continue;
-        child->Walker(canvasObject, handler);
-    }
-    return false;
+    return IsQuiet(static_cast<const a2dCanvasObject*>(child), true, true);
 }
-
-// The dependency walk, leaving out quiet objects. It enters properties.
-class DependencyWalk : public a2dWalker_CallMemberFuncW
+bool QuietAtTheEnd(const a2dObject* child)
 {
-public:
-    // The task acts only where an object starts and before its children.
-    DependencyWalk()
-    {
-        LimitSignals(typeid(DependencyWalk), { a2dWalker_CanvasObjectStart, a2dWalker_CanvasObjectBeforeChildren });
-    }
-
-    bool WalkTask(wxObject* parent, wxObject* object, int event) override
-    {
-        if (event == a2dWalker_CanvasObjectBeforeChildren)
-            return WalkChildrenButQuietOnes(*this, object, true);
-        return a2dWalker_CallMemberFuncW::WalkTask(parent, object, event);
-    }
-};
+    return IsQuiet(static_cast<const a2dCanvasObject*>(child), false, true);
+}
 
 // The walk that ends a pass: clears Pending and select pending where set, as
 // a2dWalker_ResetPendingFlags, and drops the boxes kept for redrawing the old area, as
@@ -145,14 +113,13 @@ public:
 class ResetPendingAndRemoveBoxes : public a2dWalker_RemovePropertyCandoc
 {
 public:
-    // The task acts only where an object starts, before its children and where its
-    // content starts and ends.
+    // The task acts only where an object starts and where its content starts and ends.
     ResetPendingAndRemoveBoxes()
         : a2dWalker_RemovePropertyCandoc(a2dCanvasObject::PROPID_BoundingBox, a2dCanvasObjectFlags::ALL)
     {
         LimitSignals(typeid(ResetPendingAndRemoveBoxes),
-                     { a2dWalker_CanvasObjectStart, a2dWalker_CanvasObjectBeforeChildren, a2dWalker_ObjectContentStart,
-                       a2dWalker_ObjectContentEnd });
+                     { a2dWalker_CanvasObjectStart, a2dWalker_ObjectContentStart, a2dWalker_ObjectContentEnd });
+        m_passOverChild = &QuietAtTheEnd;
     }
 
     bool WalkTask(wxObject* parent, wxObject* object, int event) override
@@ -166,8 +133,6 @@ public:
                 canvasObject->SetSelectPending(false);
             }
         }
-        else if (event == a2dWalker_CanvasObjectBeforeChildren)
-            return WalkChildrenButQuietOnes(*this, object, false);
         else if (event == a2dWalker_ObjectContentStart && object &&
                  object->IsKindOf(wxCLASSINFO(a2dCanvasObject)) &&
                  !static_cast<a2dCanvasObject*>(object)->HasProperties())
@@ -227,7 +192,8 @@ void a2dDrawing::CheckDependencies()
         }
         ++passes;
         m_updatesPending = false;
-        DependencyWalk walker;
+        a2dWalker_CallMemberFuncW walker;
+        walker.m_passOverChild = &QuietForDependencies;
         walker.Start(m_rootObject, &a2dCanvasObject::DependencyPending);
     } while (m_updatesPending);
     m_updatesPending = true;

@@ -90,6 +90,9 @@ public:
     bool m_useCheck = false;
     // Objects that hold appearances (cameleons) do not walk them.
     bool m_skipAppearances = false;
+    // For a walker that can tell from a child alone that visiting it would do nothing:
+    // object kinds with children leave out the children for which it answers true.
+    bool (*m_passOverChild)(const a2dObject* child) = nullptr;
 
 protected:
     // For a walker whose task acts only at the signals listed and answers every other
