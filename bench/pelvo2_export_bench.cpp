@@ -2,13 +2,13 @@
 // pixels and the bitmap turned into an image, against the toolkit's PNG encoding of
 // the same pixels in the same run. Prints each step and the ratio (aim: render and
 // conversion at most 1.5 times the encoding). Needs a display (xvfb-run).
-#include <wx/app.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
 #include <cstdio>
 
 #include "QZCanvasDocumentIOHandlerImageOut.h"
+#include "a2dBenchDisplay.h"
 #include "a2dBenchKit.h"
 #include "canvas/a2dCircle.h"
 #include "canvas/a2dRect.h"
@@ -50,12 +50,9 @@ a2dSmrtPtr<a2dCanvasDocument> MakeDocument()
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "pelvo2_export_bench needs a display (run it under xvfb-run)\n");
+    a2dBenchDisplay display(argc, argv, "pelvo2_export_bench");
+    if (!display.Started())
         return 1;
-    }
     wxInitAllImageHandlers();
     {
         a2dSmrtPtr<a2dCanvasDocument> document = MakeDocument();
@@ -98,6 +95,5 @@ int main(int argc, char** argv)
         a2dBench::PrintTime("raw wxImage PNG encoding", raw / Rounds, 0, "");
         std::printf("goal: render and convert <= 1.5 x raw PNG encoding\n");
     }
-    wxEntryCleanup();
     return 0;
 }

@@ -15,10 +15,7 @@ void k300Funktionen::Add(int id, const std::vector<int>& refs)
 
 bool k300Funktionen::HasId(int id) const
 {
-    for (const Eintrag& entry : m_Eintraege)
-        if (entry.m_Id == id)
-            return true;
-    return false;
+    return QzHasEntryId(m_Eintraege, id);
 }
 
 void k300Funktionen::MapPasteFunks(KVX300* target, bool sameController)
@@ -28,13 +25,7 @@ void k300Funktionen::MapPasteFunks(KVX300* target, bool sameController)
     wxCHECK_RET(target, "no target controller");
     if (sameController)
         return;
-    std::set<int> taken;
-    for (const Eintrag& entry : target->GetFunktionen().m_Eintraege)
-        taken.insert(entry.m_Id);
-    std::vector<int*> ids;
-    for (Eintrag& entry : m_Eintraege)
-        ids.push_back(&entry.m_Id);
-    const std::map<int, int> idMap = QzMapPasteIds(ids, taken);
+    const std::map<int, int> idMap = QzMapPastedEntryIds(m_Eintraege, target->GetFunktionen().m_Eintraege);
     for (Eintrag& entry : m_Eintraege)
         QzMapPasteRefs(entry.m_Refs, idMap);
 }

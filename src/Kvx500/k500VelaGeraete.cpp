@@ -15,10 +15,7 @@ void k500VelaGeraete::AddVelaGe(int id, const std::vector<int>& funkRefs)
 
 bool k500VelaGeraete::HasId(int id) const
 {
-    for (const Eintrag& entry : m_Eintraege)
-        if (entry.m_Id == id)
-            return true;
-    return false;
+    return QzHasEntryId(m_Eintraege, id);
 }
 
 void k500VelaGeraete::MapPasteVelaGs(ReglerZ7* target, bool sameController, std::map<int, int>& idMap)
@@ -29,13 +26,7 @@ void k500VelaGeraete::MapPasteVelaGs(ReglerZ7* target, bool sameController, std:
     wxCHECK_RET(target, "no target controller");
     if (sameController)
         return;
-    std::set<int> taken;
-    for (const Eintrag& entry : target->GetVelaGeraete().m_Eintraege)
-        taken.insert(entry.m_Id);
-    std::vector<int*> ids;
-    for (Eintrag& entry : m_Eintraege)
-        ids.push_back(&entry.m_Id);
-    idMap = QzMapPasteIds(ids, taken);
+    idMap = QzMapPastedEntryIds(m_Eintraege, target->GetVelaGeraete().m_Eintraege);
 }
 
 void k500VelaGeraete::MapFunkRefs(const std::map<int, int>& funkIdMap)

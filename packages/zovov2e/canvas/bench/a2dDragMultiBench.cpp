@@ -9,6 +9,7 @@
 // left out of both or done in both. Needs a display (xvfb-run will do).
 //
 // Usage: a2dDragMultiBench [motions]
+#include "a2dBenchDisplay.h"
 #include "a2dBenchKit.h"
 #include "a2dWiredBlocks.h"
 
@@ -26,8 +27,6 @@
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dWirePolylineL.h"
 
-#include <wx/app.h>
-#include <wx/init.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -165,12 +164,9 @@ double Direct(int motions, bool idle)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "a2dDragMultiBench needs a display (run it under xvfb-run)\n");
+    a2dBenchDisplay display(argc, argv, "a2dDragMultiBench");
+    if (!display.Started())
         return 1;
-    }
     a2dPinClass::InitializeStockClasses();
     const int motions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     {
@@ -188,6 +184,5 @@ int main(int argc, char** argv)
         std::printf("the same two both with the idle pass: %8.3f and %8.3f ms, ratio %.2f\n", tool * 1000.0 / motions,
                     directIdle * 1000.0 / motions, directIdle > 0 ? tool / directIdle : 0.0);
     }
-    wxEntryCleanup();
     return 0;
 }

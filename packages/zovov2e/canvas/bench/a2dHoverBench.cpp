@@ -11,6 +11,7 @@
 // do).
 //
 // Usage: a2dHoverBench [motions]
+#include "a2dBenchDisplay.h"
 #include "a2dBenchKit.h"
 #include "a2dWiredBlocks.h"
 
@@ -31,8 +32,6 @@
 #include "canvas/a2dStToolContr.h"
 #include "canvas/a2dWirePolylineL.h"
 
-#include <wx/app.h>
-#include <wx/init.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -185,12 +184,9 @@ double PinResetOnly(int motions)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "a2dHoverBench needs a display (run it under xvfb-run)\n");
+    a2dBenchDisplay display(argc, argv, "a2dHoverBench");
+    if (!display.Started())
         return 1;
-    }
     a2dPinClass::InitializeStockClasses();
     const int motions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     {
@@ -221,6 +217,5 @@ int main(int argc, char** argv)
                     layered * 1000.0 / parts);
         std::printf("  pin states reset:                   %8.4f ms per motion\n", reset * 1000.0 / parts);
     }
-    wxEntryCleanup();
     return 0;
 }

@@ -7,6 +7,8 @@
 // and the time of the memory-bitmap drawer. Needs a display (xvfb-run will do).
 // The font file may be given as the first argument; without a readable one the
 // texts are left out.
+#include "a2dBenchDisplay.h"
+
 #include "artbase/a2dFont.h"
 #include "artbase/a2dStockStyles.h"
 #include "artbase/a2dVertexList.h"
@@ -29,9 +31,7 @@
 #include <agg_rounded_rect.h>
 #include <agg_scanline_u.h>
 
-#include <wx/app.h>
 #include <wx/filename.h>
-#include <wx/init.h>
 
 #include <chrono>
 #include <cstdio>
@@ -311,12 +311,9 @@ double RedrawWith(a2dDrawer2D* drawer, a2dCanvasObject* top)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "a2dRenderBench needs a display (run it under xvfb-run)\n");
+    a2dBenchDisplay display(argc, argv, "a2dRenderBench");
+    if (!display.Started())
         return 1;
-    }
     {
         const wxString fontFile = argc > 1 ? wxString(argv[1]) : wxString("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
         if (wxFileName::IsFileReadable(fontFile))
@@ -341,6 +338,5 @@ int main(int argc, char** argv)
         std::printf("a2dMemDcDrawer UpdateArea: %8.2f ms\n", memory * 1000.0);
     }
     TextFont = a2dFont();
-    wxEntryCleanup();
     return 0;
 }

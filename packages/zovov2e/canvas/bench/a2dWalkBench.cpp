@@ -8,6 +8,7 @@
 // pending objects per motion. Needs a display (xvfb-run will do).
 //
 // Usage: a2dWalkBench [rounds]
+#include "a2dBenchDisplay.h"
 #include "a2dBenchKit.h"
 #include "a2dWiredBlocks.h"
 
@@ -23,8 +24,6 @@
 #include "canvas/a2dWalker_RemoveProperty.h"
 #include "canvas/a2dWirePolylineL.h"
 
-#include <wx/app.h>
-#include <wx/init.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -138,12 +137,9 @@ void Print(const char* what, double seconds, const Figures& figures)
 
 int main(int argc, char** argv)
 {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-    {
-        std::fprintf(stderr, "a2dWalkBench needs a display (run it under xvfb-run)\n");
+    a2dBenchDisplay display(argc, argv, "a2dWalkBench");
+    if (!display.Started())
         return 1;
-    }
     a2dPinClass::InitializeStockClasses();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     {
@@ -159,6 +155,5 @@ int main(int argc, char** argv)
         Print("pending reset", figures.reset, figures);
         std::printf("%-34s %8.3f ms\n", "whole pass of pending objects", figures.pass * 1e3);
     }
-    wxEntryCleanup();
     return 0;
 }
